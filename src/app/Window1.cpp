@@ -1,0 +1,347 @@
+#include "app/Window1.h"
+
+#include "app/DisclosureTriangle.h"
+#include "app/Tessaline.h"
+#include "card/CardCanvas.h"
+#include "card/CardGrid.h"
+#include "card/Dealing.h"
+#include "card/NumberText.h"
+#include "card/QuestionList.h"
+#include "card/QuestionListView.h"
+#include "platform/Platform.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+// Left edges of the cell labels by card column and top edges by card row, in window points.
+constexpr std::array<int, 5> kCellColumnLeft = {59, 181, 311, 435, 564};
+constexpr std::array<int, 5> kCellRowTop = {118, 194, 273, 351, 428};
+constexpr int kCellWidth = 115;
+constexpr int kCellHeight = 20;
+constexpr QPoint kCanvasOrigin(18, 10);
+constexpr QPoint kGroupOrigin(794, 465);
+
+const QString kCentreText = QStringLiteral("Tessaline");
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(geometry);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(geometry);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLineEdit* makeField(QWidget* parent, const char* name, const QRect& geometry)
+{
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(QLatin1String(name));
+    field->setGeometry(geometry);
+    return field;
+}
+
+QCheckBox* makeCheckBox(QWidget* parent, const char* name, const QString& caption, const QRect& geometry)
+{
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(geometry);
+    return box;
+}
+
+void setTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+Window1::Window1(QWidget* parent)
+    : QMainWindow(parent)
+    , m_questions(new QuestionList(this))
+    , m_card(new CardGrid(this))
+    , m_randomSourceFactory([] { return std::make_unique<SystemRandomSource>(); })
+{
+    setObjectName(QStringLiteral("Window1"));
+    setWindowTitle(QStringLiteral("Tessaline %1").arg(QString::fromLatin1(Tessaline::Version)));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+
+    m_content = new QWidget(this);
+    m_content->setObjectName(QStringLiteral("Window1Content"));
+    m_content->setFixedSize(ContentWidth, ContentHeight);
+    setCentralWidget(m_content);
+    // The window always has exactly the size of its content: the user cannot resize it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    buildControls();
+    buildTabOrder();
+    StaticText26_Open();
+    Open();
+}
+
+Window1::~Window1() = default;
+
+void Window1::buildCardView()
+{
+    Canvas1 = new CardCanvas(m_content);
+    Canvas1->setObjectName(QStringLiteral("Canvas1"));
+    Canvas1->setGeometry(QRect(kCanvasOrigin, QSize(710, 511)));
+
+    StaticText26 = new QLabel(Canvas1);
+    StaticText26->setObjectName(QStringLiteral("StaticText26"));
+    StaticText26->setGeometry(QRect(QPoint(59, 34) - kCanvasOrigin, QSize(620, 56)));
+    QFont titleFont = StaticText26->font();
+    titleFont.setPixelSize(40);  // 40 points: one window point is one pixel
+    titleFont.setBold(true);
+    StaticText26->setFont(titleFont);
+    StaticText26->setAlignment(Qt::AlignCenter);
+    StaticText26->setTextInteractionFlags(Qt::NoTextInteraction);
+    setTextColour(StaticText26, Qt::black);
+
+    for (int k = 1; k <= CardGrid::CellCount; ++k) {
+        const int column = (k - 1) % 5;
+        const int row = (k - 1) / 5;
+        const QPoint topLeft(kCellColumnLeft[size_t(column)], kCellRowTop[size_t(row)]);
+        const QByteArray name = "StaticText" + QByteArray::number(k);
+        QLabel* cell = makeLabel(Canvas1, name.constData(), m_card->cell(k),
+                                 QRect(topLeft - kCanvasOrigin, QSize(kCellWidth, kCellHeight)));
+        cell->setAlignment(Qt::AlignCenter);
+        cell->setWordWrap(false);
+        setTextColour(cell, Qt::black);
+        m_cells[size_t(k - 1)] = cell;
+    }
+    connect(m_card, &CardGrid::cellChanged, this,
+            [this](int cell, const QString& text) { m_cells[size_t(cell - 1)]->setText(text); });
+}
+
+void Window1::buildControls()
+{
+    buildCardView();
+
+    ListBox1 = new QuestionListView(m_content);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setGeometry(794, 10, 315, 316);
+    ListBox1->setModel(m_questions);
+
+    PushButton1 = makeButton(m_content, "PushButton1", QStringLiteral("Add Questions"), {794, 337, 109, 20});
+    PushButton6 = makeButton(m_content, "PushButton6", QStringLiteral("Delete"), {940, 337, 71, 20});
+    PushButton5 = makeButton(m_content, "PushButton5", QStringLiteral("Reset"), {1038, 337, 61, 20});
+
+    StaticText27 = makeLabel(m_content, "StaticText27", QStringLiteral("Title:"), {794, 371, 45, 20});
+    QFont bold = StaticText27->font();
+    bold.setBold(true);
+    StaticText27->setFont(bold);
+    EditField1 = makeField(m_content, "EditField1", {842, 370, 198, 22});
+    EditField1->setMaxLength(27);
+    EditField1->setText(QStringLiteral("Bingo"));
+    StaticText27->setBuddy(EditField1);
+    StaticText31 = makeLabel(m_content, "StaticText31", QStringLiteral("0"), {1061, 371, 25, 20});
+
+    PushButton2 = makeButton(m_content, "PushButton2", QStringLiteral("<-Bingo Card"), {794, 403, 126, 20});
+    CheckBox1 = makeCheckBox(m_content, "CheckBox1", QStringLiteral("Offer Tessaline"), {973, 403, 136, 20});
+    PushButton3 = makeButton(m_content, "PushButton3", QStringLiteral("Print Card..."), {794, 433, 114, 20});
+    PushButton4 = makeButton(m_content, "PushButton4", QStringLiteral("Print List..."), {973, 433, 105, 20});
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Print Random Cards to Default Printer"), m_content);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setGeometry(794, 465, 335, 56);
+    const auto inGroup = [](int left, int top, int width, int height) {
+        return QRect(QPoint(left, top) - kGroupOrigin, QSize(width, height));
+    };
+    StaticText32 = makeLabel(GroupBox1, "StaticText32", QStringLiteral("Number of Cards:"), inGroup(804, 491, 113, 20));
+    EditField4 = makeField(GroupBox1, "EditField4", inGroup(929, 490, 41, 22));
+    StaticText32->setBuddy(EditField4);
+    PushButton7 = makeButton(GroupBox1, "PushButton7", QStringLiteral("Print"), inGroup(982, 490, 56, 20));
+    PushButton8 = makeButton(GroupBox1, "PushButton8", QStringLiteral("Save PDF"), inGroup(1042, 490, 76, 20));
+    PushButton8->setToolTip(QStringLiteral("Save PDF to Desktop"));
+
+    // The triangle lies over the canvas's corner, so it is made after the canvas to be on top.
+    DisclosureTriangle1 = new DisclosureTriangle(m_content);
+    DisclosureTriangle1->setObjectName(QStringLiteral("DisclosureTriangle1"));
+    DisclosureTriangle1->setGeometry(4, 507, 18, 18);
+
+    StaticText28 = makeLabel(m_content, "StaticText28", QStringLiteral("Current File:"), {11, 530, 96, 20});
+    EditField2 = makeField(m_content, "EditField2", {119, 529, 506, 22});
+    EditField2->setReadOnly(true);
+    StaticText28->setBuddy(EditField2);
+    StaticText29 = makeLabel(m_content, "StaticText29", QStringLiteral("Questions:"), {637, 530, 86, 20});
+    EditField3 = makeField(m_content, "EditField3", {714, 529, 80, 22});
+    EditField3->setReadOnly(true);
+    StaticText29->setBuddy(EditField3);
+    CheckBox2 = makeCheckBox(m_content, "CheckBox2", QStringLiteral("Document Loaded"), {830, 530, 181, 20});
+    CheckBox2->setEnabled(false);
+    setStatusRowVisible(false);
+
+    connect(PushButton2, &QPushButton::clicked, this, &Window1::PushButton2_Action);
+    connect(DisclosureTriangle1, &DisclosureTriangle::clicked, this, &Window1::DisclosureTriangle1_Action);
+    connect(EditField1, &QLineEdit::cursorPositionChanged, this, &Window1::EditField1_SelChange);
+    connect(EditField1, &QLineEdit::selectionChanged, this, &Window1::EditField1_SelChange);
+    // A keystroke that leaves the insertion point where it was (Delete) still changes the text.
+    connect(EditField1, &QLineEdit::textEdited, this, &Window1::EditField1_SelChange);
+    EditField1->installEventFilter(this);
+}
+
+void Window1::buildTabOrder()
+{
+    // Keyboard order of the controls that take the focus; labels, the canvas and the triangle
+    // take none. The batch group comes last, its own controls in their order.
+    const std::array<QWidget*, 15> order = {EditField1, ListBox1, PushButton1, PushButton2, CheckBox1,
+                                            PushButton3, PushButton4, PushButton5, CheckBox2, EditField2,
+                                            PushButton6, EditField3, EditField4, PushButton7, PushButton8};
+    for (size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+QString Window1::title() const
+{
+    return EditField1->text();
+}
+
+void Window1::setTitle(const QString& title)
+{
+    EditField1->setText(title);
+}
+
+bool Window1::centreOption() const
+{
+    return CheckBox1->isChecked();
+}
+
+QString Window1::batchCountText() const
+{
+    return EditField4->text();
+}
+
+void Window1::setBatchCountText(const QString& text)
+{
+    EditField4->setText(text);
+}
+
+bool Window1::statusRowShown() const
+{
+    return DisclosureTriangle1->isOpen();
+}
+
+void Window1::setRandomSourceFactory(RandomSourceFactory factory)
+{
+    m_randomSourceFactory = std::move(factory);
+}
+
+void Window1::randomize()
+{
+    const std::unique_ptr<RandomSource> source = m_randomSourceFactory();
+    const qint64 count = m_questions->count();
+    if (count < 25 && NumberText::toCount(EditField4->text()) == 0)
+        Platform::instance().showMessage(
+            this, QStringLiteral("You have fewer than 25 questions. There will be some duplicates on the Bingo card."));
+    if (count < 1) {
+        Platform::instance().showMessage(
+            this, QStringLiteral("You must have at least one question entered to generate a bingo card."));
+        return;
+    }
+    const auto rows = Dealing::chooseRows(count, *source);
+    for (int k = 1; k <= CardGrid::CellCount; ++k)
+        m_card->setCell(k, m_questions->entryAt(rows[size_t(k - 1)]).answer);
+    if (CheckBox1->isChecked())
+        m_card->setCell(CardGrid::CentreCell, kCentreText);
+}
+
+void Window1::Open()
+{
+    EditField1->setFocus(Qt::OtherFocusReason);
+    EditField1->selectAll();
+}
+
+void Window1::Activate()
+{
+    StaticText31->setText(NumberText::fromCount(m_questions->count()));
+    StaticText31->repaint();
+}
+
+void Window1::PushButton2_Action()
+{
+    randomize();
+    StaticText26->setText(EditField1->text());
+}
+
+void Window1::EditField1_SelChange()
+{
+    StaticText26->setText(EditField1->text());
+    StaticText26->repaint();
+}
+
+void Window1::EditField1_LostFocus()
+{
+    StaticText26->setText(EditField1->text());
+}
+
+void Window1::StaticText26_Open()
+{
+    StaticText26->setText(EditField1->text());
+}
+
+void Window1::DisclosureTriangle1_Action()
+{
+    const bool open = DisclosureTriangle1->isOpen();
+    const int height = m_content->height() + (open ? StatusRowHeight : -StatusRowHeight);
+    m_content->setFixedSize(ContentWidth, height);
+    setStatusRowVisible(open);
+}
+
+void Window1::setStatusRowVisible(bool visible)
+{
+    // The row lies below the closed window's content; hiding it as well keeps Tab out of it.
+    for (QWidget* widget : {static_cast<QWidget*>(StaticText28), static_cast<QWidget*>(EditField2),
+                            static_cast<QWidget*>(StaticText29), static_cast<QWidget*>(EditField3),
+                            static_cast<QWidget*>(CheckBox2)})
+        widget->setVisible(visible);
+}
+
+void Window1::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Activate();
+}
+
+bool Window1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == EditField1 && event->type() == QEvent::FocusOut)
+        EditField1_LostFocus();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Window1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_centred)
+        return;
+    m_centred = true;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}

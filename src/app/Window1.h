@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class CardCanvas;
+class CardGrid;
+class DisclosureTriangle;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QuestionList;
+class QuestionListView;
+class RandomSource;
+
+// The main window: the card view on the left, the question list and its commands on the right,
+// the batch group below them and the status row behind the disclosure triangle. It owns all the
+// program's data: the question list, the card, the title and the deal settings.
+class Window1 : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    static constexpr int ContentWidth = 1135;
+    static constexpr int ContentHeight = 528;
+    static constexpr int StatusRowHeight = 30;
+
+    explicit Window1(QWidget* parent = nullptr);
+    ~Window1() override;
+
+    QuestionList& questionList() const { return *m_questions; }
+    CardGrid& cardGrid() const { return *m_card; }
+    QString title() const;
+    void setTitle(const QString& title);
+    bool centreOption() const;
+    QString batchCountText() const;
+    void setBatchCountText(const QString& text);
+    bool statusRowShown() const;
+
+    // Where the draws of every deal come from; the system's own source unless a test sets one.
+    using RandomSourceFactory = std::function<std::unique_ptr<RandomSource>()>;
+    void setRandomSourceFactory(RandomSourceFactory factory);
+
+    // Deals a new card: 25 answers picked from the list onto the cells.
+    void randomize();
+
+    // Window events.
+    void Open();
+    void Activate();
+
+    // Control events.
+    void PushButton2_Action();
+    void EditField1_SelChange();
+    void EditField1_LostFocus();
+    void StaticText26_Open();
+    void DisclosureTriangle1_Action();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildControls();
+    void buildCardView();
+    void buildTabOrder();
+    void setStatusRowVisible(bool visible);
+
+    QuestionList* m_questions = nullptr;
+    CardGrid* m_card = nullptr;
+    RandomSourceFactory m_randomSourceFactory;
+    bool m_centred = false;
+
+    QWidget* m_content = nullptr;              // central widget with the fixed content size
+    CardCanvas* Canvas1 = nullptr;             // the card picture with the cells over it
+    QLabel* StaticText26 = nullptr;            // title label above the cells, follows the title field
+    std::array<QLabel*, 25> m_cells{};         // StaticText1 .. StaticText25: the card's cells
+    QuestionListView* ListBox1 = nullptr;      // the question list: question and answer columns
+    QPushButton* PushButton1 = nullptr;        // "Add Questions": opens the entry window
+    QPushButton* PushButton6 = nullptr;        // "Delete": removes the selected entry
+    QPushButton* PushButton5 = nullptr;        // "Reset": empties the list for a new one
+    QLabel* StaticText27 = nullptr;            // "Title:" caption of the title field
+    QLineEdit* EditField1 = nullptr;           // the card title, at most 27 characters
+    QLabel* StaticText31 = nullptr;            // entry count beside the title field
+    QPushButton* PushButton2 = nullptr;        // "<-Bingo Card": deals a new card
+    QCheckBox* CheckBox1 = nullptr;            // "Offer Tessaline": fixed text in the centre cell
+    QPushButton* PushButton3 = nullptr;        // "Print Card...": prints the card on screen
+    QPushButton* PushButton4 = nullptr;        // "Print List...": prints the question sheet
+    QGroupBox* GroupBox1 = nullptr;            // batches of random cards
+    QLabel* StaticText32 = nullptr;            // "Number of Cards:" caption
+    QLineEdit* EditField4 = nullptr;           // batch count: how many cards a batch makes
+    QPushButton* PushButton7 = nullptr;        // "Print": a batch to the default printer
+    QPushButton* PushButton8 = nullptr;        // "Save PDF": a batch into one PDF on the Desktop
+    DisclosureTriangle* DisclosureTriangle1 = nullptr;  // shows and hides the status row
+    QLabel* StaticText28 = nullptr;            // "Current File:" caption
+    QLineEdit* EditField2 = nullptr;           // path of the current document
+    QLabel* StaticText29 = nullptr;            // "Questions:" caption
+    QLineEdit* EditField3 = nullptr;           // running count of the entries
+    QCheckBox* CheckBox2 = nullptr;            // "Document Loaded": on while a document is current
+};

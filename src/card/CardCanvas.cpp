@@ -1,0 +1,22 @@
+#include "card/CardCanvas.h"
+
+#include "card/CardPicture.h"
+
+#include <QPainter>
+
+CardCanvas::CardCanvas(QWidget* parent)
+    : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void CardCanvas::paintEvent(QPaintEvent*)
+{
+    const QPixmap& backdrop = CardPicture::pixmap();
+    if (backdrop.isNull())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(QPointF(0, 0), backdrop);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+
+class QPrinter;
+class QWidget;
+
+// Everything modal, and everything outside the process that a test cannot drive, goes through
+// this one interface: message boxes, the question before closing, the file dialogs, the print
+// dialog, the default printer, the user's folders and the web browser. Window code never calls
+// QMessageBox, QFileDialog or QPrintDialog itself.
+class Platform
+{
+public:
+    enum class CloseChoice { Save, DontSave, Cancel };
+
+    struct OpenRequest
+    {
+        QString folder;  // initial folder; empty for the platform's default
+        QString title;   // window title; empty for the platform's default
+    };
+
+    struct SaveRequest
+    {
+        QString folder;         // initial folder; empty for the platform's default
+        QString title;          // window title; empty for the platform's default
+        QString prompt;         // text shown above the name field; empty for none
+        QString suggestedName;  // file name offered in the name field
+    };
+
+    virtual ~Platform();
+
+    // A modal message box with one button.
+    virtual void showMessage(QWidget* parent, const QString& text) = 0;
+    // The three-button question asked before a window with unsaved work closes.
+    virtual CloseChoice askSaveBeforeClosing(QWidget* parent, const QString& text,
+                                             const QString& explanation) = 0;
+    // The chosen file's path, or an empty string when the dialog was cancelled.
+    virtual QString chooseFileToOpen(QWidget* parent, const OpenRequest& request) = 0;
+    virtual QString chooseFileToSave(QWidget* parent, const SaveRequest& request) = 0;
+    // Lets the user set up the printer; false when cancelled.
+    virtual bool runPrintDialog(QWidget* parent, QPrinter& printer) = 0;
+    // Name of the default printer, or an empty string when there is none.
+    virtual QString defaultPrinterName() = 0;
+    virtual QString desktopFolder() = 0;
+    virtual QString documentsFolder() = 0;
+    virtual bool openWebAddress(const QUrl& address) = 0;
+
+    // The implementation in use: the real one unless a test installed another.
+    static Platform& instance();
+    // Installs an implementation (nullptr restores the real one); the caller keeps ownership.
+    static void install(Platform* platform);
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+// The real platform: Qt's dialogs, the printer list, the standard folders and the desktop's
+// browser.
+class QtPlatform final : public Platform
+{
+public:
+    void showMessage(QWidget* parent, const QString& text) override;
+    CloseChoice askSaveBeforeClosing(QWidget* parent, const QString& text,
+                                     const QString& explanation) override;
+    QString chooseFileToOpen(QWidget* parent, const OpenRequest& request) override;
+    QString chooseFileToSave(QWidget* parent, const SaveRequest& request) override;
+    bool runPrintDialog(QWidget* parent, QPrinter& printer) override;
+    QString defaultPrinterName() override;
+    QString desktopFolder() override;
+    QString documentsFolder() override;
+    bool openWebAddress(const QUrl& address) override;
+};
