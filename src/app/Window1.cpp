@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -221,6 +222,9 @@ QString Window1::title() const
 
 void Window1::setTitle(const QString& title)
 {
+    // A title set by the program reaches the title label at the next keystroke, loss of focus or
+    // deal, not through the field's own change signals.
+    const QSignalBlocker blocker(EditField1);
     EditField1->setText(title);
 }
 

@@ -1,0 +1,164 @@
+#include "support/ScriptedPlatform.h"
+
+QString kindName(ScriptedPlatform::Kind kind)
+{
+    switch (kind) {
+    case ScriptedPlatform::Kind::Message:
+        return QStringLiteral("message box");
+    case ScriptedPlatform::Kind::CloseQuestion:
+        return QStringLiteral("close question");
+    case ScriptedPlatform::Kind::OpenDialog:
+        return QStringLiteral("open dialog");
+    case ScriptedPlatform::Kind::SaveDialog:
+        return QStringLiteral("save dialog");
+    case ScriptedPlatform::Kind::PrintDialog:
+        return QStringLiteral("print dialog");
+    case ScriptedPlatform::Kind::WebAddress:
+        return QStringLiteral("web address");
+    }
+    return {};
+}
+
+ScriptedPlatform::ScriptedPlatform()
+{
+    Platform::install(this);
+}
+
+ScriptedPlatform::~ScriptedPlatform()
+{
+    Platform::install(nullptr);
+}
+
+void ScriptedPlatform::answerCloseQuestion(CloseChoice choice)
+{
+    m_answers.push_back({Kind::CloseQuestion, choice, {}, false});
+}
+
+void ScriptedPlatform::answerOpenDialog(const QString& path)
+{
+    m_answers.push_back({Kind::OpenDialog, CloseChoice::Cancel, path, false});
+}
+
+void ScriptedPlatform::answerSaveDialog(const QString& path)
+{
+    m_answers.push_back({Kind::SaveDialog, CloseChoice::Cancel, path, false});
+}
+
+void ScriptedPlatform::answerPrintDialog(bool accept)
+{
+    m_answers.push_back({Kind::PrintDialog, CloseChoice::Cancel, {}, accept});
+}
+
+QList<ScriptedPlatform::Asked> ScriptedPlatform::takeAsked()
+{
+    QList<Asked> asked;
+    asked.swap(m_asked);
+    return asked;
+}
+
+QStringList ScriptedPlatform::takeMessages()
+{
+    QStringList texts;
+    for (const Asked& asked : takeAsked()) {
+        if (asked.kind == Kind::Message)
+            texts << asked.text;
+        else
+            m_problems << QStringLiteral("a %1 was shown among the messages").arg(kindName(asked.kind));
+    }
+    return texts;
+}
+
+QStringList ScriptedPlatform::leftovers() const
+{
+    QStringList all = m_problems;
+    for (const Answer& answer : m_answers)
+        all << QStringLiteral("an answer for a %1 was never used").arg(kindName(answer.kind));
+    for (const Asked& asked : m_asked)
+        all << QStringLiteral("a %1 was shown and never checked: \"%2\"").arg(kindName(asked.kind), asked.text);
+    return all;
+}
+
+void ScriptedPlatform::reset()
+{
+    m_answers.clear();
+    m_asked.clear();
+    m_problems.clear();
+}
+
+bool ScriptedPlatform::takeAnswer(Kind kind, Answer* answer)
+{
+    if (m_answers.empty()) {
+        m_problems << QStringLiteral("unexpected %1").arg(kindName(kind));
+        return false;
+    }
+    if (m_answers.front().kind != kind) {
+        m_problems << QStringLiteral("a %1 came where a %2 was expected")
+                          .arg(kindName(kind), kindName(m_answers.front().kind));
+        return false;
+    }
+    *answer = m_answers.front();
+    m_answers.pop_front();
+    return true;
+}
+
+void ScriptedPlatform::showMessage(QWidget*, const QString& text)
+{
+    Asked asked;
+    asked.kind = Kind::Message;
+    asked.text = text;
+    m_asked << asked;
+}
+
+Platform::CloseChoice ScriptedPlatform::askSaveBeforeClosing(QWidget*, const QString& text,
+                                                             const QString& explanation)
+{
+    Asked asked;
+    asked.kind = Kind::CloseQuestion;
+    asked.text = text;
+    asked.explanation = explanation;
+    m_asked << asked;
+    Answer answer{};
+    return takeAnswer(Kind::CloseQuestion, &answer) ? answer.choice : CloseChoice::Cancel;
+}
+
+QString ScriptedPlatform::chooseFileToOpen(QWidget*, const OpenRequest& request)
+{
+    Asked asked;
+    asked.kind = Kind::OpenDialog;
+    asked.folder = request.folder;
+    asked.title = request.title;
+    m_asked << asked;
+    Answer answer{};
+    return takeAnswer(Kind::OpenDialog, &answer) ? answer.path : QString();
+}
+
+QString ScriptedPlatform::chooseFileToSave(QWidget*, const SaveRequest& request)
+{
+    Asked asked;
+    asked.kind = Kind::SaveDialog;
+    asked.folder = request.folder;
+    asked.title = request.title;
+    asked.prompt = request.prompt;
+    asked.suggestedName = request.suggestedName;
+    m_asked << asked;
+    Answer answer{};
+    return takeAnswer(Kind::SaveDialog, &answer) ? answer.path : QString();
+}
+
+bool ScriptedPlatform::runPrintDialog(QWidget*, QPrinter&)
+{
+    Asked asked;
+    asked.kind = Kind::PrintDialog;
+    m_asked << asked;
+    Answer answer{};
+    return takeAnswer(Kind::PrintDialog, &answer) && answer.accept;
+}
+
+bool ScriptedPlatform::openWebAddress(const QUrl& address)
+{
+    Asked asked;
+    asked.kind = Kind::WebAddress;
+    asked.text = address.toString();
+    m_asked << asked;
+    return true;
+}

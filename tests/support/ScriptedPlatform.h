@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+
+// A platform for tests. It installs itself for its lifetime, answers dialogs from a queue the test
+// fills beforehand, and records everything it was asked. Anything the test did not expect (a
+// dialog with no queued answer, or an answer of the wrong kind) is collected in problems(), and
+// leftovers() also reports what the test queued or was shown but never looked at.
+class ScriptedPlatform final : public Platform
+{
+public:
+    enum class Kind { Message, CloseQuestion, OpenDialog, SaveDialog, PrintDialog, WebAddress };
+
+    struct Asked
+    {
+        Kind kind = Kind::Message;
+        QString text;         // message text, close question text, or web address
+        QString explanation;  // close question's explanation
+        QString folder;       // file dialogs
+        QString title;
+        QString prompt;
+        QString suggestedName;
+    };
+
+    ScriptedPlatform();
+    ~ScriptedPlatform() override;
+
+    // Answers, used in the order queued.
+    void answerCloseQuestion(CloseChoice choice);
+    void answerOpenDialog(const QString& path);  // an empty path cancels
+    void answerSaveDialog(const QString& path);  // an empty path cancels
+    void answerPrintDialog(bool accept);
+
+    QString defaultPrinter;
+    QString desktop;
+    QString documents;
+
+    // Everything asked since the last take, in order; takeMessages() keeps only message texts
+    // and fails (through problems()) when something else was asked.
+    QList<Asked> takeAsked();
+    QStringList takeMessages();
+
+    QStringList problems() const { return m_problems; }
+    // Problems, plus queued answers never used and things asked that the test never took.
+    QStringList leftovers() const;
+    void reset();
+
+    void showMessage(QWidget* parent, const QString& text) override;
+    CloseChoice askSaveBeforeClosing(QWidget* parent, const QString& text,
+                                     const QString& explanation) override;
+    QString chooseFileToOpen(QWidget* parent, const OpenRequest& request) override;
+    QString chooseFileToSave(QWidget* parent, const SaveRequest& request) override;
+    bool runPrintDialog(QWidget* parent, QPrinter& printer) override;
+    QString defaultPrinterName() override { return defaultPrinter; }
+    QString desktopFolder() override { return desktop; }
+    QString documentsFolder() override { return documents; }
+    bool openWebAddress(const QUrl& address) override;
+
+private:
+    struct Answer
+    {
+        Kind kind;
+        CloseChoice choice = CloseChoice::Cancel;
+        QString path;
+        bool accept = false;
+    };
+
+    bool takeAnswer(Kind kind, Answer* answer);
+
+    std::deque<Answer> m_answers;
+    QList<Asked> m_asked;
+    QStringList m_problems;
+};
+
+QString kindName(ScriptedPlatform::Kind kind);
