@@ -15,8 +15,7 @@ class ScriptedSource final : public RandomSource
 public:
     explicit ScriptedSource(std::function<qint64()> fallback = [] { return qint64(0); })
         : m_fallback(std::move(fallback))
-    {
-    }
+    {}
 
     void queue(std::initializer_list<qint64> values) { m_queued.insert(m_queued.end(), values); }
     void queueRepeated(qint64 value, int times) { m_queued.insert(m_queued.end(), size_t(times), value); }
@@ -159,7 +158,7 @@ void TestDealing::cellThatRunsOutOfPassesKeepsItsLastRedraw()
         source.queue({earlier - 1});
     source.queueRepeated(0, passes + 1);
     if (cell < 25)
-        source.queue({700});  // the next cell's first draw
+        source.queue({700}); // the next cell's first draw
     const auto rows = Dealing::chooseRows(1000, source);
     QCOMPARE(rows[size_t(cell - 1)], qint64(0));
     QVERIFY(source.queueUsedUp());

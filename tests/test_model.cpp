@@ -89,7 +89,8 @@ void TestModel::listShowsQuestionAndAnswerCentred()
     QCOMPARE(list->data(list->index(0, 0)).toString(), QStringLiteral("Q   spaced  "));
     QCOMPARE(list->data(list->index(0, 1)).toString(), QStringLiteral("  spaced  "));
     for (int column = 0; column < 2; ++column) {
-        const auto alignment = list->data(list->index(0, column), Qt::TextAlignmentRole).value<Qt::Alignment>();
+        const auto alignment =
+            list->data(list->index(0, column), Qt::TextAlignmentRole).value<Qt::Alignment>();
         QCOMPARE(alignment, Qt::Alignment(Qt::AlignCenter));
     }
     QVERIFY(!(list->flags(list->index(0, 0)) & Qt::ItemIsEditable));
@@ -116,8 +117,8 @@ void TestModel::moveRows()
     QFETCH(int, to);
     QFETCH(QString, expected);
     QFETCH(bool, moved);
-    std::unique_ptr<QuestionList> list(
-        makeList(nullptr, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")}));
+    std::unique_ptr<QuestionList> list(makeList(
+        nullptr, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")}));
     QAbstractItemModelTester tester(list.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(list->moveRows(QModelIndex(), from, 1, QModelIndex(), to), moved);
     QCOMPARE(answersOf(*list).join(QString()), expected);
@@ -127,7 +128,7 @@ void TestModel::moveRows()
 void TestModel::draggedRowMovesWithinItsList_data()
 {
     QTest::addColumn<int>("dragged");
-    QTest::addColumn<int>("dropRow");  // -1: below the last row
+    QTest::addColumn<int>("dropRow"); // -1: below the last row
     QTest::addColumn<QString>("expected");
     QTest::newRow("down") << 0 << 3 << "BCAD";
     QTest::newRow("up") << 3 << 1 << "ADBC";
@@ -139,8 +140,8 @@ void TestModel::draggedRowMovesWithinItsList()
     QFETCH(int, dragged);
     QFETCH(int, dropRow);
     QFETCH(QString, expected);
-    std::unique_ptr<QuestionList> list(
-        makeList(nullptr, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")}));
+    std::unique_ptr<QuestionList> list(makeList(
+        nullptr, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")}));
     std::unique_ptr<QMimeData> mime(list->mimeData({list->index(dragged, 0), list->index(dragged, 1)}));
     QVERIFY(mime);
     QVERIFY(list->canDropMimeData(mime.get(), Qt::MoveAction, dropRow, 0, QModelIndex()));

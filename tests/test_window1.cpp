@@ -19,12 +19,15 @@ namespace {
 
 const QString kShortList =
     QStringLiteral("You have fewer than 25 questions. There will be some duplicates on the Bingo card.");
-const QString kEmptyList = QStringLiteral("You must have at least one question entered to generate a bingo card.");
+const QString kEmptyList =
+    QStringLiteral("You must have at least one question entered to generate a bingo card.");
 
 class ConstantSource final : public RandomSource
 {
 public:
-    explicit ConstantSource(qint64* draws) : m_draws(draws) {}
+    explicit ConstantSource(qint64* draws)
+        : m_draws(draws)
+    {}
     qint64 next(qint64 low, qint64) override
     {
         ++*m_draws;
@@ -38,7 +41,8 @@ private:
 void fill(Window1& window, int count)
 {
     for (int i = 1; i <= count; ++i)
-        window.questionList().append({QStringLiteral("Question %1").arg(i), QStringLiteral("Answer %1").arg(i)});
+        window.questionList().append(
+            {QStringLiteral("Question %1").arg(i), QStringLiteral("Answer %1").arg(i)});
 }
 
 QStringList cellTexts(const Window1& window)
@@ -139,7 +143,8 @@ void TestWindow1::controlsMatchTheLayout_data()
     row("CheckBox1", "QCheckBox", {973, 403, 136, 20}, QStringLiteral("Offer Tessaline"), true, true, true);
     row("PushButton3", "QPushButton", {794, 433, 114, 20}, QStringLiteral("Print Card..."), true, true, true);
     row("PushButton4", "QPushButton", {973, 433, 105, 20}, QStringLiteral("Print List..."), true, true, true);
-    row("GroupBox1", "QGroupBox", {794, 465, 335, 56}, QStringLiteral("Print Random Cards to Default Printer"));
+    row("GroupBox1", "QGroupBox", {794, 465, 335, 56},
+        QStringLiteral("Print Random Cards to Default Printer"));
     row("StaticText32", "QLabel", {804, 491, 113, 20}, QStringLiteral("Number of Cards:"));
     row("EditField4", "QLineEdit", {929, 490, 41, 22}, QString(), true, true, true);
     row("PushButton7", "QPushButton", {982, 490, 56, 20}, QStringLiteral("Print"), true, true, true);
@@ -271,7 +276,7 @@ void TestWindow1::tabOrderFollowsTheLayout()
     QCOMPARE(visited.constFirst(), QStringLiteral("ListBox1"));
     QVERIFY(!visited.contains(QStringLiteral("Canvas1")));
     QVERIFY(!visited.contains(QStringLiteral("DisclosureTriangle1")));
-    QVERIFY(!visited.contains(QStringLiteral("EditField2")));  // hidden with the status row
+    QVERIFY(!visited.contains(QStringLiteral("EditField2"))); // hidden with the status row
 }
 
 void TestWindow1::listShowsTwoColumnsWithoutHeadings()
@@ -404,10 +409,12 @@ void TestWindow1::dealMessages_data()
     QTest::addColumn<QString>("batchCount");
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<bool>("dealt");
-    QTest::newRow("empty list, count empty") << 0 << QString() << QStringList{kShortList, kEmptyList} << false;
-    QTest::newRow("empty list, count 0") << 0 << QStringLiteral("0") << QStringList{kShortList, kEmptyList} << false;
-    QTest::newRow("empty list, count a word") << 0 << QStringLiteral("many") << QStringList{kShortList, kEmptyList}
-                                              << false;
+    QTest::newRow("empty list, count empty")
+        << 0 << QString() << QStringList{kShortList, kEmptyList} << false;
+    QTest::newRow("empty list, count 0")
+        << 0 << QStringLiteral("0") << QStringList{kShortList, kEmptyList} << false;
+    QTest::newRow("empty list, count a word")
+        << 0 << QStringLiteral("many") << QStringList{kShortList, kEmptyList} << false;
     QTest::newRow("empty list, count 5") << 0 << QStringLiteral("5") << QStringList{kEmptyList} << false;
     QTest::newRow("empty list, count -2") << 0 << QStringLiteral("-2") << QStringList{kEmptyList} << false;
     QTest::newRow("one entry, count empty") << 1 << QString() << QStringList{kShortList} << true;
@@ -504,7 +511,7 @@ void TestWindow1::dealingRepeatsOnlyWhenTheListIsShort()
     const QStringList shortCard = cellTexts(*m_window);
     QVERIFY(QSet<QString>(shortCard.cbegin(), shortCard.cend()).size() < 25);
 
-    fill(*m_window, 976);  // 1,000 entries in all
+    fill(*m_window, 976); // 1,000 entries in all
     m_window->randomize();
     const QStringList first = cellTexts(*m_window);
     QCOMPARE(QSet<QString>(first.cbegin(), first.cend()).size(), 25);

@@ -86,7 +86,8 @@ int main(int argc, char** argv)
     painter.drawRoundedRect(QRectF(xs[0] - 3, ys[0] - 3, xs[5] - xs[0] + 6, ys[5] - ys[0] + 6), 8, 8);
     for (int row = 0; row < 5; ++row) {
         for (int column = 0; column < 5; ++column) {
-            const QRectF box(xs[size_t(column)] + 2, ys[size_t(row)] + 2, xs[size_t(column) + 1] - xs[size_t(column)] - 4,
+            const QRectF box(xs[size_t(column)] + 2, ys[size_t(row)] + 2,
+                             xs[size_t(column) + 1] - xs[size_t(column)] - 4,
                              ys[size_t(row) + 1] - ys[size_t(row)] - 4);
             painter.setBrush(row == 2 && column == 2 ? centre : cell);
             painter.drawRoundedRect(box, 6, 6);
@@ -96,9 +97,9 @@ int main(int argc, char** argv)
     // A small star in each corner of the centre cell marks it.
     const QRectF centreBox(xs[2] + 2, ys[2] + 2, xs[3] - xs[2] - 4, ys[3] - ys[2] - 4);
     painter.setBrush(ink);
-    for (const QPointF corner : {centreBox.topLeft() + QPointF(10, 10), centreBox.topRight() + QPointF(-10, 10),
-                                 centreBox.bottomLeft() + QPointF(10, -10),
-                                 centreBox.bottomRight() + QPointF(-10, -10)}) {
+    for (const QPointF corner :
+         {centreBox.topLeft() + QPointF(10, 10), centreBox.topRight() + QPointF(-10, 10),
+          centreBox.bottomLeft() + QPointF(10, -10), centreBox.bottomRight() + QPointF(-10, -10)}) {
         QPainterPath star;
         for (int i = 0; i < 10; ++i) {
             const double radius = i % 2 == 0 ? 5.0 : 2.2;

@@ -33,7 +33,7 @@ void DisclosureTriangle::paintEvent(QPaintEvent*)
         path.lineTo(box.bottomLeft());
     }
     path.closeSubpath();
-    const QColor colour = isDown() ? palette().color(QPalette::Highlight)
-                                   : palette().color(QPalette::WindowText);
+    const QColor colour =
+        isDown() ? palette().color(QPalette::Highlight) : palette().color(QPalette::WindowText);
     painter.fillPath(path, colour);
 }

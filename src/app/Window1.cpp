@@ -9,6 +9,7 @@
 #include "card/QuestionList.h"
 #include "card/QuestionListView.h"
 #include "platform/Platform.h"
+#include "questions/editwindow.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -102,7 +103,10 @@ Window1::Window1(QWidget* parent)
     Open();
 }
 
-Window1::~Window1() = default;
+Window1::~Window1()
+{
+    delete m_entryWindow;
+}
 
 void Window1::buildCardView()
 {
@@ -114,7 +118,7 @@ void Window1::buildCardView()
     StaticText26->setObjectName(QStringLiteral("StaticText26"));
     StaticText26->setGeometry(QRect(QPoint(59, 34) - kCanvasOrigin, QSize(620, 56)));
     QFont titleFont = StaticText26->font();
-    titleFont.setPixelSize(40);  // 40 points: one window point is one pixel
+    titleFont.setPixelSize(40); // 40 points: one window point is one pixel
     titleFont.setBold(true);
     StaticText26->setFont(titleFont);
     StaticText26->setAlignment(Qt::AlignCenter);
@@ -171,11 +175,13 @@ void Window1::buildControls()
     const auto inGroup = [](int left, int top, int width, int height) {
         return QRect(QPoint(left, top) - kGroupOrigin, QSize(width, height));
     };
-    StaticText32 = makeLabel(GroupBox1, "StaticText32", QStringLiteral("Number of Cards:"), inGroup(804, 491, 113, 20));
+    StaticText32 =
+        makeLabel(GroupBox1, "StaticText32", QStringLiteral("Number of Cards:"), inGroup(804, 491, 113, 20));
     EditField4 = makeField(GroupBox1, "EditField4", inGroup(929, 490, 41, 22));
     StaticText32->setBuddy(EditField4);
     PushButton7 = makeButton(GroupBox1, "PushButton7", QStringLiteral("Print"), inGroup(982, 490, 56, 20));
-    PushButton8 = makeButton(GroupBox1, "PushButton8", QStringLiteral("Save PDF"), inGroup(1042, 490, 76, 20));
+    PushButton8 =
+        makeButton(GroupBox1, "PushButton8", QStringLiteral("Save PDF"), inGroup(1042, 490, 76, 20));
     PushButton8->setToolTip(QStringLiteral("Save PDF to Desktop"));
 
     // The triangle lies over the canvas's corner, so it is made after the canvas to be on top.
@@ -195,7 +201,11 @@ void Window1::buildControls()
     CheckBox2->setEnabled(false);
     setStatusRowVisible(false);
 
+    connect(PushButton1, &QPushButton::clicked, this, &Window1::PushButton1_Action);
     connect(PushButton2, &QPushButton::clicked, this, &Window1::PushButton2_Action);
+    connect(PushButton5, &QPushButton::clicked, this, &Window1::PushButton5_Action);
+    connect(PushButton6, &QPushButton::clicked, this, &Window1::PushButton6_Action);
+    connect(ListBox1, &QuestionListView::listDoubleClicked, this, &Window1::ListBox1_DoubleClick);
     connect(DisclosureTriangle1, &DisclosureTriangle::clicked, this, &Window1::DisclosureTriangle1_Action);
     connect(EditField1, &QLineEdit::cursorPositionChanged, this, &Window1::EditField1_SelChange);
     connect(EditField1, &QLineEdit::selectionChanged, this, &Window1::EditField1_SelChange);
@@ -208,9 +218,9 @@ void Window1::buildTabOrder()
 {
     // Keyboard order of the controls that take the focus; labels, the canvas and the triangle
     // take none. The batch group comes last, its own controls in their order.
-    const std::array<QWidget*, 15> order = {EditField1, ListBox1, PushButton1, PushButton2, CheckBox1,
-                                            PushButton3, PushButton4, PushButton5, CheckBox2, EditField2,
-                                            PushButton6, EditField3, EditField4, PushButton7, PushButton8};
+    const std::array<QWidget*, 15> order = {EditField1,  ListBox1,    PushButton1, PushButton2, CheckBox1,
+                                            PushButton3, PushButton4, PushButton5, CheckBox2,   EditField2,
+                                            PushButton6, EditField3,  EditField4,  PushButton7, PushButton8};
     for (size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
@@ -259,7 +269,8 @@ void Window1::randomize()
     const qint64 count = m_questions->count();
     if (count < 25 && NumberText::toCount(EditField4->text()) == 0)
         Platform::instance().showMessage(
-            this, QStringLiteral("You have fewer than 25 questions. There will be some duplicates on the Bingo card."));
+            this, QStringLiteral(
+                      "You have fewer than 25 questions. There will be some duplicates on the Bingo card."));
     if (count < 1) {
         Platform::instance().showMessage(
             this, QStringLiteral("You must have at least one question entered to generate a bingo card."));
@@ -272,6 +283,74 @@ void Window1::randomize()
         m_card->setCell(CardGrid::CentreCell, kCentreText);
 }
 
+editwindow* Window1::entryWindow() const
+{
+    return m_entryWindow;
+}
+
+editwindow* Window1::showEntryWindow()
+{
+    if (!m_entryWindow)
+        m_entryWindow = new editwindow(this);
+    m_entryWindow->show();
+    m_entryWindow->raise();
+    m_entryWindow->activateWindow();
+    return m_entryWindow;
+}
+
+void Window1::addToQuestionsField(qint64 delta)
+{
+    EditField3->setText(NumberText::fromCount(NumberText::toCount(EditField3->text()) + delta));
+}
+
+void Window1::showEntryCount()
+{
+    StaticText31->setText(NumberText::fromCount(m_questions->count()));
+    StaticText31->repaint();
+}
+
+void Window1::PushButton1_Action()
+{
+    showEntryWindow();
+}
+
+void Window1::ListBox1_DoubleClick()
+{
+    // The list holds one selected row at most; were there several, the topmost would win.
+    const QModelIndexList selected = ListBox1->selectionModel()->selectedRows();
+    for (auto it = selected.crbegin(); it != selected.crend(); ++it) {
+        if (!m_entryWindow)
+            m_entryWindow = new editwindow(this);
+        m_entryWindow->loadEntry(it->row());
+    }
+    showEntryWindow();
+}
+
+void Window1::PushButton6_Action()
+{
+    const QModelIndexList selected = ListBox1->selectionModel()->selectedRows();
+    if (!selected.isEmpty()) {
+        m_questions->remove(selected.constFirst().row());
+        addToQuestionsField(-1);
+        StaticText31->setText(NumberText::fromCount(NumberText::toCount(StaticText31->text()) - 1));
+    }
+    if (m_questions->count() == 0) {
+        CheckBox2->setChecked(false);
+        EditField3->clear();
+        EditField2->clear();
+    }
+}
+
+void Window1::PushButton5_Action()
+{
+    m_questions->clear();
+    CheckBox2->setChecked(false);
+    EditField2->clear();
+    EditField3->clear();
+    setTitle(QStringLiteral("Bingo"));
+    StaticText31->setText(QStringLiteral("0"));
+}
+
 void Window1::Open()
 {
     EditField1->setFocus(Qt::OtherFocusReason);
@@ -280,8 +359,7 @@ void Window1::Open()
 
 void Window1::Activate()
 {
-    StaticText31->setText(NumberText::fromCount(m_questions->count()));
-    StaticText31->repaint();
+    showEntryCount();
 }
 
 void Window1::PushButton2_Action()

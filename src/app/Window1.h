@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <functional>
 #include <memory>
 
 class CardCanvas;
+class editwindow;
 class CardGrid;
 class DisclosureTriangle;
 class QCheckBox;
@@ -49,12 +51,25 @@ public:
     // Deals a new card: 25 answers picked from the list onto the cells.
     void randomize();
 
+    // The entry window, when open.
+    editwindow* entryWindow() const;
+    // Opens the entry window in add mode, or brings the open one to the front as it is.
+    editwindow* showEntryWindow();
+    // Adds delta to the running count in the "Questions:" field.
+    void addToQuestionsField(qint64 delta);
+    // Shows the number of rows in the entry count label at once.
+    void showEntryCount();
+
     // Window events.
     void Open();
     void Activate();
 
     // Control events.
+    void PushButton1_Action();
     void PushButton2_Action();
+    void PushButton5_Action();
+    void PushButton6_Action();
+    void ListBox1_DoubleClick();
     void EditField1_SelChange();
     void EditField1_LostFocus();
     void StaticText26_Open();
@@ -74,32 +89,33 @@ private:
     QuestionList* m_questions = nullptr;
     CardGrid* m_card = nullptr;
     RandomSourceFactory m_randomSourceFactory;
+    QPointer<editwindow> m_entryWindow;
     bool m_centred = false;
 
-    QWidget* m_content = nullptr;              // central widget with the fixed content size
-    CardCanvas* Canvas1 = nullptr;             // the card picture with the cells over it
-    QLabel* StaticText26 = nullptr;            // title label above the cells, follows the title field
-    std::array<QLabel*, 25> m_cells{};         // StaticText1 .. StaticText25: the card's cells
-    QuestionListView* ListBox1 = nullptr;      // the question list: question and answer columns
-    QPushButton* PushButton1 = nullptr;        // "Add Questions": opens the entry window
-    QPushButton* PushButton6 = nullptr;        // "Delete": removes the selected entry
-    QPushButton* PushButton5 = nullptr;        // "Reset": empties the list for a new one
-    QLabel* StaticText27 = nullptr;            // "Title:" caption of the title field
-    QLineEdit* EditField1 = nullptr;           // the card title, at most 27 characters
-    QLabel* StaticText31 = nullptr;            // entry count beside the title field
-    QPushButton* PushButton2 = nullptr;        // "<-Bingo Card": deals a new card
-    QCheckBox* CheckBox1 = nullptr;            // "Offer Tessaline": fixed text in the centre cell
-    QPushButton* PushButton3 = nullptr;        // "Print Card...": prints the card on screen
-    QPushButton* PushButton4 = nullptr;        // "Print List...": prints the question sheet
-    QGroupBox* GroupBox1 = nullptr;            // batches of random cards
-    QLabel* StaticText32 = nullptr;            // "Number of Cards:" caption
-    QLineEdit* EditField4 = nullptr;           // batch count: how many cards a batch makes
-    QPushButton* PushButton7 = nullptr;        // "Print": a batch to the default printer
-    QPushButton* PushButton8 = nullptr;        // "Save PDF": a batch into one PDF on the Desktop
-    DisclosureTriangle* DisclosureTriangle1 = nullptr;  // shows and hides the status row
-    QLabel* StaticText28 = nullptr;            // "Current File:" caption
-    QLineEdit* EditField2 = nullptr;           // path of the current document
-    QLabel* StaticText29 = nullptr;            // "Questions:" caption
-    QLineEdit* EditField3 = nullptr;           // running count of the entries
-    QCheckBox* CheckBox2 = nullptr;            // "Document Loaded": on while a document is current
+    QWidget* m_content = nullptr;                      // central widget with the fixed content size
+    CardCanvas* Canvas1 = nullptr;                     // the card picture with the cells over it
+    QLabel* StaticText26 = nullptr;                    // title label above the cells, follows the title field
+    std::array<QLabel*, 25> m_cells{};                 // StaticText1 .. StaticText25: the card's cells
+    QuestionListView* ListBox1 = nullptr;              // the question list: question and answer columns
+    QPushButton* PushButton1 = nullptr;                // "Add Questions": opens the entry window
+    QPushButton* PushButton6 = nullptr;                // "Delete": removes the selected entry
+    QPushButton* PushButton5 = nullptr;                // "Reset": empties the list for a new one
+    QLabel* StaticText27 = nullptr;                    // "Title:" caption of the title field
+    QLineEdit* EditField1 = nullptr;                   // the card title, at most 27 characters
+    QLabel* StaticText31 = nullptr;                    // entry count beside the title field
+    QPushButton* PushButton2 = nullptr;                // "<-Bingo Card": deals a new card
+    QCheckBox* CheckBox1 = nullptr;                    // "Offer Tessaline": fixed text in the centre cell
+    QPushButton* PushButton3 = nullptr;                // "Print Card...": prints the card on screen
+    QPushButton* PushButton4 = nullptr;                // "Print List...": prints the question sheet
+    QGroupBox* GroupBox1 = nullptr;                    // batches of random cards
+    QLabel* StaticText32 = nullptr;                    // "Number of Cards:" caption
+    QLineEdit* EditField4 = nullptr;                   // batch count: how many cards a batch makes
+    QPushButton* PushButton7 = nullptr;                // "Print": a batch to the default printer
+    QPushButton* PushButton8 = nullptr;                // "Save PDF": a batch into one PDF on the Desktop
+    DisclosureTriangle* DisclosureTriangle1 = nullptr; // shows and hides the status row
+    QLabel* StaticText28 = nullptr;                    // "Current File:" caption
+    QLineEdit* EditField2 = nullptr;                   // path of the current document
+    QLabel* StaticText29 = nullptr;                    // "Questions:" caption
+    QLineEdit* EditField3 = nullptr;                   // running count of the entries
+    QCheckBox* CheckBox2 = nullptr;                    // "Document Loaded": on while a document is current
 };

@@ -9,8 +9,8 @@
 class CardPicture
 {
 public:
-    static constexpr int Width = 710;   // points
-    static constexpr int Height = 511;  // points
+    static constexpr int Width = 710;  // points
+    static constexpr int Height = 511; // points
 
     // The one card picture; a null pixmap when the file could not be read.
     static const QPixmap& pixmap();

@@ -16,8 +16,7 @@ const QString kRowMimeType = QStringLiteral("application/x-tessaline-question-ro
 
 QuestionList::QuestionList(QObject* parent)
     : QAbstractTableModel(parent)
-{
-}
+{}
 
 void QuestionList::append(const QuestionEntry& entry)
 {

@@ -19,16 +19,16 @@ public:
 
     struct OpenRequest
     {
-        QString folder;  // initial folder; empty for the platform's default
-        QString title;   // window title; empty for the platform's default
+        QString folder; // initial folder; empty for the platform's default
+        QString title;  // window title; empty for the platform's default
     };
 
     struct SaveRequest
     {
-        QString folder;         // initial folder; empty for the platform's default
-        QString title;          // window title; empty for the platform's default
-        QString prompt;         // text shown above the name field; empty for none
-        QString suggestedName;  // file name offered in the name field
+        QString folder;        // initial folder; empty for the platform's default
+        QString title;         // window title; empty for the platform's default
+        QString prompt;        // text shown above the name field; empty for none
+        QString suggestedName; // file name offered in the name field
     };
 
     virtual ~Platform();

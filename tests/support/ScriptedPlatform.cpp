@@ -74,7 +74,8 @@ QStringList ScriptedPlatform::leftovers() const
     for (const Answer& answer : m_answers)
         all << QStringLiteral("an answer for a %1 was never used").arg(kindName(answer.kind));
     for (const Asked& asked : m_asked)
-        all << QStringLiteral("a %1 was shown and never checked: \"%2\"").arg(kindName(asked.kind), asked.text);
+        all << QStringLiteral("a %1 was shown and never checked: \"%2\"")
+                   .arg(kindName(asked.kind), asked.text);
     return all;
 }
 

@@ -20,9 +20,9 @@ public:
     struct Asked
     {
         Kind kind = Kind::Message;
-        QString text;         // message text, close question text, or web address
-        QString explanation;  // close question's explanation
-        QString folder;       // file dialogs
+        QString text;        // message text, close question text, or web address
+        QString explanation; // close question's explanation
+        QString folder;      // file dialogs
         QString title;
         QString prompt;
         QString suggestedName;
@@ -33,8 +33,8 @@ public:
 
     // Answers, used in the order queued.
     void answerCloseQuestion(CloseChoice choice);
-    void answerOpenDialog(const QString& path);  // an empty path cancels
-    void answerSaveDialog(const QString& path);  // an empty path cancels
+    void answerOpenDialog(const QString& path); // an empty path cancels
+    void answerSaveDialog(const QString& path); // an empty path cancels
     void answerPrintDialog(bool accept);
 
     QString defaultPrinter;

@@ -1,0 +1,179 @@
+#include "questions/editwindow.h"
+
+#include "app/Window1.h"
+#include "card/NumberText.h"
+#include "card/QuestionList.h"
+#include "platform/Platform.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(geometry);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    return label;
+}
+
+QLineEdit* makeField(QWidget* parent, const char* name, const QRect& geometry, int limit)
+{
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(QLatin1String(name));
+    field->setGeometry(geometry);
+    if (limit > 0)
+        field->setMaxLength(limit);
+    return field;
+}
+
+// A field may show an entry longer than what can be typed into it (one read from a document).
+// Its limit is then the length of what it shows, and shrinks back as the text gets shorter, so
+// nothing is cut when the entry is loaded and nothing can be typed beyond what was shown.
+void keepLimitWithin(QLineEdit* field, int limit)
+{
+    QObject::connect(field, &QLineEdit::textChanged, field, [field, limit](const QString& text) {
+        if (field->maxLength() > limit)
+            field->setMaxLength(std::max(limit, int(text.size())));
+    });
+}
+
+} // namespace
+
+const QString& editwindow::addCaption()
+{
+    static const QString caption = QStringLiteral("Add->");
+    return caption;
+}
+
+const QString& editwindow::editCaption()
+{
+    static const QString caption = QStringLiteral("Edit->");
+    return caption;
+}
+
+editwindow::editwindow(Window1* main)
+    : QMainWindow(nullptr)
+    , m_main(main)
+{
+    setObjectName(QStringLiteral("editwindow"));
+    setWindowTitle(QStringLiteral("Question Entry"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // Closing discards the texts and the mode: the next opening starts afresh.
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto* content = new QWidget(this);
+    content->setObjectName(QStringLiteral("editwindowContent"));
+    content->setFixedSize(ContentWidth, ContentHeight);
+    setCentralWidget(content);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    StaticText1 = makeLabel(content, "StaticText1", QStringLiteral("Question:"), {11, 26, 100, 20});
+    EditField1 = makeField(content, "EditField1", {123, 26, 453, 22}, QuestionLimit);
+    StaticText1->setBuddy(EditField1);
+    StaticText2 = makeLabel(content, "StaticText2", QStringLiteral("Answer:"), {12, 80, 100, 20});
+    EditField2 = makeField(content, "EditField2", {124, 79, 199, 22}, AnswerLimit);
+    StaticText2->setBuddy(EditField2);
+    PushButton1 = new QPushButton(addCaption(), content);
+    PushButton1->setObjectName(QStringLiteral("PushButton1"));
+    PushButton1->setGeometry(414, 58, 80, 20);
+    PushButton1->setDefault(true);
+    PushButton2 = new QPushButton(QStringLiteral("Open Existing..."), content);
+    PushButton2->setObjectName(QStringLiteral("PushButton2"));
+    PushButton2->setGeometry(389, 96, 140, 20);
+    PushButton2->setAutoDefault(false);
+    // The row field lies below the content area: it holds the mode's row and is never seen.
+    StaticText3 = makeLabel(content, "StaticText3", QStringLiteral("Row:"), {20, 144, 100, 20});
+    StaticText3->setVisible(false);
+    EditField3 = makeField(content, "EditField3", {125, 143, 80, 22}, 0);
+    EditField3->setReadOnly(true);
+    EditField3->setEnabled(false);
+    StaticText3->setBuddy(EditField3);
+
+    keepLimitWithin(EditField1, QuestionLimit);
+    keepLimitWithin(EditField2, AnswerLimit);
+
+    QWidget::setTabOrder(EditField1, EditField2);
+    QWidget::setTabOrder(EditField2, PushButton1);
+    QWidget::setTabOrder(PushButton1, PushButton2);
+    QWidget::setTabOrder(PushButton2, EditField3);
+
+    connect(PushButton1, &QPushButton::clicked, this, &editwindow::PushButton1_Action);
+}
+
+editwindow::~editwindow() = default;
+
+bool editwindow::inEditMode() const
+{
+    return PushButton1->text() == editCaption();
+}
+
+void editwindow::setTextKeepingAll(QLineEdit* field, const QString& text, int limit)
+{
+    field->setMaxLength(std::max(limit, int(text.size())));
+    field->setText(text);
+}
+
+void editwindow::loadEntry(qint64 row)
+{
+    QuestionList& list = m_main->questionList();
+    Q_ASSERT(row >= 0 && row < list.count());
+    const QuestionEntry entry = list.entryAt(row);
+    EditField3->setText(NumberText::fromCount(row));
+    setTextKeepingAll(EditField2, entry.answer, AnswerLimit);
+    setTextKeepingAll(EditField1, entry.question, QuestionLimit);
+    PushButton1->setText(editCaption());
+    m_editedEntry = QPersistentModelIndex(list.index(int(row), QuestionList::QuestionColumn));
+}
+
+void editwindow::PushButton1_Action()
+{
+    QuestionList& list = m_main->questionList();
+    const QString question = EditField1->text();
+    const QString answer = EditField2->text();
+    const bool editing = inEditMode();
+
+    if (question.isEmpty() || answer.isEmpty()) {
+        Platform::instance().showMessage(this, QStringLiteral("You must enter a question and an answer."));
+    } else if (editing && !m_editedEntry.isValid()) {
+        // The entry was deleted, or the list reset or replaced, after it was loaded. Nothing is
+        // written; the texts stay in the fields and the next press adds them as a new entry.
+        Platform::instance().showMessage(
+            this, QStringLiteral("The entry you were editing is no longer in the list. Your text is still "
+                                 "in the fields: press Add-> to add it as a new entry."));
+    } else {
+        if (!editing) {
+            list.append({question, answer});
+        } else {
+            // The entry is found again where it is now, even if rows moved since it was loaded.
+            list.replace(m_editedEntry.row(), {question, answer});
+        }
+        EditField2->clear();
+        EditField1->clear();
+        if (!editing)
+            m_main->addToQuestionsField(1);
+        EditField1->setFocus(Qt::OtherFocusReason);
+    }
+
+    PushButton1->setText(addCaption());
+    EditField3->clear();
+    m_editedEntry = QPersistentModelIndex();
+    m_main->showEntryCount();
+}
+
+void editwindow::keyPressEvent(QKeyEvent* event)
+{
+    // Return and Enter press the default button, as in a dialog.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        PushButton1->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
