@@ -1,6 +1,7 @@
 #include "app/Window1.h"
 
 #include "app/DisclosureTriangle.h"
+#include "app/TextFieldLimit.h"
 #include "app/Tessaline.h"
 #include "card/CardCanvas.h"
 #include "card/CardGrid.h"
@@ -8,10 +9,15 @@
 #include "card/NumberText.h"
 #include "card/QuestionList.h"
 #include "card/QuestionListView.h"
+#include "documents/DocumentCommands.h"
+#include "documents/QuestionDocument.h"
 #include "platform/Platform.h"
 #include "questions/editwindow.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -32,6 +38,7 @@ constexpr QPoint kCanvasOrigin(18, 10);
 constexpr QPoint kGroupOrigin(794, 465);
 
 const QString kCentreText = QStringLiteral("Tessaline");
+constexpr int kTitleLimit = 27;
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
 {
@@ -159,7 +166,8 @@ void Window1::buildControls()
     bold.setBold(true);
     StaticText27->setFont(bold);
     EditField1 = makeField(m_content, "EditField1", {842, 370, 198, 22});
-    EditField1->setMaxLength(27);
+    // A title read from a document may be longer than can be typed; it is shown whole.
+    TextFieldLimit::install(EditField1, kTitleLimit);
     EditField1->setText(QStringLiteral("Bingo"));
     StaticText27->setBuddy(EditField1);
     StaticText31 = makeLabel(m_content, "StaticText31", QStringLiteral("0"), {1061, 371, 25, 20});
@@ -235,7 +243,7 @@ void Window1::setTitle(const QString& title)
     // A title set by the program reaches the title label at the next keystroke, loss of focus or
     // deal, not through the field's own change signals.
     const QSignalBlocker blocker(EditField1);
-    EditField1->setText(title);
+    TextFieldLimit::setTextWhole(EditField1, title, kTitleLimit);
 }
 
 bool Window1::centreOption() const
@@ -301,6 +309,108 @@ editwindow* Window1::showEntryWindow()
 void Window1::addToQuestionsField(qint64 delta)
 {
     EditField3->setText(NumberText::fromCount(NumberText::toCount(EditField3->text()) + delta));
+}
+
+QString Window1::questionsFieldText() const
+{
+    return EditField3->text();
+}
+
+QString Window1::currentDocumentPath() const
+{
+    return EditField2->text();
+}
+
+bool Window1::documentLoaded() const
+{
+    return CheckBox2->isChecked();
+}
+
+void Window1::setCurrentDocument(const QString& nativePath)
+{
+    EditField2->setText(nativePath);
+    CheckBox2->setChecked(true);
+}
+
+bool Window1::ReadDocument(QIODevice& device, const QString& fileName)
+{
+    DocumentContents contents = ReadDocumentContents(device);
+    const QString shownName = QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath());
+    if (contents.readFailed) {
+        Platform::instance().showMessage(
+            this, QStringLiteral("Tessaline could not read \u201c%1\u201d: %2.").arg(shownName, contents.errorString));
+        return false;
+    }
+    EditField3->setText(NumberText::fromCount(contents.count));
+    if (!contents.accepted() || contents.entries.empty()) {
+        Platform::instance().showMessage(
+            this, QStringLiteral("This file is not the correct type of document. Tessaline cannot read it."));
+        return false;
+    }
+    const qint64 complete = qint64(contents.entries.size());
+    setTitle(contents.title);
+    m_questions->setEntries(std::move(contents.entries));
+    if (contents.endedEarly) {
+        // Only complete entries are loaded; the running count follows what is in the list.
+        EditField3->setText(NumberText::fromCount(complete));
+        Platform::instance().showMessage(
+            this, QStringLiteral("\u201c%1\u201d ends after %2 of the %3 questions it announces. The %2 complete "
+                                 "questions have been loaded.")
+                      .arg(shownName, NumberText::fromCount(complete), NumberText::fromCount(contents.count)));
+    }
+    return true;
+}
+
+void Window1::FileOpen()
+{
+    DocumentCommands::open(*this, this);
+    StaticText26->setText(EditField1->text());
+    update();
+    showEntryCount();
+}
+
+bool Window1::SaveSaveAs()
+{
+    return DocumentCommands::save(*this, this, DocumentCommands::mainWindowSaveRequest(title()));
+}
+
+bool Window1::SaveAs()
+{
+    return DocumentCommands::saveAs(*this, this, DocumentCommands::mainWindowSaveRequest(title()));
+}
+
+bool Window1::CancelClose()
+{
+    if (m_questions->count() == 0) {
+        QCoreApplication::quit();
+        return false;
+    }
+    const auto choice = Platform::instance().askSaveBeforeClosing(
+        this, QStringLiteral("Do you want to save changes to this document before closing?"),
+        QStringLiteral("If you don't save, your changes will be lost. "));
+    switch (choice) {
+    case Platform::CloseChoice::Save:
+        // The window closes only once the list is safely written.
+        return !SaveSaveAs();
+    case Platform::CloseChoice::DontSave:
+        return false;
+    case Platform::CloseChoice::Cancel:
+        return true;
+    }
+    return false;
+}
+
+void Window1::closeEvent(QCloseEvent* event)
+{
+    if (CancelClose()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    // The program ends with its main window: the other windows go with it.
+    if (m_entryWindow)
+        m_entryWindow->close();
+    QCoreApplication::quit();
 }
 
 void Window1::showEntryCount()

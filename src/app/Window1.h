@@ -8,6 +8,7 @@
 #include <memory>
 
 class CardCanvas;
+class QIODevice;
 class editwindow;
 class CardGrid;
 class DisclosureTriangle;
@@ -57,6 +58,23 @@ public:
     editwindow* showEntryWindow();
     // Adds delta to the running count in the "Questions:" field.
     void addToQuestionsField(qint64 delta);
+    QString questionsFieldText() const;
+
+    // The current document: its native path, empty when there is none.
+    QString currentDocumentPath() const;
+    bool documentLoaded() const;
+    void setCurrentDocument(const QString& nativePath);
+
+    // Fills the empty list and the title from a question document; shows why when it cannot.
+    // `fileName` names the document in messages. True when the document was accepted.
+    bool ReadDocument(QIODevice& device, const QString& fileName);
+
+    // Document commands. The save commands return whether the document was written.
+    void FileOpen();
+    bool SaveSaveAs();
+    bool SaveAs();
+    // Asked before the window closes; true keeps the window open.
+    bool CancelClose();
     // Shows the number of rows in the entry count label at once.
     void showEntryCount();
 
@@ -76,6 +94,7 @@ public:
     void DisclosureTriangle1_Action();
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;

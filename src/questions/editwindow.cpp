@@ -1,8 +1,10 @@
 #include "questions/editwindow.h"
 
+#include "app/TextFieldLimit.h"
 #include "app/Window1.h"
 #include "card/NumberText.h"
 #include "card/QuestionList.h"
+#include "documents/DocumentCommands.h"
 #include "platform/Platform.h"
 
 #include <QKeyEvent>
@@ -22,25 +24,12 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const 
     return label;
 }
 
-QLineEdit* makeField(QWidget* parent, const char* name, const QRect& geometry, int limit)
+QLineEdit* makeField(QWidget* parent, const char* name, const QRect& geometry)
 {
     auto* field = new QLineEdit(parent);
     field->setObjectName(QLatin1String(name));
     field->setGeometry(geometry);
-    if (limit > 0)
-        field->setMaxLength(limit);
     return field;
-}
-
-// A field may show an entry longer than what can be typed into it (one read from a document).
-// Its limit is then the length of what it shows, and shrinks back as the text gets shorter, so
-// nothing is cut when the entry is loaded and nothing can be typed beyond what was shown.
-void keepLimitWithin(QLineEdit* field, int limit)
-{
-    QObject::connect(field, &QLineEdit::textChanged, field, [field, limit](const QString& text) {
-        if (field->maxLength() > limit)
-            field->setMaxLength(std::max(limit, int(text.size())));
-    });
 }
 
 } // namespace
@@ -75,10 +64,10 @@ editwindow::editwindow(Window1* main)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     StaticText1 = makeLabel(content, "StaticText1", QStringLiteral("Question:"), {11, 26, 100, 20});
-    EditField1 = makeField(content, "EditField1", {123, 26, 453, 22}, QuestionLimit);
+    EditField1 = makeField(content, "EditField1", {123, 26, 453, 22}); 
     StaticText1->setBuddy(EditField1);
     StaticText2 = makeLabel(content, "StaticText2", QStringLiteral("Answer:"), {12, 80, 100, 20});
-    EditField2 = makeField(content, "EditField2", {124, 79, 199, 22}, AnswerLimit);
+    EditField2 = makeField(content, "EditField2", {124, 79, 199, 22});
     StaticText2->setBuddy(EditField2);
     PushButton1 = new QPushButton(addCaption(), content);
     PushButton1->setObjectName(QStringLiteral("PushButton1"));
@@ -91,13 +80,14 @@ editwindow::editwindow(Window1* main)
     // The row field lies below the content area: it holds the mode's row and is never seen.
     StaticText3 = makeLabel(content, "StaticText3", QStringLiteral("Row:"), {20, 144, 100, 20});
     StaticText3->setVisible(false);
-    EditField3 = makeField(content, "EditField3", {125, 143, 80, 22}, 0);
+    EditField3 = makeField(content, "EditField3", {125, 143, 80, 22});
     EditField3->setReadOnly(true);
     EditField3->setEnabled(false);
     StaticText3->setBuddy(EditField3);
 
-    keepLimitWithin(EditField1, QuestionLimit);
-    keepLimitWithin(EditField2, AnswerLimit);
+    // Entries read from a document may be longer than what can be typed; they are shown whole.
+    TextFieldLimit::install(EditField1, QuestionLimit);
+    TextFieldLimit::install(EditField2, AnswerLimit);
 
     QWidget::setTabOrder(EditField1, EditField2);
     QWidget::setTabOrder(EditField2, PushButton1);
@@ -105,6 +95,7 @@ editwindow::editwindow(Window1* main)
     QWidget::setTabOrder(PushButton2, EditField3);
 
     connect(PushButton1, &QPushButton::clicked, this, &editwindow::PushButton1_Action);
+    connect(PushButton2, &QPushButton::clicked, this, &editwindow::PushButton2_Action);
 }
 
 editwindow::~editwindow() = default;
@@ -114,20 +105,14 @@ bool editwindow::inEditMode() const
     return PushButton1->text() == editCaption();
 }
 
-void editwindow::setTextKeepingAll(QLineEdit* field, const QString& text, int limit)
-{
-    field->setMaxLength(std::max(limit, int(text.size())));
-    field->setText(text);
-}
-
 void editwindow::loadEntry(qint64 row)
 {
     QuestionList& list = m_main->questionList();
     Q_ASSERT(row >= 0 && row < list.count());
     const QuestionEntry entry = list.entryAt(row);
     EditField3->setText(NumberText::fromCount(row));
-    setTextKeepingAll(EditField2, entry.answer, AnswerLimit);
-    setTextKeepingAll(EditField1, entry.question, QuestionLimit);
+    TextFieldLimit::setTextWhole(EditField2, entry.answer, AnswerLimit);
+    TextFieldLimit::setTextWhole(EditField1, entry.question, QuestionLimit);
     PushButton1->setText(editCaption());
     m_editedEntry = QPersistentModelIndex(list.index(int(row), QuestionList::QuestionColumn));
 }
@@ -165,6 +150,30 @@ void editwindow::PushButton1_Action()
     EditField3->clear();
     m_editedEntry = QPersistentModelIndex();
     m_main->showEntryCount();
+}
+
+void editwindow::PushButton2_Action()
+{
+    // An accepted document closes this window; the main window then comes to the front and
+    // recounts its entries as it becomes active.
+    Window1* main = m_main;
+    if (DocumentCommands::open(*main, this))
+        main->activateWindow();
+}
+
+bool editwindow::FileSave2()
+{
+    return DocumentCommands::save(*m_main, this, DocumentCommands::entryWindowSaveRequest(EditField1->text()));
+}
+
+bool editwindow::FileSave()
+{
+    return DocumentCommands::saveAs(*m_main, this, DocumentCommands::entryWindowSaveRequest(QString()));
+}
+
+void editwindow::FileClose()
+{
+    close();
 }
 
 void editwindow::keyPressEvent(QKeyEvent* event)

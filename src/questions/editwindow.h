@@ -31,6 +31,13 @@ public:
 
     // The store button: appends or writes back the entry.
     void PushButton1_Action();
+    // "Open Existing...": opens a question document into the main window's empty list.
+    void PushButton2_Action();
+
+    // Menu commands answered by this window.
+    bool FileSave2();  // Save
+    bool FileSave();   // Save As...
+    void FileClose();
 
     static const QString& addCaption();
     static const QString& editCaption();
@@ -39,8 +46,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void setTextKeepingAll(QLineEdit* field, const QString& text, int limit);
-
     Window1* m_main = nullptr;
     QPersistentModelIndex m_editedEntry; // follows the edited entry when rows move or go
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+class QIODevice;
+class QString;
+class QWidget;
+class Window1;
+
+// The commands that move the question list between the main window and question documents,
+// shared by the main window and the entry window. Each returns whether it did its work: a
+// document accepted, or a document written.
+namespace DocumentCommands {
+
+// Fills the main window's empty list from a document the user picks.
+bool open(Window1& main, QWidget* dialogParent);
+// Writes the list into the current document, or asks for a file when there is none.
+bool save(Window1& main, QWidget* dialogParent, const Platform::SaveRequest& request);
+// Asks for a file, writes the list into it and makes it the current document.
+bool saveAs(Window1& main, QWidget* dialogParent, const Platform::SaveRequest& request);
+
+// The save dialogs of the two windows.
+Platform::SaveRequest mainWindowSaveRequest(const QString& title);
+Platform::SaveRequest entryWindowSaveRequest(const QString& suggestedName);
+
+} // namespace DocumentCommands
