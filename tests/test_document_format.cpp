@@ -99,29 +99,32 @@ void TestDocumentFormat::reading_data()
     const qint64 max = std::numeric_limits<qint64>::max();
     QTest::newRow("count 0") << QByteArray("0\nT\nq\na\n") << qint64(0) << "" << QStringList() << false;
     QTest::newRow("count -3") << QByteArray("-3\nT\nq\na\n") << qint64(-3) << "" << QStringList() << false;
-    QTest::newRow("empty first line") << QByteArray("\nT\nq\na\n") << qint64(0) << "" << QStringList() << false;
-    QTest::newRow("a word") << QByteArray("Questions\nT\nq\na\n") << qint64(0) << "" << QStringList() << false;
+    QTest::newRow("empty first line")
+        << QByteArray("\nT\nq\na\n") << qint64(0) << "" << QStringList() << false;
+    QTest::newRow("a word") << QByteArray("Questions\nT\nq\na\n") << qint64(0) << "" << QStringList()
+                            << false;
     QTest::newRow("empty file") << QByteArray() << qint64(0) << "" << QStringList() << false;
     QTest::newRow("2.9 reads two") << QByteArray("2.9\nT\nq1\na1\nq2\na2\nq3\na3\n") << qint64(2) << "T"
                                    << QStringList{"a1", "a2"} << false;
-    QTest::newRow("lines after the last answer") << QByteArray("1\nT\nq\na\nmore\nlines\n") << qint64(1) << "T"
-                                                 << QStringList{"a"} << false;
-    QTest::newRow("no line end at the end") << QByteArray("1\nT\nq\na") << qint64(1) << "T" << QStringList{"a"}
-                                            << false;
-    QTest::newRow("byte-order mark and CRLF") << QByteArray("\xEF\xBB\xBF" "2\r\nT\r\nq1\r\na1\r\nq2\r\na2\r\n")
+    QTest::newRow("lines after the last answer")
+        << QByteArray("1\nT\nq\na\nmore\nlines\n") << qint64(1) << "T" << QStringList{"a"} << false;
+    QTest::newRow("no line end at the end")
+        << QByteArray("1\nT\nq\na") << qint64(1) << "T" << QStringList{"a"} << false;
+    QTest::newRow("byte-order mark and CRLF") << QByteArray("\xEF\xBB\xBF"
+                                                            "2\r\nT\r\nq1\r\na1\r\nq2\r\na2\r\n")
                                               << qint64(2) << "T" << QStringList{"a1", "a2"} << false;
-    QTest::newRow("empty answer at the very end") << QByteArray("1\nT\nq\n\n") << qint64(1) << "T" << QStringList{""}
-                                                  << false;
+    QTest::newRow("empty answer at the very end")
+        << QByteArray("1\nT\nq\n\n") << qint64(1) << "T" << QStringList{""} << false;
     QTest::newRow("short file keeps complete entries")
         << QByteArray("5\nT\nq1\na1\nq2\na2\nq3\n") << qint64(5) << "T" << QStringList{"a1", "a2"} << true;
     QTest::newRow("only a count") << QByteArray("4\n") << qint64(4) << "" << QStringList() << true;
-    QTest::newRow("count of 10^18") << QByteArray("1000000000000000000\nT\nq\n") << qint64(1000000000000000000)
-                                    << "T" << QStringList() << true;
-    QTest::newRow("count of 10,000 digits") << QByteArray(10000, '9') + "\nT\nq\na\n" << max << "T"
-                                            << QStringList{"a"} << true;
-    QTest::newRow("Latin-1 text is kept") << QByteArray("1\nCaf\xE9\nq\n\xE0 la carte\n") << qint64(1)
-                                          << QStringLiteral("Café") << QStringList{QStringLiteral("à la carte")}
-                                          << false;
+    QTest::newRow("count of 10^18") << QByteArray("1000000000000000000\nT\nq\n")
+                                    << qint64(1000000000000000000) << "T" << QStringList() << true;
+    QTest::newRow("count of 10,000 digits") << QByteArray(10000, '9') + "\nT\nq\na\n"
+                                            << max << "T" << QStringList{"a"} << true;
+    QTest::newRow("Latin-1 text is kept")
+        << QByteArray("1\nCaf\xE9\nq\n\xE0 la carte\n") << qint64(1) << QStringLiteral("Café")
+        << QStringList{QStringLiteral("à la carte")} << false;
 }
 
 void TestDocumentFormat::reading()

@@ -1,8 +1,8 @@
 #include "app/Window1.h"
 
 #include "app/DisclosureTriangle.h"
-#include "app/TextFieldLimit.h"
 #include "app/Tessaline.h"
+#include "app/TextFieldLimit.h"
 #include "card/CardCanvas.h"
 #include "card/CardGrid.h"
 #include "card/Dealing.h"
@@ -17,8 +17,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileInfo>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -337,8 +337,8 @@ bool Window1::ReadDocument(QIODevice& device, const QString& fileName)
     DocumentContents contents = ReadDocumentContents(device);
     const QString shownName = QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath());
     if (contents.readFailed) {
-        Platform::instance().showMessage(
-            this, QStringLiteral("Tessaline could not read \u201c%1\u201d: %2.").arg(shownName, contents.errorString));
+        Platform::instance().showMessage(this, QStringLiteral("Tessaline could not read \u201c%1\u201d: %2.")
+                                                   .arg(shownName, contents.errorString));
         return false;
     }
     EditField3->setText(NumberText::fromCount(contents.count));
@@ -354,9 +354,10 @@ bool Window1::ReadDocument(QIODevice& device, const QString& fileName)
         // Only complete entries are loaded; the running count follows what is in the list.
         EditField3->setText(NumberText::fromCount(complete));
         Platform::instance().showMessage(
-            this, QStringLiteral("\u201c%1\u201d ends after %2 of the %3 questions it announces. The %2 complete "
-                                 "questions have been loaded.")
-                      .arg(shownName, NumberText::fromCount(complete), NumberText::fromCount(contents.count)));
+            this,
+            QStringLiteral("\u201c%1\u201d ends after %2 of the %3 questions it announces. The %2 complete "
+                           "questions have been loaded.")
+                .arg(shownName, NumberText::fromCount(complete), NumberText::fromCount(contents.count)));
     }
     return true;
 }

@@ -14,9 +14,9 @@ namespace DocumentCommands {
 
 namespace {
 
-const QString kAlreadyStarted =
-    QStringLiteral("You have already started entering questions. You need to press Reset to clear the existing "
-                   "questions before opening a new document.");
+const QString kAlreadyStarted = QStringLiteral(
+    "You have already started entering questions. You need to press Reset to clear the existing "
+    "questions before opening a new document.");
 const QString kNoQuestions = QStringLiteral("You have not entered any questions into Tessaline yet.");
 const QString kFileGone = QStringLiteral("The file nolonger exists or has been moved.");
 
@@ -28,7 +28,8 @@ QString nativePath(const QString& path)
 void reportFailure(QWidget* parent, const QString& what, const QString& path, const QString& reason)
 {
     Platform::instance().showMessage(
-        parent, QStringLiteral("Tessaline could not %1 \u201c%2\u201d: %3.").arg(what, nativePath(path), reason));
+        parent,
+        QStringLiteral("Tessaline could not %1 \u201c%2\u201d: %3.").arg(what, nativePath(path), reason));
 }
 
 // Writes the document through a temporary file beside the target, which replaces the target only
@@ -98,7 +99,8 @@ bool open(Window1& main, QWidget* dialogParent)
         return false;
 
     if (QFileInfo(path).isDir()) {
-        reportFailure(dialogParent, QStringLiteral("open"), path, QStringLiteral("it is a folder, not a file"));
+        reportFailure(dialogParent, QStringLiteral("open"), path,
+                      QStringLiteral("it is a folder, not a file"));
         return false;
     }
     QFile file(path);

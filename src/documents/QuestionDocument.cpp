@@ -89,7 +89,8 @@ bool isValidUtf8(const QByteArray& data)
     // Decoding in pieces keeps the memory of the check small.
     constexpr qsizetype piece = 1 << 20;
     for (qsizetype at = 0; at < data.size(); at += piece) {
-        const QString decoded = decoder.decode(QByteArrayView(data).sliced(at, std::min(piece, data.size() - at)));
+        const QString decoded =
+            decoder.decode(QByteArrayView(data).sliced(at, std::min(piece, data.size() - at)));
         Q_UNUSED(decoded);
         if (decoder.hasError())
             return false;
@@ -120,7 +121,8 @@ DocumentContents ReadDocumentContents(QIODevice& device)
 {
     DocumentContents contents;
     const QByteArray data = device.readAll();
-    if (const auto* file = qobject_cast<const QFileDevice*>(&device); file && file->error() != QFileDevice::NoError) {
+    if (const auto* file = qobject_cast<const QFileDevice*>(&device);
+        file && file->error() != QFileDevice::NoError) {
         contents.readFailed = true;
         contents.errorString = file->errorString();
         return contents;

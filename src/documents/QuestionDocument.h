@@ -23,11 +23,11 @@ bool WriteDocument(QIODevice& device, const QString& title, const QuestionList& 
 // stops at the end of the data, so a huge count in a short file costs nothing.
 struct DocumentContents
 {
-    qint64 count = 0;  // line 1 read as a number, truncated toward zero
+    qint64 count = 0; // line 1 read as a number, truncated toward zero
     QString title;
-    std::vector<QuestionEntry> entries;  // complete entries only, at most `count`
-    bool endedEarly = false;             // the data ended before `count` entries were complete
-    bool readFailed = false;             // the device reported an error; see errorString
+    std::vector<QuestionEntry> entries; // complete entries only, at most `count`
+    bool endedEarly = false;            // the data ended before `count` entries were complete
+    bool readFailed = false;            // the device reported an error; see errorString
     QString errorString;
 
     bool accepted() const { return count >= 1; }

@@ -64,7 +64,7 @@ editwindow::editwindow(Window1* main)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     StaticText1 = makeLabel(content, "StaticText1", QStringLiteral("Question:"), {11, 26, 100, 20});
-    EditField1 = makeField(content, "EditField1", {123, 26, 453, 22}); 
+    EditField1 = makeField(content, "EditField1", {123, 26, 453, 22});
     StaticText1->setBuddy(EditField1);
     StaticText2 = makeLabel(content, "StaticText2", QStringLiteral("Answer:"), {12, 80, 100, 20});
     EditField2 = makeField(content, "EditField2", {124, 79, 199, 22});
@@ -163,7 +163,8 @@ void editwindow::PushButton2_Action()
 
 bool editwindow::FileSave2()
 {
-    return DocumentCommands::save(*m_main, this, DocumentCommands::entryWindowSaveRequest(EditField1->text()));
+    return DocumentCommands::save(*m_main, this,
+                                  DocumentCommands::entryWindowSaveRequest(EditField1->text()));
 }
 
 bool editwindow::FileSave()

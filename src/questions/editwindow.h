@@ -35,8 +35,8 @@ public:
     void PushButton2_Action();
 
     // Menu commands answered by this window.
-    bool FileSave2();  // Save
-    bool FileSave();   // Save As...
+    bool FileSave2(); // Save
+    bool FileSave();  // Save As...
     void FileClose();
 
     static const QString& addCaption();

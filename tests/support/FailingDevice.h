@@ -9,8 +9,7 @@ class FailingDevice final : public QIODevice
 public:
     explicit FailingDevice(qint64 capacity)
         : m_capacity(capacity)
-    {
-    }
+    {}
 
     QByteArray written;
 

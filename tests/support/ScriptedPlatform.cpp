@@ -56,6 +56,16 @@ QList<ScriptedPlatform::Asked> ScriptedPlatform::takeAsked()
     return asked;
 }
 
+QList<ScriptedPlatform::Asked> ScriptedPlatform::takeDialogs()
+{
+    QList<Asked> dialogs;
+    QList<Asked> messages;
+    for (const Asked& asked : std::as_const(m_asked))
+        (asked.kind == Kind::Message ? messages : dialogs) << asked;
+    m_asked = messages;
+    return dialogs;
+}
+
 QStringList ScriptedPlatform::takeMessages()
 {
     QStringList texts;

@@ -45,6 +45,8 @@ public:
     // and fails (through problems()) when something else was asked.
     QList<Asked> takeAsked();
     QStringList takeMessages();
+    // Takes everything but the message boxes, which stay for takeMessages().
+    QList<Asked> takeDialogs();
 
     QStringList problems() const { return m_problems; }
     // Problems, plus queued answers never used and things asked that the test never took.

@@ -1,0 +1,553 @@
+#include "app/Window1.h"
+#include "card/QuestionList.h"
+#include "questions/editwindow.h"
+#include "support/ScriptedPlatform.h"
+#include "support/WindowHelpers.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+
+namespace {
+
+const QString kAlreadyStarted = QStringLiteral(
+    "You have already started entering questions. You need to press Reset to clear the existing questions "
+    "before opening a new document.");
+const QString kWrongType =
+    QStringLiteral("This file is not the correct type of document. Tessaline cannot read it.");
+const QString kNoQuestions = QStringLiteral("You have not entered any questions into Tessaline yet.");
+const QString kFileGone = QStringLiteral("The file nolonger exists or has been moved.");
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<unreadable>";
+    return file.readAll();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Limits the size of files this process may write, like a full disk; restored when it goes.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_handler)(int) = nullptr;
+};
+
+} // namespace
+
+// Opening and saving question documents from both windows, and the question before closing.
+class TestDocuments : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void openFillsTheEmptyList();
+    void openIsRefusedWhileTheListHasRows();
+    void cancelledOpenChangesNothing();
+    void rejectedDocument_data();
+    void rejectedDocument();
+    void shortDocumentKeepsCompleteEntriesWithAWarning();
+    void longTitleIsKeptWhole();
+    void unreadableChoices_data();
+    void unreadableChoices();
+    void openExistingFromTheEntryWindow();
+
+    void saveAsksOnceThenRewritesTheCurrentDocument();
+    void saveAfterTheFileWasDeleted();
+    void saveAsAlwaysAsksAndMakesTheFileCurrent();
+    void entryWindowSaveDialogs();
+    void saveWithAnEmptyListShowsNoDialog_data();
+    void saveWithAnEmptyListShowsNoDialog();
+    void failedSaveLeavesTheOldDocument();
+    void saveIntoAMissingFolderIsReported();
+    void currentDocumentReplacedByAFolder();
+
+    void closeWithoutEntriesAsksNothing();
+    void closePrompt_data();
+    void closePrompt();
+
+private:
+    QString path(const QString& name) const { return m_dir->filePath(name); }
+    void fill(int count);
+    QStringList answers() const;
+    template<typename T = QWidget>
+    T* main(const char* name) const
+    {
+        return child<T>(m_window.get(), name);
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ScriptedPlatform> m_platform;
+    std::unique_ptr<Window1> m_window;
+};
+
+void TestDocuments::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_platform = std::make_unique<ScriptedPlatform>();
+    m_platform->documents = m_dir->path();
+    m_window = std::make_unique<Window1>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void TestDocuments::cleanup()
+{
+    const QStringList leftovers = m_platform->leftovers();
+    m_window.reset();
+    m_platform.reset();
+    m_dir.reset();
+    QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(QStringLiteral("; "))));
+}
+
+void TestDocuments::fill(int count)
+{
+    for (int i = 1; i <= count; ++i)
+        m_window->questionList().append(
+            {QStringLiteral("Question %1").arg(i), QStringLiteral("Answer %1").arg(i)});
+}
+
+QStringList TestDocuments::answers() const
+{
+    QStringList result;
+    for (const QuestionEntry& e : m_window->questionList().entries())
+        result << e.answer;
+    return result;
+}
+
+void TestDocuments::openFillsTheEmptyList()
+{
+    writeBytes(path("space.txt"), "3\nSpace\nRed planet?\nMars\nOur star?\nSun\nRinged?\nSaturn\n");
+    m_window->showEntryWindow();
+    m_platform->answerOpenDialog(path("space.txt"));
+    m_window->FileOpen();
+
+    const auto asked = m_platform->takeDialogs();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked[0].kind, ScriptedPlatform::Kind::OpenDialog);
+    QCOMPARE(asked[0].folder, m_dir->path());
+    QCOMPARE(asked[0].title, QStringLiteral("Select a Tessaline Document"));
+
+    QCOMPARE(answers(), (QStringList{"Mars", "Sun", "Saturn"}));
+    QCOMPARE(m_window->questionList().entryAt(1).question, QStringLiteral("Our star?"));
+    QCOMPARE(m_window->title(), QStringLiteral("Space"));
+    QCOMPARE(main<QLabel>("StaticText26")->text(), QStringLiteral("Space"));
+    QCOMPARE(main<QLineEdit>("EditField2")->text(), QDir::toNativeSeparators(path("space.txt")));
+    QVERIFY(main<QCheckBox>("CheckBox2")->isChecked());
+    QCOMPARE(main<QLineEdit>("EditField3")->text(), QStringLiteral("3"));
+    QCOMPARE(main<QLabel>("StaticText31")->text(), QStringLiteral("3"));
+    QTRY_VERIFY(!m_window->entryWindow());
+}
+
+void TestDocuments::openIsRefusedWhileTheListHasRows()
+{
+    fill(2);
+    m_window->setCurrentDocument(QStringLiteral("/somewhere/list.txt"));
+    m_window->FileOpen();
+    QCOMPARE(m_platform->takeMessages(), QStringList{kAlreadyStarted});
+    QCOMPARE(answers(), (QStringList{"Answer 1", "Answer 2"}));
+    QCOMPARE(m_window->currentDocumentPath(), QStringLiteral("/somewhere/list.txt"));
+}
+
+void TestDocuments::cancelledOpenChangesNothing()
+{
+    m_window->setTitle(QStringLiteral("Typed"));
+    m_platform->answerOpenDialog(QString());
+    m_window->FileOpen();
+    QCOMPARE(m_platform->takeDialogs().size(), 1);
+    QCOMPARE(m_window->questionList().count(), qint64(0));
+    QCOMPARE(m_window->title(), QStringLiteral("Typed"));
+    QVERIFY(!m_window->documentLoaded());
+    // The title label still catches up with the field, as after every Open.
+    QCOMPARE(main<QLabel>("StaticText26")->text(), QStringLiteral("Typed"));
+}
+
+void TestDocuments::rejectedDocument_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("questionsField");
+    QTest::newRow("count 0") << QByteArray("0\nT\nq\na\n") << "0";
+    QTest::newRow("count -3") << QByteArray("-3\nT\nq\na\n") << "-3";
+    QTest::newRow("empty first line") << QByteArray("\nT\nq\na\n") << "0";
+    QTest::newRow("a word") << QByteArray("Bingo\nT\nq\na\n") << "0";
+    QTest::newRow("empty file") << QByteArray() << "0";
+    QTest::newRow("binary bytes") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "0";
+    QTest::newRow("count but no complete entry") << QByteArray("2\nT\nq\n") << "2";
+}
+
+void TestDocuments::rejectedDocument()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, questionsField);
+    writeBytes(path("other.txt"), bytes);
+    m_window->setTitle(QStringLiteral("Mine"));
+    editwindow* entry = m_window->showEntryWindow();
+    m_platform->answerOpenDialog(path("other.txt"));
+    entry->PushButton2_Action();
+    QCOMPARE(m_platform->takeDialogs().size(), 1);
+    QCOMPARE(m_platform->takeMessages(), QStringList{kWrongType});
+    QCOMPARE(m_window->questionList().count(), qint64(0));
+    QCOMPARE(m_window->title(), QStringLiteral("Mine"));
+    QCOMPARE(main<QLineEdit>("EditField3")->text(), questionsField);
+    // A rejected file is not current, so a later Save cannot overwrite it without asking.
+    QVERIFY(!m_window->documentLoaded());
+    QVERIFY(m_window->currentDocumentPath().isEmpty());
+    QVERIFY(m_window->entryWindow());
+    QCOMPARE(readBytes(path("other.txt")), bytes);
+}
+
+void TestDocuments::shortDocumentKeepsCompleteEntriesWithAWarning()
+{
+    writeBytes(path("short.txt"), "5\nCut\nq1\na1\nq2\na2\nq3\n");
+    m_platform->answerOpenDialog(path("short.txt"));
+    m_window->FileOpen();
+    QCOMPARE(m_platform->takeDialogs().size(), 1);
+    QCOMPARE(m_platform->takeMessages(),
+             QStringList{
+                 QStringLiteral("\u201c%1\u201d ends after 2 of the 5 questions it announces. The 2 complete "
+                                "questions have been loaded.")
+                     .arg(QDir::toNativeSeparators(path("short.txt")))});
+    QCOMPARE(answers(), (QStringList{"a1", "a2"}));
+    QCOMPARE(main<QLineEdit>("EditField3")->text(), QStringLiteral("2"));
+    QCOMPARE(main<QLabel>("StaticText31")->text(), QStringLiteral("2"));
+    QVERIFY(m_window->documentLoaded());
+}
+
+void TestDocuments::longTitleIsKeptWhole()
+{
+    const QString longTitle(40, u'T');
+    writeBytes(path("long.txt"), "1\n" + longTitle.toUtf8() + "\nq\na\n");
+    m_platform->answerOpenDialog(path("long.txt"));
+    m_window->FileOpen();
+    QCOMPARE(m_platform->takeDialogs().size(), 1);
+    QCOMPARE(m_window->title(), longTitle);
+    // Saved again unchanged, the document is the same.
+    QVERIFY(m_window->SaveSaveAs());
+    QCOMPARE(readBytes(path("long.txt")), "1\n" + longTitle.toUtf8() + "\nq\na\n");
+}
+
+void TestDocuments::unreadableChoices_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("a file without read permission") << "unreadable";
+    QTest::newRow("a file that is gone") << "gone";
+}
+
+void TestDocuments::unreadableChoices()
+{
+    QFETCH(QString, kind);
+    QString chosen = path("chosen");
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(chosen));
+    } else if (kind == QLatin1String("unreadable")) {
+        writeBytes(chosen, "1\nT\nq\na\n");
+        QFile::setPermissions(chosen, QFileDevice::WriteOwner);
+        QFile probe(chosen);
+        if (probe.open(QIODevice::ReadOnly))
+            QSKIP(
+                "running with the right to read any file (root): a missing read permission cannot be tested");
+    }
+    m_platform->answerOpenDialog(chosen);
+    m_window->FileOpen();
+    QCOMPARE(m_platform->takeDialogs().size(), 1);
+    const QStringList messages = m_platform->takeMessages();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].startsWith(QStringLiteral("Tessaline could not open \u201c%1\u201d: ")
+                                        .arg(QDir::toNativeSeparators(chosen))),
+             qPrintable(messages[0]));
+    QCOMPARE(m_window->questionList().count(), qint64(0));
+    QVERIFY(!m_window->documentLoaded());
+}
+
+void TestDocuments::openExistingFromTheEntryWindow()
+{
+    writeBytes(path("list.txt"), "1\nT\nq\na\n");
+    // Refused while the list has rows: no dialog, the window stays.
+    m_window->questionList().append({"Q", "A"});
+    editwindow* entry = m_window->showEntryWindow();
+    QTest::mouseClick(child(entry, "PushButton2"), Qt::LeftButton);
+    QCOMPARE(m_platform->takeMessages(), QStringList{kAlreadyStarted});
+    QVERIFY(m_window->entryWindow());
+
+    // Cancelled: the window stays.
+    m_window->questionList().clear();
+    m_platform->answerOpenDialog(QString());
+    QTest::mouseClick(child(entry, "PushButton2"), Qt::LeftButton);
+    QCOMPARE(m_platform->takeDialogs().size(), 1);
+    QVERIFY(m_window->entryWindow());
+
+    // Accepted: the window closes and the main window shows the document.
+    m_platform->answerOpenDialog(path("list.txt"));
+    QTest::mouseClick(child(entry, "PushButton2"), Qt::LeftButton);
+    QCOMPARE(m_platform->takeDialogs().size(), 1);
+    QTRY_VERIFY(!m_window->entryWindow());
+    QCOMPARE(answers(), QStringList{"a"});
+    QVERIFY(m_window->documentLoaded());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QCOMPARE(main<QLabel>("StaticText31")->text(), QStringLiteral("1"));
+}
+
+void TestDocuments::saveAsksOnceThenRewritesTheCurrentDocument()
+{
+    fill(2);
+    m_platform->answerSaveDialog(path("Bingo.txt"));
+    QVERIFY(m_window->SaveSaveAs());
+    const auto asked = m_platform->takeDialogs();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked[0].kind, ScriptedPlatform::Kind::SaveDialog);
+    QCOMPARE(asked[0].suggestedName, QStringLiteral("Bingo.txt"));
+    QVERIFY(asked[0].folder.isEmpty());
+    QVERIFY(asked[0].title.isEmpty());
+    QVERIFY(asked[0].prompt.isEmpty());
+    QCOMPARE(readBytes(path("Bingo.txt")),
+             QByteArray("2\nBingo\nQuestion 1\nAnswer 1\nQuestion 2\nAnswer 2\n"));
+    QCOMPARE(m_window->currentDocumentPath(), QDir::toNativeSeparators(path("Bingo.txt")));
+    QVERIFY(m_window->documentLoaded());
+
+    // The next Save writes to the same file without asking.
+    m_window->questionList().append({"Question 3", "Answer 3"});
+    QVERIFY(m_window->SaveSaveAs());
+    QCOMPARE(readBytes(path("Bingo.txt")).left(2), QByteArray("3\n"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"Bingo.txt"});
+}
+
+void TestDocuments::saveAfterTheFileWasDeleted()
+{
+    fill(1);
+    m_platform->answerSaveDialog(path("gone.txt"));
+    QVERIFY(m_window->SaveSaveAs());
+    m_platform->takeDialogs();
+    QVERIFY(QFile::remove(path("gone.txt")));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QVERIFY(!m_window->SaveSaveAs());
+        QCOMPARE(m_platform->takeMessages(), QStringList{kFileGone});
+    }
+    QVERIFY(!QFile::exists(path("gone.txt")));
+    QVERIFY(m_window->documentLoaded());
+
+    m_platform->answerSaveDialog(path("new.txt"));
+    QVERIFY(m_window->SaveAs());
+    QCOMPARE(m_platform->takeDialogs().size(), 1);
+    QCOMPARE(m_window->currentDocumentPath(), QDir::toNativeSeparators(path("new.txt")));
+}
+
+void TestDocuments::saveAsAlwaysAsksAndMakesTheFileCurrent()
+{
+    fill(1);
+    m_window->setTitle(QStringLiteral("Quiz"));
+    m_window->setCurrentDocument(QDir::toNativeSeparators(path("first.txt")));
+    writeBytes(path("first.txt"), "old");
+    m_platform->answerSaveDialog(path("second.txt"));
+    QVERIFY(m_window->SaveAs());
+    QCOMPARE(m_platform->takeDialogs()[0].suggestedName, QStringLiteral("Quiz.txt"));
+    QCOMPARE(m_window->currentDocumentPath(), QDir::toNativeSeparators(path("second.txt")));
+    QCOMPARE(readBytes(path("first.txt")), QByteArray("old"));
+    QCOMPARE(readBytes(path("second.txt")), QByteArray("1\nQuiz\nQuestion 1\nAnswer 1\n"));
+
+    // A cancelled Save As changes nothing.
+    m_platform->answerSaveDialog(QString());
+    QVERIFY(!m_window->SaveAs());
+    QCOMPARE(m_platform->takeDialogs().size(), 1);
+    QCOMPARE(m_window->currentDocumentPath(), QDir::toNativeSeparators(path("second.txt")));
+}
+
+void TestDocuments::entryWindowSaveDialogs()
+{
+    fill(1);
+    editwindow* entry = m_window->showEntryWindow();
+    child<QLineEdit>(entry, "EditField1")->setText(QStringLiteral("half typed question"));
+
+    m_platform->answerSaveDialog(QString());
+    QVERIFY(!entry->FileSave2());
+    auto asked = m_platform->takeDialogs();
+    QCOMPARE(asked[0].suggestedName, QStringLiteral("half typed question"));
+    QCOMPARE(asked[0].folder, m_dir->path());
+    QCOMPARE(asked[0].title, QStringLiteral("Save your file"));
+    QCOMPARE(asked[0].prompt, QStringLiteral("Enter a filename"));
+    QVERIFY(!m_window->documentLoaded());
+
+    m_platform->answerSaveDialog(path("from entry"));
+    QVERIFY(entry->FileSave());
+    asked = m_platform->takeDialogs();
+    QCOMPARE(asked[0].suggestedName, QString());
+    QCOMPARE(asked[0].title, QStringLiteral("Save your file"));
+    QCOMPARE(m_window->currentDocumentPath(), QDir::toNativeSeparators(path("from entry")));
+    QCOMPARE(readBytes(path("from entry")), QByteArray("1\nBingo\nQuestion 1\nAnswer 1\n"));
+
+    // With a current document the entry window's Save writes it without asking.
+    m_window->questionList().append({"Question 2", "Answer 2"});
+    QVERIFY(entry->FileSave2());
+    QCOMPARE(readBytes(path("from entry")).left(2), QByteArray("2\n"));
+}
+
+void TestDocuments::saveWithAnEmptyListShowsNoDialog_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::newRow("main window Save") << 0;
+    QTest::newRow("main window Save As") << 1;
+    QTest::newRow("entry window Save") << 2;
+    QTest::newRow("entry window Save As") << 3;
+    QTest::newRow("Save with a current document") << 4;
+}
+
+void TestDocuments::saveWithAnEmptyListShowsNoDialog()
+{
+    QFETCH(int, command);
+    editwindow* entry = m_window->showEntryWindow();
+    bool wrote = true;
+    switch (command) {
+    case 0:
+        wrote = m_window->SaveSaveAs();
+        break;
+    case 1:
+        wrote = m_window->SaveAs();
+        break;
+    case 2:
+        wrote = entry->FileSave2();
+        break;
+    case 3:
+        wrote = entry->FileSave();
+        break;
+    case 4:
+        writeBytes(path("kept.txt"), "1\nT\nq\na\n");
+        m_window->setCurrentDocument(path("kept.txt"));
+        wrote = m_window->SaveSaveAs();
+        QCOMPARE(readBytes(path("kept.txt")), QByteArray("1\nT\nq\na\n"));
+        break;
+    }
+    QVERIFY(!wrote);
+    QCOMPARE(m_platform->takeMessages(), QStringList{kNoQuestions});
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).size(), command == 4 ? 1 : 0);
+}
+
+void TestDocuments::failedSaveLeavesTheOldDocument()
+{
+    fill(3);
+    m_platform->answerSaveDialog(path("precious.txt"));
+    QVERIFY(m_window->SaveSaveAs());
+    m_platform->takeDialogs();
+    const QByteArray before = readBytes(path("precious.txt"));
+
+    for (int i = 0; i < 5000; ++i)
+        m_window->questionList().append({QString(60, u'q'), QString(16, u'a')});
+    {
+        FileSizeLimit full(64 * 1024);
+        QVERIFY(!m_window->SaveSaveAs());
+    }
+    const QStringList messages = m_platform->takeMessages();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].startsWith(QStringLiteral("Tessaline could not save \u201c%1\u201d: ")
+                                        .arg(QDir::toNativeSeparators(path("precious.txt")))),
+             qPrintable(messages[0]));
+    QCOMPARE(readBytes(path("precious.txt")), before);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"precious.txt"});
+    QCOMPARE(m_window->questionList().count(), qint64(5003));
+}
+
+void TestDocuments::saveIntoAMissingFolderIsReported()
+{
+    fill(1);
+    m_platform->answerSaveDialog(path("no such folder/list.txt"));
+    QVERIFY(!m_window->SaveSaveAs());
+    m_platform->takeDialogs();
+    const auto messages = m_platform->takeMessages();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages[0].startsWith(QStringLiteral("Tessaline could not save")));
+    QVERIFY(!m_window->documentLoaded());
+}
+
+void TestDocuments::currentDocumentReplacedByAFolder()
+{
+    fill(1);
+    m_window->setCurrentDocument(QDir::toNativeSeparators(path("list.txt")));
+    QVERIFY(QDir().mkpath(path("list.txt")));
+    QVERIFY(!m_window->SaveSaveAs());
+    const auto messages = m_platform->takeMessages();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages[0].startsWith(QStringLiteral("Tessaline could not save")));
+    QVERIFY(QFileInfo(path("list.txt")).isDir());
+}
+
+void TestDocuments::closeWithoutEntriesAsksNothing()
+{
+    m_window->showEntryWindow();
+    QVERIFY(m_window->close());
+    QVERIFY(!m_window->isVisible());
+    QTRY_VERIFY(!m_window->entryWindow());
+}
+
+void TestDocuments::closePrompt_data()
+{
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QString>("saveTo"); // the save dialog's answer when Save is chosen
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("cancel keeps the window") << int(Platform::CloseChoice::Cancel) << "" << false;
+    QTest::newRow("don't save closes") << int(Platform::CloseChoice::DontSave) << "" << true;
+    QTest::newRow("save that writes closes") << int(Platform::CloseChoice::Save) << "closing.txt" << true;
+    QTest::newRow("save with the dialog cancelled keeps the window")
+        << int(Platform::CloseChoice::Save) << "" << false;
+}
+
+void TestDocuments::closePrompt()
+{
+    QFETCH(int, choice);
+    QFETCH(QString, saveTo);
+    QFETCH(bool, closes);
+    fill(2);
+    m_window->showEntryWindow();
+    m_platform->answerCloseQuestion(Platform::CloseChoice(choice));
+    if (choice == int(Platform::CloseChoice::Save))
+        m_platform->answerSaveDialog(saveTo.isEmpty() ? QString() : path(saveTo));
+
+    QCOMPARE(m_window->close(), closes);
+    const auto asked = m_platform->takeDialogs();
+    QCOMPARE(asked[0].kind, ScriptedPlatform::Kind::CloseQuestion);
+    QCOMPARE(asked[0].text, QStringLiteral("Do you want to save changes to this document before closing?"));
+    QCOMPARE(asked[0].explanation, QStringLiteral("If you don't save, your changes will be lost. "));
+    QCOMPARE(asked.size(), choice == int(Platform::CloseChoice::Save) ? 2 : 1);
+    QCOMPARE(m_window->isVisible(), !closes);
+    QCOMPARE(m_window->questionList().count(), qint64(2));
+    if (closes)
+        QTRY_VERIFY(!m_window->entryWindow());
+    else
+        QVERIFY(m_window->entryWindow());
+    if (!saveTo.isEmpty())
+        QCOMPARE(readBytes(path(saveTo)).left(8), QByteArray("2\nBingo\n"));
+}
+
+QTEST_MAIN(TestDocuments)
+#include "test_documents.moc"
