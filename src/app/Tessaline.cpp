@@ -1,9 +1,13 @@
 #include "app/Tessaline.h"
 
+#include "app/MenuBar1.h"
+
 Tessaline::Tessaline(int& argc, char** argv)
     : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Tessaline"));
     setApplicationVersion(QString::fromLatin1(Version));
     setOrganizationName(QStringLiteral("Tessaline"));
+    // The one menu bar, shown by every window.
+    MenuBar1::instance();
 }

@@ -1,6 +1,8 @@
 #include "app/Window1.h"
 
+#include "app/Author.h"
 #include "app/DisclosureTriangle.h"
+#include "app/MenuBar1.h"
 #include "app/Tessaline.h"
 #include "app/TextFieldLimit.h"
 #include "card/CardCanvas.h"
@@ -14,6 +16,7 @@
 #include "platform/Platform.h"
 #include "questions/editwindow.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
@@ -96,6 +99,7 @@ Window1::Window1(QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose, false);
+    MenuBar1::instance().attachTo(this);
 
     m_content = new QWidget(this);
     m_content->setObjectName(QStringLiteral("Window1Content"));
@@ -411,7 +415,43 @@ void Window1::closeEvent(QCloseEvent* event)
     // The program ends with its main window: the other windows go with it.
     if (m_entryWindow)
         m_entryWindow->close();
+    Author::closeIfOpen();
     QCoreApplication::quit();
+}
+
+void Window1::EditSelectAll()
+{
+    // Selecting each row in turn in a list of one selected row leaves the last one selected.
+    if (m_questions->rowCount() > 0)
+        ListBox1->selectRow(m_questions->rowCount() - 1);
+}
+
+bool Window1::handlesMenuItem(const QString& name) const
+{
+    static const QStringList handled = {QStringLiteral("FileOpen"), QStringLiteral("FileSave2"),
+                                        QStringLiteral("FileSave"), QStringLiteral("EditSelectAll"),
+                                        QStringLiteral("EditAbout")};
+    return handled.contains(name);
+}
+
+void Window1::menuItemChosen(const QString& name)
+{
+    if (name == QLatin1String("FileOpen"))
+        FileOpen();
+    else if (name == QLatin1String("FileSave2"))
+        SaveSaveAs();
+    else if (name == QLatin1String("FileSave"))
+        SaveAs();
+    else if (name == QLatin1String("EditSelectAll"))
+        EditSelectAll();
+    else if (name == QLatin1String("EditAbout"))
+        Author::showAbout();
+}
+
+void Window1::EnableMenuItems(MenuBar1& menuBar)
+{
+    for (const char* name : {"EditAbout", "FileSave2", "FileSave"})
+        menuBar.item(QLatin1String(name))->setEnabled(true);
 }
 
 void Window1::showEntryCount()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/MenuHandler.h"
+
 #include <QMainWindow>
 #include <QPointer>
 
@@ -24,7 +26,7 @@ class RandomSource;
 // The main window: the card view on the left, the question list and its commands on the right,
 // the batch group below them and the status row behind the disclosure triangle. It owns all the
 // program's data: the question list, the card, the title and the deal settings.
-class Window1 : public QMainWindow
+class Window1 : public QMainWindow, public MenuHandler
 {
     Q_OBJECT
 
@@ -75,6 +77,12 @@ public:
     bool SaveAs();
     // Asked before the window closes; true keeps the window open.
     bool CancelClose();
+    // Selects the rows from the first to the last; the list keeps one selected, the last.
+    void EditSelectAll();
+
+    bool handlesMenuItem(const QString& name) const override;
+    void menuItemChosen(const QString& name) override;
+    void EnableMenuItems(MenuBar1& menuBar) override;
     // Shows the number of rows in the entry count label at once.
     void showEntryCount();
 

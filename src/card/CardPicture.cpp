@@ -26,8 +26,11 @@ const QPixmap& CardPicture::pixmap()
     static const QPixmap picture = [] {
         QImageReader reader(path());
         QImage image = reader.read();
-        if (image.isNull())
+        if (image.isNull()) {
+            qWarning("tessaline: the card picture could not be read from %s: %s", qPrintable(path()),
+                     qPrintable(reader.errorString()));
             return QPixmap();
+        }
         QPixmap loaded = QPixmap::fromImage(std::move(image));
         loaded.setDevicePixelRatio(qreal(loaded.width()) / Width);
         return loaded;

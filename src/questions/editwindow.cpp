@@ -1,5 +1,7 @@
 #include "questions/editwindow.h"
 
+#include "app/Author.h"
+#include "app/MenuBar1.h"
 #include "app/TextFieldLimit.h"
 #include "app/Window1.h"
 #include "card/NumberText.h"
@@ -7,6 +9,7 @@
 #include "documents/DocumentCommands.h"
 #include "platform/Platform.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -56,6 +59,7 @@ editwindow::editwindow(Window1* main)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // Closing discards the texts and the mode: the next opening starts afresh.
     setAttribute(Qt::WA_DeleteOnClose);
+    MenuBar1::instance().attachTo(this);
 
     auto* content = new QWidget(this);
     content->setObjectName(QStringLiteral("editwindowContent"));
@@ -175,6 +179,31 @@ bool editwindow::FileSave()
 void editwindow::FileClose()
 {
     close();
+}
+
+bool editwindow::handlesMenuItem(const QString& name) const
+{
+    static const QStringList handled = {QStringLiteral("FileClose"), QStringLiteral("FileSave2"),
+                                        QStringLiteral("FileSave"), QStringLiteral("EditAbout")};
+    return handled.contains(name);
+}
+
+void editwindow::menuItemChosen(const QString& name)
+{
+    if (name == QLatin1String("FileClose"))
+        FileClose();
+    else if (name == QLatin1String("FileSave2"))
+        FileSave2();
+    else if (name == QLatin1String("FileSave"))
+        FileSave();
+    else if (name == QLatin1String("EditAbout"))
+        Author::showAbout();
+}
+
+void editwindow::EnableMenuItems(MenuBar1& menuBar)
+{
+    for (const char* name : {"FileSave", "FileSave2"})
+        menuBar.item(QLatin1String(name))->setEnabled(true);
 }
 
 void editwindow::keyPressEvent(QKeyEvent* event)

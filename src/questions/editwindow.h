@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/MenuHandler.h"
+
 #include <QMainWindow>
 #include <QPersistentModelIndex>
 
@@ -12,7 +14,7 @@ class Window1;
 // store button appends an entry; in edit mode (after a double-click on the main window's list) it
 // writes the texts back into that entry. After every press it is back in add mode, ready for the
 // next entry. The mode lives in the store button's caption and the hidden row field.
-class editwindow : public QMainWindow
+class editwindow : public QMainWindow, public MenuHandler
 {
     Q_OBJECT
 
@@ -38,6 +40,10 @@ public:
     bool FileSave2(); // Save
     bool FileSave();  // Save As...
     void FileClose();
+
+    bool handlesMenuItem(const QString& name) const override;
+    void menuItemChosen(const QString& name) override;
+    void EnableMenuItems(MenuBar1& menuBar) override;
 
     static const QString& addCaption();
     static const QString& editCaption();

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+class QAction;
+class QMainWindow;
+class QMenuBar;
+class QWidget;
+
+// The application menu bar: a File and an Edit menu whose items exist once for the whole
+// program. Every window shows them in a menu bar of its own; an item chosen there (or by its
+// shortcut) goes to the window in front, which answers it if it has a handler for it. Items a
+// window has no handler for are off while it is in front. Undo, Cut, Copy, Paste and Delete act
+// on the focused text field through its own editing.
+class MenuBar1 : public QObject
+{
+    Q_OBJECT
+
+public:
+    static MenuBar1& instance();
+
+    // Gives the window a menu bar showing the application's menus.
+    QMenuBar* attachTo(QMainWindow* window);
+    // The item of that name, or nullptr.
+    QAction* item(const QString& name) const;
+    QStringList itemNames() const;
+
+    // Brings every item's enabled state in line with the window in front and the focused field.
+    void refresh();
+
+private:
+    MenuBar1();
+    QAction* addItem(const QString& name, const QString& caption, const QString& shortcut);
+    QAction* addSeparator(const QString& name);
+    void choose(const QString& name);
+    void quit();
+
+    QHash<QString, QAction*> m_items;
+    QList<QAction*> m_fileItems;
+    QList<QAction*> m_editItems;
+};

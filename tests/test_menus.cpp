@@ -1,0 +1,414 @@
+#include "app/Author.h"
+#include "app/MenuBar1.h"
+#include "app/Window1.h"
+#include "card/QuestionList.h"
+#include "questions/editwindow.h"
+#include "support/ScriptedPlatform.h"
+#include "support/WindowHelpers.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QAction* item(const char* name)
+{
+    return MenuBar1::instance().item(QLatin1String(name));
+}
+
+const QStringList kWindowItems = {"FileOpen", "FileClose",     "FileSave2", "FileSave",
+                                  "FileQuit", "EditSelectAll", "EditAbout"};
+
+QStringList enabledWindowItems()
+{
+    MenuBar1::instance().refresh();
+    QStringList on;
+    for (const QString& name : kWindowItems) {
+        if (MenuBar1::instance().item(name)->isEnabled())
+            on << name;
+    }
+    return on;
+}
+
+} // namespace
+
+// The menu bar shown by every window, which window answers which item, and the About window.
+class TestMenus : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void itemsMatchTheTables_data();
+    void itemsMatchTheTables();
+    void everyWindowShowsTheMenus();
+    void enabledItemsFollowTheFrontWindow_data();
+    void enabledItemsFollowTheFrontWindow();
+    void openFromTheMainWindow();
+    void closeFromTheEntryAndAboutWindows();
+    void aboutFromBothWindowsReachesOneWindow();
+    void selectAll_data();
+    void selectAll();
+    void selectAllKeysInATextFieldSelectItsText();
+    void editingItemsActOnTheFocusedField();
+    void fieldKeepsItsOwnEditingKeys();
+    void quitRunsTheClosePrompt();
+    void aboutWindowLayout_data();
+    void aboutWindowLayout();
+    void bevelButtonOpensTheWebPage();
+
+private:
+    void activate(QWidget* window);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ScriptedPlatform> m_platform;
+    std::unique_ptr<Window1> m_window;
+};
+
+void TestMenus::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_platform = std::make_unique<ScriptedPlatform>();
+    m_platform->documents = m_dir->path();
+    m_window = std::make_unique<Window1>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void TestMenus::cleanup()
+{
+    Author::closeIfOpen();
+    const QStringList leftovers = m_platform->leftovers();
+    m_window.reset();
+    m_platform.reset();
+    QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(QStringLiteral("; "))));
+    QTRY_VERIFY(!Author::current());
+}
+
+void TestMenus::activate(QWidget* window)
+{
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+void TestMenus::itemsMatchTheTables_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QKeySequence>("shortcut");
+    const auto row = [](const char* menu, int position, const char* name, const char* caption,
+                        const char* keys) {
+        QTest::newRow(name) << QString::fromLatin1(menu) << position << QString::fromLatin1(name)
+                            << QString::fromLatin1(caption) << QKeySequence(QString::fromLatin1(keys));
+    };
+    row("FileMenu", 0, "FileOpen", "Open...", "Ctrl+O");
+    row("FileMenu", 1, "FileClose", "Close", "Ctrl+W");
+    row("FileMenu", 2, "FileSave2", "Save", "Ctrl+S");
+    row("FileMenu", 3, "FileSave", "Save As...", "");
+    row("FileMenu", 4, "FileQuit", "&Quit", "Ctrl+Q");
+    row("EditMenu", 0, "EditUndo", "&Undo", "Ctrl+Z");
+    row("EditMenu", 1, "UntitledMenu1", "", "");
+    row("EditMenu", 2, "EditCut", "Cu&t", "Ctrl+X");
+    row("EditMenu", 3, "EditCopy", "&Copy", "Ctrl+C");
+    row("EditMenu", 4, "EditPaste", "&Paste", "Ctrl+V");
+    row("EditMenu", 5, "EditClear", "&Delete", "");
+    row("EditMenu", 6, "UntitledMenu0", "", "");
+    row("EditMenu", 7, "EditSelectAll", "Select &All", "Ctrl+A");
+    row("EditMenu", 8, "EditAbout", "About Tessaline...", "");
+}
+
+void TestMenus::itemsMatchTheTables()
+{
+    QFETCH(QString, menu);
+    QFETCH(int, position);
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QKeySequence, shortcut);
+    QAction* action = MenuBar1::instance().item(name);
+    QVERIFY(action);
+    QCOMPARE(action->objectName(), name);
+    QCOMPARE(action->isSeparator(), name.startsWith(QLatin1String("UntitledMenu")));
+    if (!action->isSeparator())
+        QCOMPARE(action->text(), caption);
+    QCOMPARE(action->shortcut(), shortcut);
+    QVERIFY(action->isVisible());
+    auto* bar = m_window->findChild<QMenuBar*>(QStringLiteral("MenuBar1"));
+    QVERIFY(bar);
+    auto* shownMenu = bar->findChild<QMenu*>(menu);
+    QVERIFY(shownMenu);
+    QCOMPARE(shownMenu->actions().at(position), action);
+    if (name == QLatin1String("FileQuit"))
+        QCOMPARE(action->menuRole(), QAction::QuitRole);
+}
+
+void TestMenus::everyWindowShowsTheMenus()
+{
+    editwindow* entry = m_window->showEntryWindow();
+    Author* about = Author::showAbout();
+    for (QMainWindow* window : {static_cast<QMainWindow*>(m_window.get()), static_cast<QMainWindow*>(entry),
+                                static_cast<QMainWindow*>(about)}) {
+        auto* bar = window->findChild<QMenuBar*>(QStringLiteral("MenuBar1"));
+        QVERIFY(bar);
+        QCOMPARE(bar->actions().size(), 2);
+        QCOMPARE(bar->actions().at(0)->text(), QStringLiteral("&File"));
+        QCOMPARE(bar->actions().at(1)->text(), QStringLiteral("&Edit"));
+        QCOMPARE(bar->actions().at(0)->menu()->actions().size(), 5);
+        QCOMPARE(bar->actions().at(1)->menu()->actions().size(), 9);
+    }
+}
+
+void TestMenus::enabledItemsFollowTheFrontWindow_data()
+{
+    QTest::addColumn<QString>("front");
+    QTest::addColumn<QStringList>("enabled");
+    QTest::newRow("main window") << "Window1" << QStringList{"FileOpen", "FileSave2",     "FileSave",
+                                                             "FileQuit", "EditSelectAll", "EditAbout"};
+    QTest::newRow("entry window") << "editwindow"
+                                  << QStringList{"FileClose", "FileSave2", "FileSave", "FileQuit",
+                                                 "EditAbout"};
+    QTest::newRow("About window") << "Author" << QStringList{"FileClose", "FileQuit"};
+}
+
+void TestMenus::enabledItemsFollowTheFrontWindow()
+{
+    QFETCH(QString, front);
+    QFETCH(QStringList, enabled);
+    QWidget* window = m_window.get();
+    if (front == QLatin1String("editwindow"))
+        window = m_window->showEntryWindow();
+    else if (front == QLatin1String("Author"))
+        window = Author::showAbout();
+    activate(window);
+    QCOMPARE(enabledWindowItems(), enabled);
+}
+
+void TestMenus::openFromTheMainWindow()
+{
+    m_platform->answerOpenDialog(QString());
+    item("FileOpen")->trigger();
+    QCOMPARE(m_platform->takeDialogs().size(), 1);
+
+    // The shortcut reaches it too.
+    m_platform->answerOpenDialog(QString());
+    QTest::keyClick(m_window.get(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(m_platform->takeDialogs().size(), 1);
+
+    // With the entry window in front, Open does nothing.
+    editwindow* entry = m_window->showEntryWindow();
+    activate(entry);
+    QVERIFY(!item("FileOpen")->isEnabled());
+    item("FileOpen")->trigger();
+    QTest::keyClick(entry, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(m_platform->takeAsked().size(), 0);
+}
+
+void TestMenus::closeFromTheEntryAndAboutWindows()
+{
+    // In the main window, Close does nothing.
+    item("FileClose")->trigger();
+    QVERIFY(m_window->isVisible());
+
+    editwindow* entry = m_window->showEntryWindow();
+    activate(entry);
+    QTest::keyClick(entry, Qt::Key_W, Qt::ControlModifier);
+    QTRY_VERIFY(!m_window->entryWindow());
+    QVERIFY(m_window->isVisible());
+
+    Author* about = Author::showAbout();
+    activate(about);
+    item("FileClose")->trigger();
+    QTRY_VERIFY(!Author::current());
+    QVERIFY(m_window->isVisible());
+}
+
+void TestMenus::aboutFromBothWindowsReachesOneWindow()
+{
+    item("EditAbout")->trigger();
+    Author* first = Author::current();
+    QVERIFY(first);
+    QVERIFY(QTest::qWaitForWindowActive(first));
+
+    editwindow* entry = m_window->showEntryWindow();
+    activate(entry);
+    item("EditAbout")->trigger();
+    QCOMPARE(Author::current(), first);
+    QVERIFY(QTest::qWaitForWindowActive(first));
+    QVERIFY(entry->isVisible());
+    int abouts = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        abouts += widget->objectName() == QLatin1String("Author") ? 1 : 0;
+    QCOMPARE(abouts, 1);
+}
+
+void TestMenus::selectAll_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::newRow("three rows") << 3;
+    QTest::newRow("empty list") << 0;
+}
+
+void TestMenus::selectAll()
+{
+    QFETCH(int, rows);
+    for (int i = 0; i < rows; ++i)
+        m_window->questionList().append({QStringLiteral("Q%1").arg(i), QStringLiteral("A%1").arg(i)});
+    auto* list = child<QTableView>(m_window.get(), "ListBox1");
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+    const QModelIndexList selected = list->selectionModel()->selectedRows();
+    if (rows == 0) {
+        QVERIFY(selected.isEmpty());
+    } else {
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.constFirst().row(), rows - 1);
+    }
+}
+
+void TestMenus::selectAllKeysInATextFieldSelectItsText()
+{
+    m_window->questionList().append({"Q", "A"});
+    auto* title = child<QLineEdit>(m_window.get(), "EditField1");
+    title->setFocus();
+    title->deselect();
+    QTest::keyClick(title, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(title->selectedText(), QStringLiteral("Bingo"));
+    QVERIFY(!child<QTableView>(m_window.get(), "ListBox1")->selectionModel()->hasSelection());
+}
+
+void TestMenus::editingItemsActOnTheFocusedField()
+{
+    editwindow* entry = m_window->showEntryWindow();
+    activate(entry);
+    auto* question = child<QLineEdit>(entry, "EditField1");
+    question->setFocus();
+    QTest::keyClicks(question, QStringLiteral("Moon"));
+    question->selectAll();
+    MenuBar1::instance().refresh();
+    QVERIFY(item("EditCopy")->isEnabled());
+    item("EditCopy")->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Moon"));
+    item("EditClear")->trigger();
+    QCOMPARE(question->text(), QString());
+    item("EditUndo")->trigger();
+    QCOMPARE(question->text(), QStringLiteral("Moon"));
+    question->selectAll();
+    item("EditCut")->trigger();
+    QCOMPARE(question->text(), QString());
+    item("EditPaste")->trigger();
+    item("EditPaste")->trigger();
+    QCOMPARE(question->text(), QStringLiteral("MoonMoon"));
+
+    // Without a focused text field the editing items are off.
+    child(entry, "PushButton1")->setFocus();
+    MenuBar1::instance().refresh();
+    for (const char* name : {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear"})
+        QVERIFY2(!item(name)->isEnabled(), name);
+}
+
+void TestMenus::fieldKeepsItsOwnEditingKeys()
+{
+    editwindow* entry = m_window->showEntryWindow();
+    activate(entry);
+    auto* answer = child<QLineEdit>(entry, "EditField2");
+    answer->setFocus();
+    QTest::keyClicks(answer, QStringLiteral("Mars"));
+    QTest::keyClick(answer, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(answer->selectedText(), QStringLiteral("Mars"));
+    QTest::keyClick(answer, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(answer->text(), QString());
+    QTest::keyClick(answer, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(answer, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(answer->text(), QStringLiteral("MarsMars"));
+    QTest::keyClick(answer, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(answer->text(), QStringLiteral("Mars"));
+}
+
+void TestMenus::quitRunsTheClosePrompt()
+{
+    m_window->questionList().append({"Q", "A"});
+    m_window->showEntryWindow();
+    Author::showAbout();
+
+    m_platform->answerCloseQuestion(Platform::CloseChoice::Cancel);
+    item("FileQuit")->trigger();
+    QCOMPARE(m_platform->takeAsked().size(), 1);
+    QVERIFY(m_window->isVisible());
+    QVERIFY(m_window->entryWindow());
+    QVERIFY(Author::current());
+
+    m_platform->answerCloseQuestion(Platform::CloseChoice::DontSave);
+    item("FileQuit")->trigger();
+    QCOMPARE(m_platform->takeAsked().size(), 1);
+    QVERIFY(!m_window->isVisible());
+    QTRY_VERIFY(!m_window->entryWindow());
+    QTRY_VERIFY(!Author::current());
+}
+
+void TestMenus::aboutWindowLayout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("StaticText2") << "StaticText2" << QRect(-16, 5, 351, 30) << 24 << true << QColor(18, 3, 2);
+    QTest::newRow("Author111") << "Author111" << QRect(-16, 47, 351, 23) << 16 << true << QColor(30, 4, 3);
+    QTest::newRow("StaticText1") << "StaticText1" << QRect(-8, 72, 336, 36) << 16 << false
+                                 << QColor(25, 4, 2);
+    QTest::newRow("BevelButton1") << "BevelButton1" << QRect(7, 104, 313, 49) << 12 << false
+                                  << QColor(Qt::black);
+}
+
+void TestMenus::aboutWindowLayout()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(int, points);
+    QFETCH(bool, italic);
+    QFETCH(QColor, colour);
+    Author* about = Author::showAbout();
+    QCOMPARE(about->windowTitle(), QStringLiteral("About Tessaline"));
+    QCOMPARE(about->centralWidget()->size(), QSize(335, 173));
+    QCOMPARE(about->minimumSize(), about->maximumSize());
+    QVERIFY(!(about->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(captionOf(child(about, "StaticText2")), QStringLiteral("Tessaline 1.1.3"));
+    QWidget* control = about->findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(geometryIn(control, about->centralWidget()), geometry);
+    QCOMPARE(control->font().pixelSize(), points);
+    QCOMPARE(control->font().italic(), italic);
+    const QPalette::ColorRole role =
+        qobject_cast<QLabel*>(control) ? QPalette::WindowText : QPalette::ButtonText;
+    QCOMPARE(control->palette().color(role), colour);
+    QVERIFY(!captionOf(control).isEmpty());
+    if (auto* label = qobject_cast<QLabel*>(control))
+        QCOMPARE(label->alignment(), Qt::Alignment(Qt::AlignCenter));
+    else
+        QCOMPARE(control->focusPolicy(), Qt::NoFocus);
+}
+
+void TestMenus::bevelButtonOpensTheWebPage()
+{
+    Author* about = Author::showAbout();
+    QTest::mouseClick(child(about, "BevelButton1"), Qt::LeftButton);
+    const auto asked = m_platform->takeAsked();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked[0].kind, ScriptedPlatform::Kind::WebAddress);
+    QCOMPARE(asked[0].text, Author::webAddress().toString());
+    QVERIFY(Author::webAddress().isValid());
+    QCOMPARE(Author::webAddress().scheme(), QStringLiteral("https"));
+}
+
+QTEST_MAIN(TestMenus)
+#include "test_menus.moc"
