@@ -1,8 +1,20 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test through CTest.
+# Sets up, builds and runs every test through CTest: the Release build first, then the same suite
+# built with AddressSanitizer and UndefinedBehaviorSanitizer, where any report fails the test.
+# TESSALINE_SANITIZERS=0 leaves out the second run.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${TESSALINE_BUILD_DIR:-$here/build}
 bash "$here/scripts/setup.sh"
-cd "$build_dir"
-ctest --output-on-failure --timeout 600 -j "$(nproc)"
+(cd "$build_dir" && ctest --output-on-failure --timeout 600)
+
+if [ "${TESSALINE_SANITIZERS:-1}" != 0 ]; then
+    sanitized=${TESSALINE_SANITIZED_BUILD_DIR:-$here/build-sanitized}
+    echo "== the same tests with AddressSanitizer and UndefinedBehaviorSanitizer"
+    cmake -S "$here" -B "$sanitized" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSALINE_SANITIZE=ON >/dev/null
+    cmake --build "$sanitized" --parallel "$(nproc)"
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:exitcode=66
+    export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+    export LSAN_OPTIONS=suppressions=$here/tests/sanitizer-suppressions.txt:print_suppressions=0
+    (cd "$sanitized" && ctest --output-on-failure --timeout 900 -E '^install$')
+fi

@@ -45,8 +45,8 @@ private:
     QByteArray m_buffer;
 };
 
-// Splits the data into lines: "\n" ends a line, a "\r" before it is dropped, and the text after
-// the last "\n" (if any) is a last line of its own.
+// Splits the data into lines: "\n" ends a line, carriage returns before it are dropped, and the
+// text after the last "\n" (if any) is a last line of its own.
 class LineReader
 {
 public:
@@ -68,8 +68,9 @@ public:
             end = m_data.size();
             next = end;
         }
+        // Carriage returns before the line end belong to the line end ("\r\n", or worse).
         qsizetype stop = end;
-        if (stop > m_position && m_data.at(stop - 1) == '\r')
+        while (stop > m_position && m_data.at(stop - 1) == '\r')
             --stop;
         const QByteArrayView bytes(m_data.constData() + m_position, stop - m_position);
         *line = m_utf8 ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
