@@ -1,6 +1,7 @@
 #include "app/Window1.h"
 #include "card/QuestionList.h"
 #include "questions/editwindow.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/ScriptedPlatform.h"
 #include "support/WindowHelpers.h"
 
@@ -83,6 +84,8 @@ private slots:
     void unreadableChoices_data();
     void unreadableChoices();
     void openExistingFromTheEntryWindow();
+    void hostileDocumentsLoadWhole_data();
+    void hostileDocumentsLoadWhole();
 
     void saveAsksOnceThenRewritesTheCurrentDocument();
     void saveAfterTheFileWasDeleted();
@@ -93,6 +96,8 @@ private slots:
     void failedSaveLeavesTheOldDocument();
     void saveIntoAMissingFolderIsReported();
     void currentDocumentReplacedByAFolder();
+    void saveOntoAFullDevice();
+    void saveIntoAReadOnlyFolder();
 
     void closeWithoutEntriesAsksNothing();
     void closePrompt_data();
@@ -321,6 +326,53 @@ void TestDocuments::openExistingFromTheEntryWindow()
     QCOMPARE(main<QLabel>("StaticText31")->text(), QStringLiteral("1"));
 }
 
+void TestDocuments::hostileDocumentsLoadWhole_data()
+{
+    // Odd but readable documents: each loads exactly what it holds, or says what it left out.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("questions");
+    QTest::addColumn<bool>("warned");
+    const QByteArray mega(1 << 20, 'm');
+    QTest::newRow("1 MB lines") << "1\nT\n" + mega + "\n" + mega + "\n"
+                                << "T" << QStringList{QString::fromLatin1(mega)} << false;
+    QTest::newRow("NUL inside a line")
+        << QByteArray("1\nT\nnul\0inside\na\n", 18) << "T"
+        << QStringList{QStringLiteral("nul") + QChar(0) + QStringLiteral("inside")} << false;
+    QTest::newRow("invalid UTF-8 read as Latin-1")
+        << QByteArray("1\nCaf\xe9\nq\xff\na\n") << QStringLiteral("Café") << QStringList{QStringLiteral("qÿ")}
+        << false;
+    QTest::newRow("CRLF and byte-order mark") << QByteArray("\xEF\xBB\xBF"
+                                                            "1\r\nT\r\nq\r\na\r\n")
+                                              << "T" << QStringList{"q"} << false;
+    QTest::newRow("count of 10,000 digits") << QByteArray(10000, '7') + "\nT\nq\na\n"
+                                            << "T" << QStringList{"q"} << true;
+    QTest::newRow("count of 10^18, one entry")
+        << QByteArray("1000000000000000000\nT\nq\na\n") << "T" << QStringList{"q"} << true;
+}
+
+void TestDocuments::hostileDocumentsLoadWhole()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, title);
+    QFETCH(QStringList, questions);
+    QFETCH(bool, warned);
+    writeBytes(path("odd.txt"), bytes);
+    m_platform->answerOpenDialog(path("odd.txt"));
+    m_window->FileOpen();
+    QCOMPARE(m_platform->takeDialogs().size(), 1);
+    const QStringList messages = m_platform->takeMessages();
+    QCOMPARE(messages.size(), warned ? 1 : 0);
+    if (warned)
+        QVERIFY(messages[0].contains(QLatin1String("complete questions have been loaded")));
+    QCOMPARE(m_window->title(), title);
+    QStringList loaded;
+    for (const QuestionEntry& e : m_window->questionList().entries())
+        loaded << e.question;
+    QCOMPARE(loaded, questions);
+    QVERIFY(m_window->documentLoaded());
+}
+
 void TestDocuments::saveAsksOnceThenRewritesTheCurrentDocument()
 {
     fill(2);
@@ -500,6 +552,46 @@ void TestDocuments::currentDocumentReplacedByAFolder()
     QCOMPARE(messages.size(), 1);
     QVERIFY(messages[0].startsWith(QStringLiteral("Tessaline could not save")));
     QVERIFY(QFileInfo(path("list.txt")).isDir());
+}
+
+void TestDocuments::saveOntoAFullDevice()
+{
+    if (!QFileInfo(QStringLiteral("/dev/full")).exists())
+        QSKIP("this system has no /dev/full");
+    fill(3);
+    m_platform->answerSaveDialog(QStringLiteral("/dev/full"));
+    QVERIFY(!m_window->SaveSaveAs());
+    QCOMPARE(m_platform->takeDialogs().size(), 1);
+    const QStringList messages = m_platform->takeMessages();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].startsWith(QStringLiteral("Tessaline could not save \u201c/dev/full\u201d: ")),
+             qPrintable(messages[0]));
+    QVERIFY(!m_window->documentLoaded());
+    // The device is still a device: it was written to, never replaced.
+    QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());
+    QCOMPARE(m_window->questionList().count(), qint64(3));
+}
+
+void TestDocuments::saveIntoAReadOnlyFolder()
+{
+    const QByteArray old("1\nOld\nq\na\n");
+    ReadOnlyFolder folder(path("locked"), QStringLiteral("list.txt"), old);
+    if (!folder.ready())
+        QSKIP(qPrintable(folder.why()));
+    fill(2);
+    m_window->setCurrentDocument(QDir::toNativeSeparators(path("locked/list.txt")));
+    QVERIFY(!m_window->SaveSaveAs());
+    m_platform->answerSaveDialog(path("locked/new.txt"));
+    QVERIFY(!m_window->SaveAs());
+    QCOMPARE(m_platform->takeDialogs().size(), 1);
+    const QStringList messages = m_platform->takeMessages();
+    QCOMPARE(messages.size(), 2);
+    for (const QString& message : messages)
+        QVERIFY2(message.startsWith(QStringLiteral("Tessaline could not save")), qPrintable(message));
+    QCOMPARE(readBytes(path("locked/list.txt")), old);
+    QVERIFY(!QFile::exists(path("locked/new.txt")));
+    QCOMPARE(m_window->currentDocumentPath(), QDir::toNativeSeparators(path("locked/list.txt")));
+    QCOMPARE(m_window->questionList().count(), qint64(2));
 }
 
 void TestDocuments::closeWithoutEntriesAsksNothing()

@@ -32,10 +32,34 @@ void reportFailure(QWidget* parent, const QString& what, const QString& path, co
         QStringLiteral("Tessaline could not %1 \u201c%2\u201d: %3.").arg(what, nativePath(path), reason));
 }
 
+// Writes the document to a device file (a pipe, a terminal, /dev/full) as it is: such a file
+// cannot be replaced by another, only written to.
+bool writeDocumentDirectly(Window1& main, QWidget* parent, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        reportFailure(parent, QStringLiteral("save"), path, file.errorString());
+        return false;
+    }
+    if (!WriteDocument(file, main.title(), main.questionList()) || !file.flush()) {
+        reportFailure(parent, QStringLiteral("save"), path, file.errorString());
+        return false;
+    }
+    file.close();
+    if (file.error() != QFileDevice::NoError) {
+        reportFailure(parent, QStringLiteral("save"), path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
 // Writes the document through a temporary file beside the target, which replaces the target only
 // once everything was written: a failure leaves the old document as it was.
 bool writeDocumentTo(Window1& main, QWidget* parent, const QString& path)
 {
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile() && !target.isDir())
+        return writeDocumentDirectly(main, parent, path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         reportFailure(parent, QStringLiteral("save"), path, file.errorString());
