@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/QtPlatform.h"
+
+// The real platform, except that dialogs are answered by the benchmark and messages are counted
+// instead of shown.
+class BenchPlatform final : public Platform
+{
+public:
+    BenchPlatform() { Platform::install(this); }
+    ~BenchPlatform() override { Platform::install(nullptr); }
+
+    QString openAnswer;
+    QString saveAnswer;
+    QString desktop;
+    int messages = 0;
+    QString lastMessage;
+
+    void showMessage(QWidget*, const QString& text) override
+    {
+        ++messages;
+        lastMessage = text;
+    }
+    CloseChoice askSaveBeforeClosing(QWidget*, const QString&, const QString&) override
+    {
+        return CloseChoice::DontSave;
+    }
+    QString chooseFileToOpen(QWidget*, const OpenRequest&) override { return openAnswer; }
+    QString chooseFileToSave(QWidget*, const SaveRequest&) override { return saveAnswer; }
+    bool runPrintDialog(QWidget* parent, QPrinter& printer) override
+    {
+        return m_real.runPrintDialog(parent, printer);
+    }
+    QString defaultPrinterName() override { return m_real.defaultPrinterName(); }
+    QString desktopFolder() override { return desktop.isEmpty() ? m_real.desktopFolder() : desktop; }
+    QString documentsFolder() override { return m_real.documentsFolder(); }
+    bool openWebAddress(const QUrl&) override { return true; }
+
+private:
+    QtPlatform m_real;
+};
