@@ -55,6 +55,10 @@ public:
 
     // Control events.
     void PushButton2_Action();
+    void PushButton3_Action();
+    void PushButton4_Action();
+    void PushButton7_Action();
+    void PushButton8_Action();
     void EditField1_SelChange();
     void EditField1_LostFocus();
     void StaticText26_Open();

@@ -1,0 +1,292 @@
+#include "printing/PaintForwarder.h"
+
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <optional>
+
+// Passes every call on to the target painter. The source painter's own state (pen, brush, font,
+// transform, clip, ...) arrives through updateState and is copied onto the target; the widget
+// clipping that QWidget::render sets up as the engine's system clip is applied as well, so that a
+// widget draws only inside its own rectangle, as on screen.
+class ForwardingPaintEngine final : public QPaintEngine
+{
+public:
+    explicit ForwardingPaintEngine(QPainter* target)
+        : QPaintEngine(AllFeatures)
+        , m_target(target)
+    {}
+
+    bool begin(QPaintDevice*) override
+    {
+        if (!m_target->isActive())
+            return false;
+        m_target->save();
+        m_base = m_target->worldTransform();
+        m_baseOpacity = m_target->opacity();
+        m_baseClip =
+            m_target->hasClipping() ? std::optional<QPainterPath>(m_target->clipPath()) : std::nullopt;
+        m_clip.reset();
+        m_clipEnabled = false;
+        m_appliedClip.reset();
+        m_clipApplied = false;
+        m_target->setBackgroundMode(Qt::TransparentMode);
+        setActive(true);
+        return true;
+    }
+
+    bool end() override
+    {
+        m_target->restore();
+        setActive(false);
+        return true;
+    }
+
+    Type type() const override { return User; }
+
+    void updateState(const QPaintEngineState& state) override
+    {
+        const DirtyFlags flags = state.state();
+        if (flags & DirtyTransform) {
+            m_transform = state.transform();
+            m_target->setWorldTransform(m_transform * m_base);
+        }
+        if (flags & DirtyPen)
+            m_target->setPen(state.pen());
+        if (flags & DirtyBrush)
+            m_target->setBrush(state.brush());
+        if (flags & DirtyBrushOrigin)
+            m_target->setBrushOrigin(state.brushOrigin());
+        if (flags & DirtyFont)
+            m_target->setFont(state.font());
+        if (flags & DirtyBackground)
+            m_target->setBackground(state.backgroundBrush());
+        if (flags & DirtyBackgroundMode)
+            m_target->setBackgroundMode(state.backgroundMode());
+        if (flags & DirtyHints) {
+            m_target->setRenderHints(m_target->renderHints(), false);
+            m_target->setRenderHints(state.renderHints(), true);
+        }
+        if (flags & DirtyOpacity)
+            m_target->setOpacity(m_baseOpacity * state.opacity());
+        // Composition modes other than source-over mean nothing on paper; they are left out.
+        if (flags & DirtyClipPath)
+            changeClip(state.clipPath(), state.clipOperation());
+        if (flags & DirtyClipRegion) {
+            QPainterPath path;
+            path.addRegion(state.clipRegion());
+            changeClip(path, state.clipOperation());
+        }
+        if (flags & DirtyClipEnabled)
+            m_clipEnabled = state.isClipEnabled() && m_clip.has_value();
+    }
+
+    void drawRects(const QRect* rects, int count) override
+    {
+        applyClip();
+        m_target->drawRects(rects, count);
+    }
+    void drawRects(const QRectF* rects, int count) override
+    {
+        applyClip();
+        m_target->drawRects(rects, count);
+    }
+    void drawLines(const QLine* lines, int count) override
+    {
+        applyClip();
+        m_target->drawLines(lines, count);
+    }
+    void drawLines(const QLineF* lines, int count) override
+    {
+        applyClip();
+        m_target->drawLines(lines, count);
+    }
+    void drawEllipse(const QRectF& rect) override
+    {
+        applyClip();
+        m_target->drawEllipse(rect);
+    }
+    void drawEllipse(const QRect& rect) override
+    {
+        applyClip();
+        m_target->drawEllipse(rect);
+    }
+    void drawPath(const QPainterPath& path) override
+    {
+        applyClip();
+        m_target->drawPath(path);
+    }
+    void drawPoints(const QPointF* points, int count) override
+    {
+        applyClip();
+        m_target->drawPoints(points, count);
+    }
+    void drawPoints(const QPoint* points, int count) override
+    {
+        applyClip();
+        m_target->drawPoints(points, count);
+    }
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override
+    {
+        applyClip();
+        switch (mode) {
+        case PolylineMode:
+            m_target->drawPolyline(points, count);
+            break;
+        case ConvexMode:
+            m_target->drawConvexPolygon(points, count);
+            break;
+        case OddEvenMode:
+            m_target->drawPolygon(points, count, Qt::OddEvenFill);
+            break;
+        case WindingMode:
+            m_target->drawPolygon(points, count, Qt::WindingFill);
+            break;
+        }
+    }
+    void drawPolygon(const QPoint* points, int count, PolygonDrawMode mode) override
+    {
+        applyClip();
+        switch (mode) {
+        case PolylineMode:
+            m_target->drawPolyline(points, count);
+            break;
+        case ConvexMode:
+            m_target->drawConvexPolygon(points, count);
+            break;
+        case OddEvenMode:
+            m_target->drawPolygon(points, count, Qt::OddEvenFill);
+            break;
+        case WindingMode:
+            m_target->drawPolygon(points, count, Qt::WindingFill);
+            break;
+        }
+    }
+    void drawPixmap(const QRectF& rect, const QPixmap& pixmap, const QRectF& source) override
+    {
+        applyClip();
+        m_target->drawPixmap(rect, pixmap, source);
+    }
+    void drawTiledPixmap(const QRectF& rect, const QPixmap& pixmap, const QPointF& offset) override
+    {
+        applyClip();
+        m_target->drawTiledPixmap(rect, pixmap, offset);
+    }
+    void drawImage(const QRectF& rect, const QImage& image, const QRectF& source,
+                   Qt::ImageConversionFlags flags) override
+    {
+        applyClip();
+        m_target->drawImage(rect, image, source, flags);
+    }
+    void drawTextItem(const QPointF& position, const QTextItem& item) override
+    {
+        applyClip();
+        m_target->drawTextItem(position, item);
+    }
+
+private:
+    // Clip paths arrive in the source painter's current coordinates; they are kept in device
+    // coordinates, where the system clip lives too.
+    void changeClip(const QPainterPath& path, Qt::ClipOperation operation)
+    {
+        const QPainterPath mapped = m_transform.map(path);
+        switch (operation) {
+        case Qt::NoClip:
+            m_clip.reset();
+            m_clipEnabled = false;
+            return;
+        case Qt::ReplaceClip:
+            m_clip = mapped;
+            break;
+        case Qt::IntersectClip:
+            m_clip = m_clip ? m_clip->intersected(mapped) : mapped;
+            break;
+        }
+        m_clipEnabled = true;
+    }
+
+    // Sets the target's clip to the system clip and the source painter's clip, both in device
+    // coordinates, when that differs from the clip last set.
+    void applyClip()
+    {
+        std::optional<QPainterPath> clip;
+        const QRegion system = systemClip();
+        if (!system.isEmpty()) {
+            QPainterPath path;
+            path.addRegion(system);
+            clip = path;
+        }
+        if (m_clipEnabled && m_clip)
+            clip = clip ? clip->intersected(*m_clip) : *m_clip;
+        if (m_clipApplied && clip == m_appliedClip)
+            return;
+        m_clipApplied = true;
+        m_appliedClip = clip;
+        const QTransform world = m_target->worldTransform();
+        m_target->setWorldTransform(m_base);
+        if (clip) {
+            m_target->setClipPath(*clip);
+            if (m_baseClip)
+                m_target->setClipPath(*m_baseClip, Qt::IntersectClip);
+        } else if (m_baseClip) {
+            m_target->setClipPath(*m_baseClip);
+        } else {
+            m_target->setClipping(false);
+        }
+        m_target->setWorldTransform(world);
+    }
+
+    QPainter* m_target;
+    QTransform m_base;
+    QTransform m_transform;
+    qreal m_baseOpacity = 1.0;
+    std::optional<QPainterPath>
+        m_baseClip;                     // the target's own clip when the capture began, device coordinates
+    std::optional<QPainterPath> m_clip; // the source painter's clip, device coordinates
+    bool m_clipEnabled = false;
+    std::optional<QPainterPath> m_appliedClip;
+    bool m_clipApplied = false;
+};
+
+PaintForwarder::PaintForwarder(QPainter* target, const QSize& size, const QPaintDevice* metricsSource)
+    : m_size(size)
+    , m_metricsSource(metricsSource)
+    , m_engine(std::make_unique<ForwardingPaintEngine>(target))
+{}
+
+PaintForwarder::~PaintForwarder() = default;
+
+QPaintEngine* PaintForwarder::paintEngine() const
+{
+    return m_engine.get();
+}
+
+int PaintForwarder::metric(PaintDeviceMetric metric) const
+{
+    switch (metric) {
+    case PdmWidth:
+        return m_size.width();
+    case PdmHeight:
+        return m_size.height();
+    case PdmWidthMM:
+        return qRound(m_size.width() * 25.4 / m_metricsSource->logicalDpiX());
+    case PdmHeightMM:
+        return qRound(m_size.height() * 25.4 / m_metricsSource->logicalDpiY());
+    case PdmNumColors:
+        return INT_MAX;
+    case PdmDepth:
+        return 32;
+    case PdmDpiX:
+    case PdmPhysicalDpiX:
+        return m_metricsSource->logicalDpiX();
+    case PdmDpiY:
+    case PdmPhysicalDpiY:
+        return m_metricsSource->logicalDpiY();
+    case PdmDevicePixelRatio:
+        return 1;
+    case PdmDevicePixelRatioScaled:
+        return int(devicePixelRatioFScale());
+    }
+    return 0;
+}
