@@ -27,8 +27,6 @@ public:
         m_baseOpacity = m_target->opacity();
         m_baseClip =
             m_target->hasClipping() ? std::optional<QPainterPath>(m_target->clipPath()) : std::nullopt;
-        m_clip.reset();
-        m_clipEnabled = false;
         m_appliedClip.reset();
         m_clipApplied = false;
         m_target->setBackgroundMode(Qt::TransparentMode);
@@ -70,16 +68,9 @@ public:
         }
         if (flags & DirtyOpacity)
             m_target->setOpacity(m_baseOpacity * state.opacity());
-        // Composition modes other than source-over mean nothing on paper; they are left out.
-        if (flags & DirtyClipPath)
-            changeClip(state.clipPath(), state.clipOperation());
-        if (flags & DirtyClipRegion) {
-            QPainterPath path;
-            path.addRegion(state.clipRegion());
-            changeClip(path, state.clipOperation());
-        }
-        if (flags & DirtyClipEnabled)
-            m_clipEnabled = state.isClipEnabled() && m_clip.has_value();
+        if (flags & DirtyCompositionMode)
+            m_target->setCompositionMode(state.compositionMode());
+        // Clips are read from the source painter when drawing (applyClip).
     }
 
     void drawRects(const QRect* rects, int count) override
@@ -186,39 +177,60 @@ public:
     }
 
 private:
-    // Clip paths arrive in the source painter's current coordinates; they are kept in device
-    // coordinates, where the system clip lives too.
-    void changeClip(const QPainterPath& path, Qt::ClipOperation operation)
+    // A clip in device coordinates. Widget clips are rectangles, kept exactly as a region; any
+    // other shape is kept as a path.
+    struct Clip
     {
-        const QPainterPath mapped = m_transform.map(path);
-        switch (operation) {
-        case Qt::NoClip:
-            m_clip.reset();
-            m_clipEnabled = false;
-            return;
-        case Qt::ReplaceClip:
-            m_clip = mapped;
-            break;
-        case Qt::IntersectClip:
-            m_clip = m_clip ? m_clip->intersected(mapped) : mapped;
-            break;
+        bool isRegion = true;
+        QRegion region;
+        QPainterPath path;
+
+        QPainterPath asPath() const
+        {
+            if (!isRegion)
+                return path;
+            QPainterPath result;
+            result.addRegion(region);
+            return result;
         }
-        m_clipEnabled = true;
+        Clip intersected(const Clip& other) const
+        {
+            if (isRegion && other.isRegion)
+                return {true, region & other.region, {}};
+            return {false, {}, asPath().intersected(other.asPath())};
+        }
+        bool operator==(const Clip& other) const
+        {
+            return isRegion == other.isRegion && (isRegion ? region == other.region : path == other.path);
+        }
+    };
+
+    // The source painter's clip in device coordinates. It is read from the painter itself rather
+    // than followed through updateState: after a restore() on a widget's painter, Qt 6.4 replays
+    // the saved clips to engines like this one with the widget's offset applied a second time.
+    std::optional<Clip> sourceClip() const
+    {
+        const QPainter* source = painter();
+        if (!source || !source->hasClipping())
+            return std::nullopt;
+        const bool wholePixels = m_transform.type() <= QTransform::TxTranslate &&
+                                 m_transform.dx() == qRound(m_transform.dx()) &&
+                                 m_transform.dy() == qRound(m_transform.dy());
+        if (wholePixels)
+            return Clip{true, m_transform.map(source->clipRegion()), {}};
+        return Clip{false, {}, m_transform.map(source->clipPath())};
     }
 
-    // Sets the target's clip to the system clip and the source painter's clip, both in device
-    // coordinates, when that differs from the clip last set.
+    // Sets the target's clip to the system clip (the widget being drawn) and the source painter's
+    // clip, when that differs from the clip last set.
     void applyClip()
     {
-        std::optional<QPainterPath> clip;
+        std::optional<Clip> clip;
         const QRegion system = systemClip();
-        if (!system.isEmpty()) {
-            QPainterPath path;
-            path.addRegion(system);
-            clip = path;
-        }
-        if (m_clipEnabled && m_clip)
-            clip = clip ? clip->intersected(*m_clip) : *m_clip;
+        if (!system.isEmpty())
+            clip = Clip{true, system, {}};
+        if (const std::optional<Clip> source = sourceClip())
+            clip = clip ? clip->intersected(*source) : *source;
         if (m_clipApplied && clip == m_appliedClip)
             return;
         m_clipApplied = true;
@@ -226,7 +238,10 @@ private:
         const QTransform world = m_target->worldTransform();
         m_target->setWorldTransform(m_base);
         if (clip) {
-            m_target->setClipPath(*clip);
+            if (clip->isRegion)
+                m_target->setClipRegion(clip->region);
+            else
+                m_target->setClipPath(clip->path);
             if (m_baseClip)
                 m_target->setClipPath(*m_baseClip, Qt::IntersectClip);
         } else if (m_baseClip) {
@@ -239,13 +254,10 @@ private:
 
     QPainter* m_target;
     QTransform m_base;
-    QTransform m_transform;
+    QTransform m_transform;  // the source painter's matrix: its coordinates to device coordinates
     qreal m_baseOpacity = 1.0;
-    std::optional<QPainterPath>
-        m_baseClip;                     // the target's own clip when the capture began, device coordinates
-    std::optional<QPainterPath> m_clip; // the source painter's clip, device coordinates
-    bool m_clipEnabled = false;
-    std::optional<QPainterPath> m_appliedClip;
+    std::optional<QPainterPath> m_baseClip;  // the target's own clip when the capture began
+    std::optional<Clip> m_appliedClip;
     bool m_clipApplied = false;
 };
 
