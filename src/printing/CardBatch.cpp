@@ -12,6 +12,45 @@
 #include <QPrinter>
 #include <QSaveFile>
 
+namespace {
+
+// Passes the PDF writer's output on to the file. Qt's file classes report a write that falls
+// short (the disk filling up, say) only when nothing at all was written, and QSaveFile::commit()
+// does not see a failure of the last flush; here every short write counts as a failure.
+class CheckedOutput final : public QIODevice
+{
+public:
+    explicit CheckedOutput(QFileDevice* file)
+        : m_file(file)
+    {
+        open(QIODevice::WriteOnly);
+    }
+
+    bool failed() const { return m_failed; }
+
+protected:
+    qint64 writeData(const char* data, qint64 length) override
+    {
+        qint64 done = 0;
+        while (done < length) {
+            const qint64 written = m_file->write(data + done, length - done);
+            if (written <= 0) {
+                m_failed = true;
+                return -1;
+            }
+            done += written;
+        }
+        return length;
+    }
+    qint64 readData(char*, qint64) override { return -1; }
+
+private:
+    QFileDevice* m_file;
+    bool m_failed = false;
+};
+
+} // namespace
+
 CardBatch::CardBatch(QWidget* parent, const WindowCapture& capture, QLineEdit* countField,
                      std::function<void()> deal)
     : m_parent(parent)
@@ -110,14 +149,16 @@ void CardBatch::toPdf(qint64 entryCount)
         failure(file.errorString());
         return;
     }
-    QPdfWriter writer(&file);
+    CheckedOutput output(&file);
+    QPdfWriter writer(&output);
     writer.setCreator(QStringLiteral("Tessaline"));
     writer.setTitle(QStringLiteral("Tessaline cards"));
     PageSetup::prepareLetterLandscape(writer);
     QPainter painter;
     if (!PageSetup::begin(painter, &writer)) {
+        const QString reason = file.errorString();
         file.cancelWriting();
-        failure(file.errorString());
+        failure(reason);
         return;
     }
 
@@ -137,6 +178,12 @@ void CardBatch::toPdf(qint64 entryCount)
         progress->setDone(count - left);
     }
     painter.end();
+    if (output.failed() || !file.flush()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        failure(reason);
+        return;
+    }
     if (!file.commit())
         failure(file.errorString());
 }

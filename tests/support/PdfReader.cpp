@@ -95,10 +95,7 @@ PdfReader::PdfReader(const QString& path)
         const QStringList fields = line.simplified().split(u' ');
         if (fields.size() < 12 || fields.at(2) != QLatin1String("image"))
             continue;
-        ++m_imagesShown;
-        const QString object = fields.at(10) + u' ' + fields.at(11);
-        if (!m_imageObjects.contains(object))
-            m_imageObjects << object;
+        m_images << Image{fields.at(10) + u' ' + fields.at(11), QSize(fields.at(3).toInt(), fields.at(4).toInt())};
     }
 }
 
@@ -134,4 +131,20 @@ QStringList PdfReader::allWords() const
             texts << word.text;
     }
     return texts;
+}
+
+int PdfReader::imageObjects(const QSize& pixels) const
+{
+    QStringList objects;
+    for (const Image& image : m_images) {
+        if ((pixels.isEmpty() || image.pixels == pixels) && !objects.contains(image.object))
+            objects << image.object;
+    }
+    return int(objects.size());
+}
+
+int PdfReader::imagesShown(const QSize& pixels) const
+{
+    return int(std::count_if(m_images.cbegin(), m_images.cend(),
+                             [&](const Image& image) { return pixels.isEmpty() || image.pixels == pixels; }));
 }

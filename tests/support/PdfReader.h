@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QRectF>
+#include <QSize>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -39,9 +40,9 @@ public:
     QStringList allWords() const;
 
     // How many image objects the file holds (an image shown on many pages counts once), and how
-    // many times images are shown on its pages.
-    int imageObjects() const { return int(m_imageObjects.size()); }
-    int imagesShown() const { return m_imagesShown; }
+    // many times images are shown on its pages; only those of the given size in pixels, if any.
+    int imageObjects(const QSize& pixels = QSize()) const;
+    int imagesShown(const QSize& pixels = QSize()) const;
 
 private:
     bool run(const QString& program, const QStringList& arguments, QByteArray* output);
@@ -49,7 +50,11 @@ private:
     QList<QSizeF> m_pageSizes;
     QList<int> m_rotations;
     QList<QList<Word>> m_words;
-    QStringList m_imageObjects;
-    int m_imagesShown = 0;
+    struct Image
+    {
+        QString object;
+        QSize pixels;
+    };
+    QList<Image> m_images;  // one for every time an image is shown
     QString m_error;
 };
