@@ -20,12 +20,15 @@ using namespace CardWindow;
 
 namespace {
 
-const QString kNoQuestions = QStringLiteral("You have not added any questions yet. Click the button labeled Add "
-                                            "Questions to create the content for your bingo card.");
-const QString kNoCount = QStringLiteral("To use this feature, you must first enter the number of random bingo "
-                                        "cards you would like.");
-const QString kNoPrinter = QStringLiteral("There is no default printer to print the cards on. Choose a default "
-                                          "printer in the system's printer settings, then try again.");
+const QString kNoQuestions =
+    QStringLiteral("You have not added any questions yet. Click the button labeled Add "
+                   "Questions to create the content for your bingo card.");
+const QString kNoCount =
+    QStringLiteral("To use this feature, you must first enter the number of random bingo "
+                   "cards you would like.");
+const QString kNoPrinter =
+    QStringLiteral("There is no default printer to print the cards on. Choose a default "
+                   "printer in the system's printer settings, then try again.");
 const QByteArray kEarlierExport = "an earlier export\n";
 const QPointF kCardOnPage(15, 25);
 
@@ -99,7 +102,10 @@ private slots:
 
 private:
     void click(const char* name) { QTest::mouseClick(child(m_window.get(), name), Qt::LeftButton); }
-    QString exportPath() const { return QDir(m_platform->desktop).filePath(QStringLiteral("Tessaline_PDF_Export.pdf")); }
+    QString exportPath() const
+    {
+        return QDir(m_platform->desktop).filePath(QStringLiteral("Tessaline_PDF_Export.pdf"));
+    }
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ScriptedPlatform> m_platform;
@@ -141,8 +147,10 @@ void TestBatches::checksComeFirst_data()
     QTest::addColumn<QString>("count");
     QTest::addColumn<QString>("message");
     for (const char* button : {"PushButton7", "PushButton8"}) {
-        const auto row = [button](const char* name, int entries, const QString& count, const QString& message) {
-            QTest::addRow("%s, %s", button, name) << QString::fromLatin1(button) << entries << count << message;
+        const auto row = [button](const char* name, int entries, const QString& count,
+                                  const QString& message) {
+            QTest::addRow("%s, %s", button, name)
+                << QString::fromLatin1(button) << entries << count << message;
         };
         row("empty list, count 3", 0, QStringLiteral("3"), kNoQuestions);
         row("empty list, count empty", 0, QString(), kNoQuestions);
@@ -195,7 +203,8 @@ void TestBatches::printerBatchCountsDown()
     click("PushButton7");
     QCOMPARE(m_platform->takeMessages(), QStringList());
     QCOMPARE(recorder.deals(), 3);
-    QCOMPARE(recorder.countTexts(), (QStringList{QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("1")}));
+    QCOMPARE(recorder.countTexts(),
+             (QStringList{QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("1")}));
     QCOMPARE(m_window->batchCountText(), QStringLiteral("0"));
     QCOMPARE(titleLabel(*m_window), QStringLiteral("Bingo"));
     QCOMPARE(m_platform->progress().size(), 1);
@@ -290,7 +299,8 @@ void TestBatches::pdfHasOnePagePerCard()
         QCOMPARE(pdf.pageSize(page), QSizeF(792, 612));
         QCOMPARE(pdf.pageRotation(page), 0);
         for (int k = 1; k <= 25; ++k)
-            QCOMPARE(pdf.textIn(page, CardLayout::cellRect(k).translated(kCardOnPage)), dealt.at(page).at(k - 1));
+            QCOMPARE(pdf.textIn(page, CardLayout::cellRect(k).translated(kCardOnPage)),
+                     dealt.at(page).at(k - 1));
         if (centre)
             QCOMPARE(dealt.at(page).at(12), QStringLiteral("Tessaline"));
         QCOMPARE(pdf.textIn(page, CardLayout::titleRect().translated(kCardOnPage)), QStringLiteral("Bingo"));
@@ -374,7 +384,7 @@ void TestBatches::earlierExportSurvives()
         QCOMPARE(m_platform->takeMessages(), QStringList());
     } else {
         {
-            const FileSizeLimit limit(20000);  // less than the card picture alone
+            const FileSizeLimit limit(20000); // less than the card picture alone
             QVERIFY(limit.isSet());
             click("PushButton8");
         }
@@ -383,7 +393,8 @@ void TestBatches::earlierExportSurvives()
         QVERIFY2(messages.constFirst().startsWith(QStringLiteral("The cards could not be saved as \"%1\": ")
                                                       .arg(QDir::toNativeSeparators(exportPath()))),
                  qPrintable(messages.constFirst()));
-        QVERIFY2(messages.constFirst().contains(QStringLiteral("too large")), qPrintable(messages.constFirst()));
+        QVERIFY2(messages.constFirst().contains(QStringLiteral("too large")),
+                 qPrintable(messages.constFirst()));
     }
     QCOMPARE(recorder.deals(), deals);
     QCOMPARE(contents(exportPath()), kEarlierExport);
@@ -396,10 +407,12 @@ void TestBatches::pdfNeedsADesktopFolder_data()
 {
     QTest::addColumn<QString>("desktop");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("no Desktop folder") << QStringLiteral("missing") << QStringLiteral("there is no Desktop folder.");
-    QTest::newRow("Desktop is a file") << QStringLiteral("file") << QStringLiteral("there is no Desktop folder.");
-    QTest::newRow("export name taken by a folder") << QStringLiteral("folder")
-                                                   << QStringLiteral("Filename refers to a directory");
+    QTest::newRow("no Desktop folder")
+        << QStringLiteral("missing") << QStringLiteral("there is no Desktop folder.");
+    QTest::newRow("Desktop is a file")
+        << QStringLiteral("file") << QStringLiteral("there is no Desktop folder.");
+    QTest::newRow("export name taken by a folder")
+        << QStringLiteral("folder") << QStringLiteral("Filename refers to a directory");
 }
 
 void TestBatches::pdfNeedsADesktopFolder()
@@ -420,7 +433,8 @@ void TestBatches::pdfNeedsADesktopFolder()
     click("PushButton8");
     const QStringList messages = m_platform->takeMessages();
     QCOMPARE(messages.size(), 1);
-    const QString start = QStringLiteral("The cards could not be saved as \"%1\": ").arg(QDir::toNativeSeparators(exportPath()));
+    const QString start = QStringLiteral("The cards could not be saved as \"%1\": ")
+                              .arg(QDir::toNativeSeparators(exportPath()));
     QVERIFY2(messages.constFirst().startsWith(start), qPrintable(messages.constFirst()));
     QCOMPARE(messages.constFirst().mid(start.size()), reason);
     // The file is tried before any card is dealt.

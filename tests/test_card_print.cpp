@@ -70,7 +70,7 @@ void TestCardPrint::cleanup()
 
 void TestCardPrint::refusesUntilACardIsDealt_data()
 {
-    QTest::addColumn<QString>("firstAnswer");  // empty: no card dealt yet
+    QTest::addColumn<QString>("firstAnswer"); // empty: no card dealt yet
     QTest::addColumn<bool>("refused");
     QTest::newRow("no card dealt") << QString() << true;
     QTest::newRow("answer reads Entry 1") << QStringLiteral("Entry 1") << true;
@@ -180,8 +180,9 @@ void TestCardPrint::aJobThatCannotStartIsReported()
     QCOMPARE(asked.size(), 2);
     QCOMPARE(asked.at(0).kind, ScriptedPlatform::Kind::PrintDialog);
     QCOMPARE(asked.at(1).kind, ScriptedPlatform::Kind::Message);
-    QCOMPARE(asked.at(1).text, QStringLiteral("The card could not be sent to the file \"%1\".")
-                                   .arg(QDir::toNativeSeparators(path)));
+    QCOMPARE(
+        asked.at(1).text,
+        QStringLiteral("The card could not be sent to the file \"%1\".").arg(QDir::toNativeSeparators(path)));
     QVERIFY(!child(m_window.get(), "DisclosureTriangle1")->isHidden());
 }
 

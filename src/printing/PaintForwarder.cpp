@@ -254,9 +254,9 @@ private:
 
     QPainter* m_target;
     QTransform m_base;
-    QTransform m_transform;  // the source painter's matrix: its coordinates to device coordinates
+    QTransform m_transform; // the source painter's matrix: its coordinates to device coordinates
     qreal m_baseOpacity = 1.0;
-    std::optional<QPainterPath> m_baseClip;  // the target's own clip when the capture began
+    std::optional<QPainterPath> m_baseClip; // the target's own clip when the capture began
     std::optional<Clip> m_appliedClip;
     bool m_clipApplied = false;
 };

@@ -95,7 +95,8 @@ PdfReader::PdfReader(const QString& path)
         const QStringList fields = line.simplified().split(u' ');
         if (fields.size() < 12 || fields.at(2) != QLatin1String("image"))
             continue;
-        m_images << Image{fields.at(10) + u' ' + fields.at(11), QSize(fields.at(3).toInt(), fields.at(4).toInt())};
+        m_images << Image{fields.at(10) + u' ' + fields.at(11),
+                          QSize(fields.at(3).toInt(), fields.at(4).toInt())};
     }
 }
 

@@ -55,6 +55,6 @@ private:
         QString object;
         QSize pixels;
     };
-    QList<Image> m_images;  // one for every time an image is shown
+    QList<Image> m_images; // one for every time an image is shown
     QString m_error;
 };

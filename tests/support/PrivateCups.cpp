@@ -72,13 +72,13 @@ void PrivateCups::stop()
 
 QList<int> PrivateCups::jobs() const
 {
-    // The spool keeps a control file cNNNNN for every job taken.
+    // The spool keeps the document of every job taken, dNNNNN-001, from the moment it is taken.
     QList<int> numbers;
     const QStringList files =
-        QDir(m_dir.filePath(QStringLiteral("spool"))).entryList({QStringLiteral("c*")}, QDir::Files);
+        QDir(m_dir.filePath(QStringLiteral("spool"))).entryList({QStringLiteral("d*-001")}, QDir::Files);
     for (const QString& file : files) {
         bool ok = false;
-        const int number = file.mid(1).toInt(&ok);
+        const int number = file.mid(1, file.size() - 5).toInt(&ok);
         if (ok)
             numbers << number;
     }
