@@ -6,15 +6,35 @@
 
 #include <optional>
 
+namespace {
+
+// The features of the target's engine: a painter on the forwarder then does what it would do on
+// the target itself (a text cursor, say, is inverted only where raster operations exist).
+QPaintEngine::PaintEngineFeatures featuresOf(const QPainter* target)
+{
+    QPaintEngine::PaintEngineFeatures features;
+    const QPaintEngine* engine = target->paintEngine();
+    if (!engine)
+        return features;
+    for (int bit = 0; bit < 32; ++bit) {
+        const auto feature = QPaintEngine::PaintEngineFeatures::fromInt(int(1u << bit));
+        if (engine->hasFeature(feature))
+            features |= feature;
+    }
+    return features;
+}
+
+} // namespace
+
 // Passes every call on to the target painter. The source painter's own state (pen, brush, font,
-// transform, clip, ...) arrives through updateState and is copied onto the target; the widget
-// clipping that QWidget::render sets up as the engine's system clip is applied as well, so that a
-// widget draws only inside its own rectangle, as on screen.
+// transform, ...) arrives through updateState and is copied onto the target; its clip, and the
+// widget clipping that QWidget::render sets up as the engine's system clip, are applied before
+// every drawing call, so that a widget draws only inside its own rectangle, as on screen.
 class ForwardingPaintEngine final : public QPaintEngine
 {
 public:
     explicit ForwardingPaintEngine(QPainter* target)
-        : QPaintEngine(AllFeatures)
+        : QPaintEngine(featuresOf(target))
         , m_target(target)
     {}
 
