@@ -310,9 +310,12 @@ void TestBatches::pdfHasOnePagePerCard()
     // The page ends left of the list: none of its rows or the buttons reach the file.
     QVERIFY(!pdf.allWords().contains(QStringLiteral("Question")));
     QVERIFY(!pdf.allWords().contains(QStringLiteral("Print")));
-    // One picture object, shown on every page.
+    // One picture object, shown on every page at the card's full size of 710 by 511 points.
     QCOMPARE(pdf.imageObjects(), 1);
     QCOMPARE(pdf.imagesShown(CardPicture::pixmap().size()), pages);
+    const QSizeF shown = pdf.shownSize(CardPicture::pixmap().size());
+    QVERIFY2(qAbs(shown.width() - 710) < 2 && qAbs(shown.height() - 511) < 2,
+             qPrintable(QStringLiteral("%1 by %2").arg(shown.width()).arg(shown.height())));
 }
 
 void TestBatches::pdfShowsTheStatusRowWhenShown_data()

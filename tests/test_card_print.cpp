@@ -162,6 +162,8 @@ void TestCardPrint::printsTheWindowOnOneLandscapePage()
     QCOMPARE(pdf.textIn(0, CardLayout::titleRect()), QStringLiteral("Bingo"));
     // The card picture is embedded as it is, once.
     QCOMPARE(pdf.imageObjects(CardPicture::pixmap().size()), 1);
+    const QSizeF shown = pdf.shownSize(CardPicture::pixmap().size());
+    QVERIFY(qAbs(shown.width() - 710) < 2 && qAbs(shown.height() - 511) < 2);
     // The status row below the card is printed when it shows.
     QCOMPARE(!pdf.find(0, QStringLiteral("Current")).box.isEmpty(), statusRow);
     if (statusRow)

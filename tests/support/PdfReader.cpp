@@ -96,7 +96,8 @@ PdfReader::PdfReader(const QString& path)
         if (fields.size() < 12 || fields.at(2) != QLatin1String("image"))
             continue;
         m_images << Image{fields.at(10) + u' ' + fields.at(11),
-                          QSize(fields.at(3).toInt(), fields.at(4).toInt())};
+                          QSize(fields.at(3).toInt(), fields.at(4).toInt()),
+                          QSizeF(fields.at(12).toDouble(), fields.at(13).toDouble())};
     }
 }
 
@@ -148,4 +149,14 @@ int PdfReader::imagesShown(const QSize& pixels) const
 {
     return int(std::count_if(m_images.cbegin(), m_images.cend(),
                              [&](const Image& image) { return pixels.isEmpty() || image.pixels == pixels; }));
+}
+
+QSizeF PdfReader::shownSize(const QSize& pixels) const
+{
+    for (const Image& image : m_images) {
+        if (image.pixels == pixels && image.pixelsPerInch.width() > 0 && image.pixelsPerInch.height() > 0)
+            return QSizeF(pixels.width() / image.pixelsPerInch.width() * 72,
+                          pixels.height() / image.pixelsPerInch.height() * 72);
+    }
+    return {};
 }

@@ -43,6 +43,8 @@ public:
     // many times images are shown on its pages; only those of the given size in pixels, if any.
     int imageObjects(const QSize& pixels = QSize()) const;
     int imagesShown(const QSize& pixels = QSize()) const;
+    // The size in points at which an image of the given size in pixels is first shown.
+    QSizeF shownSize(const QSize& pixels) const;
 
 private:
     bool run(const QString& program, const QStringList& arguments, QByteArray* output);
@@ -54,6 +56,7 @@ private:
     {
         QString object;
         QSize pixels;
+        QSizeF pixelsPerInch;
     };
     QList<Image> m_images; // one for every time an image is shown
     QString m_error;
