@@ -69,7 +69,8 @@ std::unique_ptr<Window1> cardWindow()
 {
     auto window = std::make_unique<Window1>();
     for (int i = 1; i <= 100; ++i)
-        window->questionList().append({QStringLiteral("Question %1").arg(i), QStringLiteral("Answer %1").arg(i)});
+        window->questionList().append(
+            {QStringLiteral("Question %1").arg(i), QStringLiteral("Answer %1").arg(i)});
     return window;
 }
 
@@ -81,12 +82,13 @@ void pdfBatch(benchmark::State& state)
     const qint64 cards = state.range(0);
     window->setBatchCountText(QString::number(cards));
     for (auto _ : state)
-        QMetaObject::invokeMethod(window.get(), &Window1::PushButton8_Action);
-    const qint64 bytes = QFileInfo(QDir(folder.path()).filePath(QStringLiteral("Tessaline_PDF_Export.pdf"))).size();
+        window->PushButton8_Action();
+    const qint64 bytes =
+        QFileInfo(QDir(folder.path()).filePath(QStringLiteral("Tessaline_PDF_Export.pdf"))).size();
     state.counters["bytes"] = double(bytes);
     state.counters["bytes_per_page"] = double(bytes) / double(cards);
-    state.counters["cards"] = benchmark::Counter(double(cards) * double(state.iterations()),
-                                                 benchmark::Counter::kIsRate);
+    state.counters["cards"] =
+        benchmark::Counter(double(cards) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(pdfBatch)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
@@ -97,7 +99,7 @@ void printerJob(benchmark::State& state)
     const auto window = cardWindow();
     for (auto _ : state) {
         window->setBatchCountText(QStringLiteral("1"));
-        QMetaObject::invokeMethod(window.get(), &Window1::PushButton7_Action);
+        window->PushButton7_Action();
     }
     state.counters["job_bytes"] = double(QFileInfo(platform.jobFile()).size());
 }
