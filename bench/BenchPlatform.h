@@ -32,6 +32,16 @@ public:
         return m_real.runPrintDialog(parent, printer);
     }
     QString defaultPrinterName() override { return m_real.defaultPrinterName(); }
+    bool useDefaultPrinter(QPrinter& printer) override { return m_real.useDefaultPrinter(printer); }
+    std::unique_ptr<Progress> startProgress(QWidget*, const QString&, qint64) override
+    {
+        struct Silent final : Progress
+        {
+            void setDone(qint64) override {}
+            bool cancelled() override { return false; }
+        };
+        return std::make_unique<Silent>();
+    }
     QString desktopFolder() override { return desktop.isEmpty() ? m_real.desktopFolder() : desktop; }
     QString documentsFolder() override { return m_real.documentsFolder(); }
     bool openWebAddress(const QUrl&) override { return true; }

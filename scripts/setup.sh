@@ -12,6 +12,7 @@ packages=(
     fonts-dejavu-core
     xvfb xauth
     poppler-utils
+    cups printer-driver-cups-pdf
 )
 
 missing=()

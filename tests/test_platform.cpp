@@ -3,8 +3,23 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QtTest>
+
+namespace {
+
+QProgressDialog* progressDialog()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<QProgressDialog*>(widget))
+            return dialog;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 // The real platform layer, driven through its dialogs.
 class TestPlatform : public QObject
@@ -12,11 +27,23 @@ class TestPlatform : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void messageShowsTextWithOneButton();
     void closeQuestion_data();
     void closeQuestion();
     void folders();
+    void noDefaultPrinterWithoutAPrintServer();
+    void quickCommandShowsNoProgress();
+    void slowCommandShowsProgressWithCancel();
+    void hugeTotalsAreScaled();
 };
+
+void TestPlatform::initTestCase()
+{
+    // A print server that is not there: no printers, no default printer.
+    qputenv("CUPS_SERVER",
+            QFile::encodeName(QDir::temp().filePath(QStringLiteral("no-such-cups/cups.sock"))));
+}
 
 void TestPlatform::messageShowsTextWithOneButton()
 {
@@ -91,6 +118,63 @@ void TestPlatform::folders()
     QtPlatform platform;
     QVERIFY(!platform.desktopFolder().isEmpty());
     QVERIFY(QFileInfo(platform.documentsFolder()).isDir());
+}
+
+void TestPlatform::noDefaultPrinterWithoutAPrintServer()
+{
+    QtPlatform platform;
+    QVERIFY(platform.defaultPrinterName().isEmpty());
+    QPrinter printer;
+    const QString before = printer.printerName();
+    QVERIFY(!platform.useDefaultPrinter(printer));
+    QCOMPARE(printer.printerName(), before);
+}
+
+void TestPlatform::quickCommandShowsNoProgress()
+{
+    QtPlatform platform;
+    {
+        const auto progress = platform.startProgress(nullptr, QStringLiteral("Working: %1 of %2 done"), 3);
+        for (qint64 done = 1; done <= 3; ++done) {
+            progress->setDone(done);
+            QVERIFY(!progress->cancelled());
+        }
+        QVERIFY(progressDialog());
+        QVERIFY(!progressDialog()->isVisible());
+    }
+    QVERIFY(!progressDialog());
+}
+
+void TestPlatform::slowCommandShowsProgressWithCancel()
+{
+    QtPlatform platform;
+    const auto progress = platform.startProgress(nullptr, QStringLiteral("Working: %1 of %2 done"), 10);
+    QThread::msleep(1100); // the first step took more than a second
+    progress->setDone(1);
+    QProgressDialog* dialog = progressDialog();
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->labelText(), QStringLiteral("Working: 1 of 10 done"));
+    QCOMPARE(dialog->value(), 1);
+    QCOMPARE(dialog->maximum(), 10);
+    progress->setDone(2);
+    QVERIFY(!progress->cancelled());
+    auto* cancel = dialog->findChild<QPushButton*>();
+    QVERIFY(cancel);
+    QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
+    cancel->click();
+    QVERIFY(progress->cancelled());
+}
+
+void TestPlatform::hugeTotalsAreScaled()
+{
+    QtPlatform platform;
+    const auto progress = platform.startProgress(nullptr, QStringLiteral("%1 of %2"), 10000000000LL);
+    progress->setDone(5000000000LL);
+    QProgressDialog* dialog = progressDialog();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->labelText(), QStringLiteral("5000000000 of 10000000000"));
+    QCOMPARE(dialog->value() * 2, dialog->maximum());
 }
 
 QTEST_MAIN(TestPlatform)

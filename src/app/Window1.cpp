@@ -15,6 +15,10 @@
 #include "documents/QuestionDocument.h"
 #include "platform/Platform.h"
 #include "questions/editwindow.h"
+#include "printing/CardBatch.h"
+#include "printing/CardPrint.h"
+#include "printing/QuestionSheet.h"
+#include "printing/WindowCapture.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -218,6 +222,10 @@ void Window1::buildControls()
     connect(PushButton5, &QPushButton::clicked, this, &Window1::PushButton5_Action);
     connect(PushButton6, &QPushButton::clicked, this, &Window1::PushButton6_Action);
     connect(ListBox1, &QuestionListView::listDoubleClicked, this, &Window1::ListBox1_DoubleClick);
+    connect(PushButton3, &QPushButton::clicked, this, &Window1::PushButton3_Action);
+    connect(PushButton4, &QPushButton::clicked, this, &Window1::PushButton4_Action);
+    connect(PushButton7, &QPushButton::clicked, this, &Window1::PushButton7_Action);
+    connect(PushButton8, &QPushButton::clicked, this, &Window1::PushButton8_Action);
     connect(DisclosureTriangle1, &DisclosureTriangle::clicked, this, &Window1::DisclosureTriangle1_Action);
     connect(EditField1, &QLineEdit::cursorPositionChanged, this, &Window1::EditField1_SelChange);
     connect(EditField1, &QLineEdit::selectionChanged, this, &Window1::EditField1_SelChange);
@@ -577,4 +585,31 @@ void Window1::showEvent(QShowEvent* event)
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
+}
+
+void Window1::PushButton3_Action()
+{
+    // Cell 1 reads "Entry 1" until the first deal.
+    if (m_cells[0]->text().compare(CardGrid::initialText(1), Qt::CaseInsensitive) == 0) {
+        Platform::instance().showMessage(this, QStringLiteral("You have not yet generated a card."));
+        return;
+    }
+    CardPrint::print(WindowCapture(m_content, DisclosureTriangle1), this);
+}
+
+void Window1::PushButton4_Action()
+{
+    QuestionSheet::print(*m_questions, EditField1->text(), this);
+}
+
+void Window1::PushButton7_Action()
+{
+    CardBatch batch(this, WindowCapture(m_content, DisclosureTriangle1), EditField4, [this] { randomize(); });
+    batch.toPrinter(m_questions->count());
+}
+
+void Window1::PushButton8_Action()
+{
+    CardBatch batch(this, WindowCapture(m_content, DisclosureTriangle1), EditField4, [this] { randomize(); });
+    batch.toPdf(m_questions->count());
 }

@@ -96,6 +96,10 @@ public:
     void PushButton5_Action();
     void PushButton6_Action();
     void ListBox1_DoubleClick();
+    void PushButton3_Action();
+    void PushButton4_Action();
+    void PushButton7_Action();
+    void PushButton8_Action();
     void EditField1_SelChange();
     void EditField1_LostFocus();
     void StaticText26_Open();

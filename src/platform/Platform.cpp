@@ -10,6 +10,8 @@ Platform* g_installed = nullptr;
 
 Platform::~Platform() = default;
 
+Platform::Progress::~Progress() = default;
+
 Platform& Platform::instance()
 {
     if (g_installed)

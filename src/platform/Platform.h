@@ -31,6 +31,18 @@ public:
         QString suggestedName; // file name offered in the name field
     };
 
+    // The progress of a long command: shown once the command has run for about a second, with a
+    // Cancel button. Destroying it closes it.
+    class Progress
+    {
+    public:
+        virtual ~Progress();
+        // Steps done so far, of the total given when it started.
+        virtual void setDone(qint64 done) = 0;
+        // True once the user has asked to stop.
+        virtual bool cancelled() = 0;
+    };
+
     virtual ~Platform();
 
     // A modal message box with one button.
@@ -45,6 +57,11 @@ public:
     virtual bool runPrintDialog(QWidget* parent, QPrinter& printer) = 0;
     // Name of the default printer, or an empty string when there is none.
     virtual QString defaultPrinterName() = 0;
+    // Points the printer at the default printer, without any dialog; false when there is none.
+    virtual bool useDefaultPrinter(QPrinter& printer) = 0;
+    // Starts showing the progress of a command of `total` steps; label holds %1 for the steps done
+    // and %2 for the total.
+    virtual std::unique_ptr<Progress> startProgress(QWidget* parent, const QString& label, qint64 total) = 0;
     virtual QString desktopFolder() = 0;
     virtual QString documentsFolder() = 0;
     virtual bool openWebAddress(const QUrl& address) = 0;

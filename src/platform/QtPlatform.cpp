@@ -8,8 +8,52 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStandardPaths>
+
+#include <algorithm>
+
+namespace {
+
+// A window-modal progress dialog that shows itself once the command looks like taking more than
+// about a second. Counts beyond what the dialog's int range holds are scaled down.
+class DialogProgress final : public Platform::Progress
+{
+public:
+    DialogProgress(QWidget* parent, const QString& label, qint64 total)
+        : m_label(label)
+        , m_total(std::max<qint64>(total, 1))
+        , m_steps(int(std::min<qint64>(m_total, kMaxSteps)))
+        , m_dialog(m_label.arg(0).arg(m_total), QObject::tr("Cancel"), 0, m_steps, parent)
+    {
+        m_dialog.setWindowTitle(QApplication::applicationName());
+        m_dialog.setWindowModality(Qt::WindowModal);
+        m_dialog.setMinimumDuration(1000);
+        m_dialog.setAutoClose(false);
+        m_dialog.setAutoReset(false);
+        m_dialog.setValue(0);
+    }
+
+    void setDone(qint64 done) override
+    {
+        m_dialog.setLabelText(m_label.arg(done).arg(m_total));
+        const int value = m_steps == m_total ? int(done) : int(double(done) / double(m_total) * m_steps);
+        m_dialog.setValue(std::clamp(value, 0, m_steps));
+    }
+
+    bool cancelled() override { return m_dialog.wasCanceled(); }
+
+private:
+    static constexpr qint64 kMaxSteps = 1000000;
+
+    QString m_label;
+    qint64 m_total;
+    int m_steps;
+    QProgressDialog m_dialog;
+};
+
+} // namespace
 
 void QtPlatform::showMessage(QWidget* parent, const QString& text)
 {
@@ -74,6 +118,21 @@ bool QtPlatform::runPrintDialog(QWidget* parent, QPrinter& printer)
 QString QtPlatform::defaultPrinterName()
 {
     return QPrinterInfo::defaultPrinterName();
+}
+
+bool QtPlatform::useDefaultPrinter(QPrinter& printer)
+{
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        return false;
+    printer.setPrinterName(info.printerName());
+    return true;
+}
+
+std::unique_ptr<Platform::Progress> QtPlatform::startProgress(QWidget* parent, const QString& label,
+                                                              qint64 total)
+{
+    return std::make_unique<DialogProgress>(parent, label, total);
 }
 
 QString QtPlatform::desktopFolder()

@@ -1,5 +1,7 @@
 #include "support/ScriptedPlatform.h"
 
+#include <QPrinter>
+
 QString kindName(ScriptedPlatform::Kind kind)
 {
     switch (kind) {
@@ -46,7 +48,22 @@ void ScriptedPlatform::answerSaveDialog(const QString& path)
 
 void ScriptedPlatform::answerPrintDialog(bool accept)
 {
-    m_answers.push_back({Kind::PrintDialog, CloseChoice::Cancel, {}, accept});
+    m_answers.push_back({Kind::PrintDialog, CloseChoice::Cancel, {}, accept, {}});
+}
+
+void ScriptedPlatform::answerPrintDialogToFile(const QString& pdfPath)
+{
+    m_answers.push_back({Kind::PrintDialog, CloseChoice::Cancel, pdfPath, true, {}});
+}
+
+void ScriptedPlatform::answerPrintDialogWithPrinter(const QString& printerName)
+{
+    m_answers.push_back({Kind::PrintDialog, CloseChoice::Cancel, {}, true, printerName});
+}
+
+void ScriptedPlatform::cancelProgressAt(qint64 done)
+{
+    m_cancelAt.push_back(done);
 }
 
 QList<ScriptedPlatform::Asked> ScriptedPlatform::takeAsked()
@@ -83,6 +100,12 @@ QStringList ScriptedPlatform::leftovers() const
     QStringList all = m_problems;
     for (const Answer& answer : m_answers)
         all << QStringLiteral("an answer for a %1 was never used").arg(kindName(answer.kind));
+    for (qint64 done : m_cancelAt)
+        all << QStringLiteral("a cancel of a progress at %1 was never used").arg(done);
+    for (const auto& shown : m_progress) {
+        if (shown->open)
+            all << QStringLiteral("the progress \"%1\" was never closed").arg(shown->label);
+    }
     for (const Asked& asked : m_asked)
         all << QStringLiteral("a %1 was shown and never checked: \"%2\"")
                    .arg(kindName(asked.kind), asked.text);
@@ -94,6 +117,8 @@ void ScriptedPlatform::reset()
     m_answers.clear();
     m_asked.clear();
     m_problems.clear();
+    m_progress.clear();
+    m_cancelAt.clear();
 }
 
 bool ScriptedPlatform::takeAnswer(Kind kind, Answer* answer)
@@ -156,13 +181,76 @@ QString ScriptedPlatform::chooseFileToSave(QWidget*, const SaveRequest& request)
     return takeAnswer(Kind::SaveDialog, &answer) ? answer.path : QString();
 }
 
-bool ScriptedPlatform::runPrintDialog(QWidget*, QPrinter&)
+bool ScriptedPlatform::runPrintDialog(QWidget*, QPrinter& printer)
 {
     Asked asked;
     asked.kind = Kind::PrintDialog;
+    asked.landscape = printer.pageLayout().orientation() == QPageLayout::Landscape;
     m_asked << asked;
     Answer answer{};
-    return takeAnswer(Kind::PrintDialog, &answer) && answer.accept;
+    if (!takeAnswer(Kind::PrintDialog, &answer) || !answer.accept)
+        return false;
+    if (!answer.path.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(answer.path);
+    } else if (!answer.printerName.isEmpty()) {
+        printer.setPrinterName(answer.printerName);
+    }
+    return true;
+}
+
+bool ScriptedPlatform::useDefaultPrinter(QPrinter& printer)
+{
+    if (defaultPrinter.isEmpty())
+        return false;
+    if (!defaultPrinterFile.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(defaultPrinterFile);
+    } else {
+        printer.setPrinterName(defaultPrinter);
+    }
+    return true;
+}
+
+namespace {
+
+class ScriptedProgress final : public Platform::Progress
+{
+public:
+    ScriptedProgress(std::shared_ptr<ScriptedPlatform::ProgressShown> shown, qint64 cancelAt)
+        : m_shown(std::move(shown))
+        , m_cancelAt(cancelAt)
+    {}
+    ~ScriptedProgress() override { m_shown->open = false; }
+
+    void setDone(qint64 done) override
+    {
+        m_shown->done = done;
+        if (m_cancelAt > 0 && done >= m_cancelAt)
+            m_shown->cancelled = true;
+    }
+    bool cancelled() override { return m_shown->cancelled; }
+
+private:
+    std::shared_ptr<ScriptedPlatform::ProgressShown> m_shown;
+    qint64 m_cancelAt;
+};
+
+} // namespace
+
+std::unique_ptr<Platform::Progress> ScriptedPlatform::startProgress(QWidget*, const QString& label,
+                                                                    qint64 total)
+{
+    auto shown = std::make_shared<ProgressShown>();
+    shown->label = label;
+    shown->total = total;
+    m_progress << shown;
+    qint64 cancelAt = 0;
+    if (!m_cancelAt.empty()) {
+        cancelAt = m_cancelAt.front();
+        m_cancelAt.pop_front();
+    }
+    return std::make_unique<ScriptedProgress>(shown, cancelAt);
 }
 
 bool ScriptedPlatform::openWebAddress(const QUrl& address)

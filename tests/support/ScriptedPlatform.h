@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <memory>
 
 // A platform for tests. It installs itself for its lifetime, answers dialogs from a queue the test
 // fills beforehand, and records everything it was asked. Anything the test did not expect (a
@@ -26,6 +27,17 @@ public:
         QString title;
         QString prompt;
         QString suggestedName;
+        bool landscape = false; // print dialog: the setup it was shown for is landscape
+    };
+
+    // One progress shown by a command.
+    struct ProgressShown
+    {
+        QString label;
+        qint64 total = 0;
+        qint64 done = 0; // the last count of steps done it was told
+        bool cancelled = false;
+        bool open = true; // false once the command closed it
     };
 
     ScriptedPlatform();
@@ -36,8 +48,16 @@ public:
     void answerOpenDialog(const QString& path); // an empty path cancels
     void answerSaveDialog(const QString& path); // an empty path cancels
     void answerPrintDialog(bool accept);
+    // Accepts the print dialog with the printer pointed at a PDF file, or at the named printer.
+    void answerPrintDialogToFile(const QString& pdfPath);
+    void answerPrintDialogWithPrinter(const QString& printerName);
+    // The next progress shown reports Cancel once it has been told of `done` steps.
+    void cancelProgressAt(qint64 done);
 
+    // The default printer's name (empty: there is none); when defaultPrinterFile is set, jobs on
+    // the default printer go to that PDF file instead.
     QString defaultPrinter;
+    QString defaultPrinterFile;
     QString desktop;
     QString documents;
 
@@ -47,6 +67,9 @@ public:
     QStringList takeMessages();
     // Takes everything but the message boxes, which stay for takeMessages().
     QList<Asked> takeDialogs();
+
+    // Every progress shown so far, in order.
+    const QList<std::shared_ptr<ProgressShown>>& progress() const { return m_progress; }
 
     QStringList problems() const { return m_problems; }
     // Problems, plus queued answers never used and things asked that the test never took.
@@ -60,6 +83,8 @@ public:
     QString chooseFileToSave(QWidget* parent, const SaveRequest& request) override;
     bool runPrintDialog(QWidget* parent, QPrinter& printer) override;
     QString defaultPrinterName() override { return defaultPrinter; }
+    bool useDefaultPrinter(QPrinter& printer) override;
+    std::unique_ptr<Progress> startProgress(QWidget* parent, const QString& label, qint64 total) override;
     QString desktopFolder() override { return desktop; }
     QString documentsFolder() override { return documents; }
     bool openWebAddress(const QUrl& address) override;
@@ -71,6 +96,7 @@ private:
         CloseChoice choice = CloseChoice::Cancel;
         QString path;
         bool accept = false;
+        QString printerName;
     };
 
     bool takeAnswer(Kind kind, Answer* answer);
@@ -78,6 +104,8 @@ private:
     std::deque<Answer> m_answers;
     QList<Asked> m_asked;
     QStringList m_problems;
+    QList<std::shared_ptr<ProgressShown>> m_progress;
+    std::deque<qint64> m_cancelAt;
 };
 
 QString kindName(ScriptedPlatform::Kind kind);

@@ -1,0 +1,29 @@
+#include "printing/CardPrint.h"
+
+#include "platform/Platform.h"
+#include "printing/PageSetup.h"
+#include "printing/WindowCapture.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+void CardPrint::print(const WindowCapture& capture, QWidget* parent)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    PageSetup::preparePrinter(printer);
+    printer.setDocName(QStringLiteral("Tessaline card"));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    if (printer.pageLayout().orientation() != QPageLayout::Landscape)
+        return;
+    if (!Platform::instance().runPrintDialog(nullptr, printer))
+        return;
+
+    QPainter painter;
+    if (!PageSetup::begin(painter, &printer)) {
+        Platform::instance().showMessage(
+            parent, QStringLiteral("The card could not be sent to %1.").arg(PageSetup::destination(printer)));
+        return;
+    }
+    capture.draw(painter, QPointF(0, 0), PageSetup::paperRect(printer));
+    painter.end();
+}

@@ -1,0 +1,48 @@
+#include "printing/PageSetup.h"
+
+#include <QDir>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+
+void PageSetup::preparePrinter(QPrinter& printer)
+{
+    printer.setFullPage(true);
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+}
+
+void PageSetup::prepareLetterLandscape(QPdfWriter& writer)
+{
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape,
+                                     QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+}
+
+bool PageSetup::begin(QPainter& painter, QPagedPaintDevice* device)
+{
+    if (!painter.begin(device))
+        return false;
+    const qreal scaleX = device->logicalDpiX() / PointsPerInch;
+    const qreal scaleY = device->logicalDpiY() / PointsPerInch;
+    painter.scale(scaleX, scaleY);
+    // A font given in points is sized for the device's resolution and would grow with the scale;
+    // pixel sizes are painter units, which are points now.
+    QFont font = painter.font();
+    if (font.pointSizeF() > 0) {
+        font.setPointSizeF(font.pointSizeF() / scaleY);
+        painter.setFont(font);
+    }
+    return true;
+}
+
+QRectF PageSetup::paperRect(const QPagedPaintDevice& device)
+{
+    return QRectF(QPointF(0, 0), device.pageLayout().fullRect(QPageLayout::Point).size());
+}
+
+QString PageSetup::destination(const QPrinter& printer)
+{
+    if (!printer.outputFileName().isEmpty())
+        return QStringLiteral("the file \"%1\"").arg(QDir::toNativeSeparators(printer.outputFileName()));
+    return QStringLiteral("the printer \"%1\"").arg(printer.printerName());
+}

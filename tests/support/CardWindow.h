@@ -1,0 +1,85 @@
+#pragma once
+
+#include "app/Window1.h"
+#include "card/Dealing.h"
+#include "card/QuestionList.h"
+#include "support/WindowHelpers.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QStringList>
+
+#include <memory>
+
+// Helpers for tests that print the main window's card.
+namespace CardWindow {
+
+// Appends entries "Question N" / answer, N from 1; answers are "Answer N", or "AnswerNN" (one word)
+// with oneWordAnswers.
+inline void fill(Window1& window, int count, bool oneWordAnswers = false)
+{
+    const qint64 first = window.questionList().count() + 1;
+    for (qint64 i = first; i < first + count; ++i) {
+        const QString answer = oneWordAnswers ? QStringLiteral("Answer%1").arg(i, 2, 10, QLatin1Char('0'))
+                                              : QStringLiteral("Answer %1").arg(i);
+        window.questionList().append({QStringLiteral("Question %1").arg(i), answer});
+    }
+}
+
+// The 25 cell texts the window shows, cell 1 first.
+inline QStringList cells(const Window1& window)
+{
+    QStringList texts;
+    for (int k = 1; k <= 25; ++k)
+        texts << child<QLabel>(&window, QByteArray("StaticText" + QByteArray::number(k)).constData())->text();
+    return texts;
+}
+
+inline QStringList initialCells()
+{
+    QStringList texts;
+    for (int k = 1; k <= 25; ++k)
+        texts << QStringLiteral("Entry %1").arg(k);
+    return texts;
+}
+
+inline QString titleLabel(const Window1& window)
+{
+    return child<QLabel>(&window, "StaticText26")->text();
+}
+
+// Records every card the window deals (with the system's own random source) and what the batch
+// count field read as each deal began.
+class DealRecorder
+{
+public:
+    explicit DealRecorder(Window1& window)
+        : m_window(window)
+    {
+        window.setRandomSourceFactory([this] {
+            m_before << cells(m_window);
+            m_countTexts << m_window.batchCountText();
+            return std::make_unique<SystemRandomSource>();
+        });
+    }
+
+    int deals() const { return int(m_before.size()); }
+    QStringList countTexts() const { return m_countTexts; }
+    // The cards dealt, in order: each deal's card is what the window showed when the next deal
+    // began, and the last one is what it shows now.
+    QList<QStringList> cards() const
+    {
+        QList<QStringList> dealt = m_before.mid(1);
+        if (!m_before.isEmpty())
+            dealt << cells(m_window);
+        return dealt;
+    }
+
+private:
+    Window1& m_window;
+    QList<QStringList> m_before;
+    QStringList m_countTexts;
+};
+
+} // namespace CardWindow

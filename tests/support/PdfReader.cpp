@@ -1,0 +1,162 @@
+#include "support/PdfReader.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+
+bool PdfReader::toolsAvailable(QString* why)
+{
+    for (const char* tool : {"pdfinfo", "pdftotext", "pdfimages"}) {
+        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty()) {
+            *why =
+                QStringLiteral("%1 is not installed (Debian package poppler-utils)").arg(QLatin1String(tool));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool PdfReader::run(const QString& program, const QStringList& arguments, QByteArray* output)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        m_error =
+            QStringLiteral("%1 %2: %3")
+                .arg(program, arguments.join(u' '), QString::fromLocal8Bit(process.readAllStandardError()));
+        return false;
+    }
+    *output = process.readAllStandardOutput();
+    return true;
+}
+
+PdfReader::PdfReader(const QString& path)
+{
+    QByteArray output;
+    if (!run(QStringLiteral("pdfinfo"), {path}, &output))
+        return;
+    const QRegularExpression pagesLine(QStringLiteral("^Pages:\\s+(\\d+)"),
+                                       QRegularExpression::MultilineOption);
+    const int pages = pagesLine.match(QString::fromUtf8(output)).captured(1).toInt();
+    if (pages < 1) {
+        m_error = QStringLiteral("pdfinfo found no pages in %1").arg(path);
+        return;
+    }
+
+    if (!run(QStringLiteral("pdfinfo"),
+             {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QString::number(pages), path},
+             &output))
+        return;
+    const QRegularExpression sizeLine(QStringLiteral("^Page\\s+(\\d+) size:\\s+([\\d.]+) x ([\\d.]+) pts"),
+                                      QRegularExpression::MultilineOption);
+    const QRegularExpression rotationLine(QStringLiteral("^Page\\s+(\\d+) rot:\\s+(\\d+)"),
+                                          QRegularExpression::MultilineOption);
+    const QString info = QString::fromUtf8(output);
+    for (auto it = sizeLine.globalMatch(info); it.hasNext();) {
+        const auto match = it.next();
+        m_pageSizes << QSizeF(match.captured(2).toDouble(), match.captured(3).toDouble());
+    }
+    for (auto it = rotationLine.globalMatch(info); it.hasNext();)
+        m_rotations << it.next().captured(2).toInt();
+
+    if (!run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")}, &output))
+        return;
+    QXmlStreamReader xml(output);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("page")) {
+            m_words.append(QList<Word>());
+        } else if (xml.name() == QLatin1String("word") && !m_words.isEmpty()) {
+            const auto attributes = xml.attributes();
+            const QPointF topLeft(attributes.value(QLatin1String("xMin")).toDouble(),
+                                  attributes.value(QLatin1String("yMin")).toDouble());
+            const QPointF bottomRight(attributes.value(QLatin1String("xMax")).toDouble(),
+                                      attributes.value(QLatin1String("yMax")).toDouble());
+            m_words.last().append({xml.readElementText(), QRectF(topLeft, bottomRight)});
+        }
+    }
+    if (xml.hasError()) {
+        m_error = QStringLiteral("pdftotext -bbox: %1").arg(xml.errorString());
+        return;
+    }
+    while (m_words.size() < m_pageSizes.size())
+        m_words.append(QList<Word>());
+
+    if (!run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path}, &output))
+        return;
+    const QStringList lines = QString::fromUtf8(output).split(u'\n');
+    for (const QString& line : lines.mid(2)) {
+        const QStringList fields = line.simplified().split(u' ');
+        if (fields.size() < 12 || fields.at(2) != QLatin1String("image"))
+            continue;
+        m_images << Image{fields.at(10) + u' ' + fields.at(11),
+                          QSize(fields.at(3).toInt(), fields.at(4).toInt()),
+                          QSizeF(fields.at(12).toDouble(), fields.at(13).toDouble())};
+    }
+}
+
+QString PdfReader::textIn(int page, const QRectF& rect) const
+{
+    QList<Word> inside;
+    for (const Word& word : m_words.value(page)) {
+        if (rect.contains(word.box.center()))
+            inside << word;
+    }
+    std::sort(inside.begin(), inside.end(),
+              [](const Word& a, const Word& b) { return a.box.left() < b.box.left(); });
+    QStringList texts;
+    for (const Word& word : inside)
+        texts << word.text;
+    return texts.join(u' ');
+}
+
+PdfReader::Word PdfReader::find(int page, const QString& text) const
+{
+    for (const Word& word : m_words.value(page)) {
+        if (word.text == text)
+            return word;
+    }
+    return {};
+}
+
+QStringList PdfReader::allWords() const
+{
+    QStringList texts;
+    for (const QList<Word>& page : m_words) {
+        for (const Word& word : page)
+            texts << word.text;
+    }
+    return texts;
+}
+
+int PdfReader::imageObjects(const QSize& pixels) const
+{
+    QStringList objects;
+    for (const Image& image : m_images) {
+        if ((pixels.isEmpty() || image.pixels == pixels) && !objects.contains(image.object))
+            objects << image.object;
+    }
+    return int(objects.size());
+}
+
+int PdfReader::imagesShown(const QSize& pixels) const
+{
+    return int(std::count_if(m_images.cbegin(), m_images.cend(),
+                             [&](const Image& image) { return pixels.isEmpty() || image.pixels == pixels; }));
+}
+
+QSizeF PdfReader::shownSize(const QSize& pixels) const
+{
+    for (const Image& image : m_images) {
+        if (image.pixels == pixels && image.pixelsPerInch.width() > 0 && image.pixelsPerInch.height() > 0)
+            return QSizeF(pixels.width() / image.pixelsPerInch.width() * 72,
+                          pixels.height() / image.pixelsPerInch.height() * 72);
+    }
+    return {};
+}

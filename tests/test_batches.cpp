@@ -1,0 +1,448 @@
+#include "app/Window1.h"
+#include "card/CardPicture.h"
+#include "support/CardLayout.h"
+#include "support/CardWindow.h"
+#include "support/PdfReader.h"
+#include "support/ScriptedPlatform.h"
+#include "support/WindowHelpers.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+
+using namespace CardWindow;
+
+namespace {
+
+const QString kNoQuestions =
+    QStringLiteral("You have not added any questions yet. Click the button labeled Add "
+                   "Questions to create the content for your bingo card.");
+const QString kNoCount =
+    QStringLiteral("To use this feature, you must first enter the number of random bingo "
+                   "cards you would like.");
+const QString kNoPrinter =
+    QStringLiteral("There is no default printer to print the cards on. Choose a default "
+                   "printer in the system's printer settings, then try again.");
+const QByteArray kEarlierExport = "an earlier export\n";
+const QPointF kCardOnPage(15, 25);
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void write(const QString& path, const QByteArray& data)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(data), data.size());
+}
+
+// Lets this process write files of at most `bytes` bytes while it lives; writing past that fails
+// with "File too large" instead of stopping the process.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        m_set = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    bool isSet() const { return m_set; }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+    bool m_set = false;
+};
+
+} // namespace
+
+// "Print" and "Save PDF": batches of freshly dealt cards.
+class TestBatches : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void checksComeFirst_data();
+    void checksComeFirst();
+    void noDefaultPrinterStopsBeforeAnyDeal();
+    void printerBatchCountsDown();
+    void printerBatchCancelStopsBeforeTheNextCard();
+    void printerJobsThatCannotStartAreReported();
+
+    void pdfHasOnePagePerCard_data();
+    void pdfHasOnePagePerCard();
+    void pdfShowsTheStatusRowWhenShown_data();
+    void pdfShowsTheStatusRowWhenShown();
+    void pdfReplacesAnEarlierExport();
+    void earlierExportSurvives_data();
+    void earlierExportSurvives();
+    void pdfNeedsADesktopFolder_data();
+    void pdfNeedsADesktopFolder();
+
+private:
+    void click(const char* name) { QTest::mouseClick(child(m_window.get(), name), Qt::LeftButton); }
+    QString exportPath() const
+    {
+        return QDir(m_platform->desktop).filePath(QStringLiteral("Tessaline_PDF_Export.pdf"));
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ScriptedPlatform> m_platform;
+    std::unique_ptr<Window1> m_window;
+};
+
+void TestBatches::initTestCase()
+{
+    QString why;
+    if (!PdfReader::toolsAvailable(&why))
+        QSKIP(qPrintable(why));
+}
+
+void TestBatches::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_platform = std::make_unique<ScriptedPlatform>();
+    m_platform->desktop = m_dir->filePath(QStringLiteral("Desktop"));
+    QVERIFY(QDir().mkpath(m_platform->desktop));
+    m_platform->defaultPrinter = QStringLiteral("Office");
+    m_platform->defaultPrinterFile = m_dir->filePath(QStringLiteral("job.pdf"));
+    m_window = std::make_unique<Window1>();
+}
+
+void TestBatches::cleanup()
+{
+    const QStringList leftovers = m_platform->leftovers();
+    m_window.reset();
+    m_platform.reset();
+    m_dir.reset();
+    QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(QStringLiteral("; "))));
+}
+
+void TestBatches::checksComeFirst_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("message");
+    for (const char* button : {"PushButton7", "PushButton8"}) {
+        const auto row = [button](const char* name, int entries, const QString& count,
+                                  const QString& message) {
+            QTest::addRow("%s, %s", button, name)
+                << QString::fromLatin1(button) << entries << count << message;
+        };
+        row("empty list, count 3", 0, QStringLiteral("3"), kNoQuestions);
+        row("empty list, count empty", 0, QString(), kNoQuestions);
+        row("count empty", 5, QString(), kNoCount);
+        row("count 0", 5, QStringLiteral("0"), kNoCount);
+        row("count -3", 5, QStringLiteral("-3"), kNoCount);
+        row("count 0.5", 5, QStringLiteral("0.5"), kNoCount);
+        row("count a word", 5, QStringLiteral("many"), kNoCount);
+    }
+}
+
+void TestBatches::checksComeFirst()
+{
+    // Either message stops the batch with nothing dealt, printed, written or changed.
+    QFETCH(QString, button);
+    QFETCH(int, entries);
+    QFETCH(QString, count);
+    QFETCH(QString, message);
+    fill(*m_window, entries);
+    m_window->setBatchCountText(count);
+    click(button.toLatin1().constData());
+    QCOMPARE(m_platform->takeMessages(), QStringList{message});
+    QCOMPARE(cells(*m_window), initialCells());
+    QCOMPARE(m_window->batchCountText(), count);
+    QVERIFY(m_platform->progress().isEmpty());
+    QVERIFY(!QFile::exists(exportPath()));
+    QVERIFY(!QFile::exists(m_platform->defaultPrinterFile));
+}
+
+void TestBatches::noDefaultPrinterStopsBeforeAnyDeal()
+{
+    m_platform->defaultPrinter.clear();
+    fill(*m_window, 30);
+    m_window->setBatchCountText(QStringLiteral("3"));
+    click("PushButton7");
+    QCOMPARE(m_platform->takeMessages(), QStringList{kNoPrinter});
+    QCOMPARE(cells(*m_window), initialCells());
+    QCOMPARE(m_window->batchCountText(), QStringLiteral("3"));
+    QVERIFY(m_platform->progress().isEmpty());
+}
+
+void TestBatches::printerBatchCountsDown()
+{
+    // Three jobs, each dealt afresh; the count field reads 2, 1 and 0 as each card goes out, so
+    // no deal warns about the short list.
+    fill(*m_window, 10);
+    m_window->setTitle(QStringLiteral("Changed"));
+    m_window->setBatchCountText(QStringLiteral("3"));
+    const DealRecorder recorder(*m_window);
+    click("PushButton7");
+    QCOMPARE(m_platform->takeMessages(), QStringList());
+    QCOMPARE(recorder.deals(), 3);
+    QCOMPARE(recorder.countTexts(),
+             (QStringList{QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("1")}));
+    QCOMPARE(m_window->batchCountText(), QStringLiteral("0"));
+    QCOMPARE(titleLabel(*m_window), QStringLiteral("Bingo"));
+    QCOMPARE(m_platform->progress().size(), 1);
+    QCOMPARE(m_platform->progress().constFirst()->total, qint64(3));
+    QCOMPARE(m_platform->progress().constFirst()->done, qint64(3));
+
+    // Every job is a landscape page of its own; the last one holds the last card at (15, 25).
+    const PdfReader job(m_platform->defaultPrinterFile);
+    QVERIFY2(job.ok(), qPrintable(job.error()));
+    QCOMPARE(job.pageCount(), 1);
+    QVERIFY(job.pageSize(0).width() > job.pageSize(0).height());
+    const QStringList last = recorder.cards().constLast();
+    QCOMPARE(last, cells(*m_window));
+    for (int k = 1; k <= 25; ++k)
+        QCOMPARE(job.textIn(0, CardLayout::cellRect(k).translated(kCardOnPage)), last.at(k - 1));
+    QCOMPARE(job.textIn(0, CardLayout::titleRect().translated(kCardOnPage)), QStringLiteral("Bingo"));
+
+    // With the field at 0 again, the next single deal warns about the short list once more.
+    click("PushButton2");
+    QCOMPARE(m_platform->takeMessages().size(), 1);
+}
+
+void TestBatches::printerBatchCancelStopsBeforeTheNextCard()
+{
+    fill(*m_window, 30);
+    m_window->setBatchCountText(QStringLiteral("5"));
+    m_platform->cancelProgressAt(2);
+    const DealRecorder recorder(*m_window);
+    click("PushButton7");
+    QCOMPARE(m_platform->takeMessages(), QStringList());
+    QCOMPARE(recorder.deals(), 2);
+    // The field shows the cards not printed.
+    QCOMPARE(m_window->batchCountText(), QStringLiteral("3"));
+    QCOMPARE(m_platform->progress().constFirst()->done, qint64(2));
+}
+
+void TestBatches::printerJobsThatCannotStartAreReported()
+{
+    // Each card is still dealt and counted down, and one message afterwards says how many
+    // cards did not reach the printer.
+    m_platform->defaultPrinterFile = m_dir->filePath(QStringLiteral("missing/job.pdf"));
+    fill(*m_window, 30);
+    m_window->setBatchCountText(QStringLiteral("3"));
+    const DealRecorder recorder(*m_window);
+    for (int i = 0; i < 3; ++i)
+        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+    click("PushButton7");
+    QCOMPARE(recorder.deals(), 3);
+    QCOMPARE(m_window->batchCountText(), QStringLiteral("0"));
+    QCOMPARE(m_platform->takeMessages(),
+             QStringList{QStringLiteral("3 of the 3 cards could not be sent to the file \"%1\".")
+                             .arg(QDir::toNativeSeparators(m_platform->defaultPrinterFile))});
+}
+
+void TestBatches::pdfHasOnePagePerCard_data()
+{
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<bool>("centre");
+    QTest::newRow("1") << QStringLiteral("1") << 1 << false;
+    QTest::newRow("3") << QStringLiteral("3") << 3 << false;
+    QTest::newRow("2.9 reads as 2") << QStringLiteral("2.9") << 2 << false;
+    QTest::newRow("3, centre option on") << QStringLiteral("3") << 3 << true;
+}
+
+void TestBatches::pdfHasOnePagePerCard()
+{
+    QFETCH(QString, count);
+    QFETCH(int, pages);
+    QFETCH(bool, centre);
+    fill(*m_window, 30);
+    child<QCheckBox>(m_window.get(), "CheckBox1")->setChecked(centre);
+    m_window->setTitle(QStringLiteral("Changed"));
+    m_window->setBatchCountText(count);
+    const DealRecorder recorder(*m_window);
+    click("PushButton8");
+    QCOMPARE(m_platform->takeMessages(), QStringList());
+
+    // The window ends on the last card; the count field and the title label are left alone.
+    const QList<QStringList> dealt = recorder.cards();
+    QCOMPARE(dealt.size(), pages);
+    QCOMPARE(dealt.constLast(), cells(*m_window));
+    QCOMPARE(m_window->batchCountText(), count);
+    QCOMPARE(titleLabel(*m_window), QStringLiteral("Bingo"));
+    QCOMPARE(m_platform->progress().constFirst()->total, qint64(pages));
+    QCOMPARE(m_platform->progress().constFirst()->done, qint64(pages));
+
+    const PdfReader pdf(exportPath());
+    QVERIFY2(pdf.ok(), qPrintable(pdf.error()));
+    QCOMPARE(pdf.pageCount(), pages);
+    for (int page = 0; page < pages; ++page) {
+        QCOMPARE(pdf.pageSize(page), QSizeF(792, 612));
+        QCOMPARE(pdf.pageRotation(page), 0);
+        for (int k = 1; k <= 25; ++k)
+            QCOMPARE(pdf.textIn(page, CardLayout::cellRect(k).translated(kCardOnPage)),
+                     dealt.at(page).at(k - 1));
+        if (centre)
+            QCOMPARE(dealt.at(page).at(12), QStringLiteral("Tessaline"));
+        QCOMPARE(pdf.textIn(page, CardLayout::titleRect().translated(kCardOnPage)), QStringLiteral("Bingo"));
+    }
+    if (pages > 1)
+        QVERIFY(dealt.constFirst() != dealt.constLast());
+    // The page ends left of the list: none of its rows or the buttons reach the file.
+    QVERIFY(!pdf.allWords().contains(QStringLiteral("Question")));
+    QVERIFY(!pdf.allWords().contains(QStringLiteral("Print")));
+    // One picture object, shown on every page at the card's full size of 710 by 511 points.
+    QCOMPARE(pdf.imageObjects(), 1);
+    QCOMPARE(pdf.imagesShown(CardPicture::pixmap().size()), pages);
+    const QSizeF shown = pdf.shownSize(CardPicture::pixmap().size());
+    QVERIFY2(qAbs(shown.width() - 710) < 2 && qAbs(shown.height() - 511) < 2,
+             qPrintable(QStringLiteral("%1 by %2").arg(shown.width()).arg(shown.height())));
+}
+
+void TestBatches::pdfShowsTheStatusRowWhenShown_data()
+{
+    QTest::addColumn<bool>("statusRow");
+    QTest::newRow("status row hidden") << false;
+    QTest::newRow("status row shown") << true;
+}
+
+void TestBatches::pdfShowsTheStatusRowWhenShown()
+{
+    QFETCH(bool, statusRow);
+    fill(*m_window, 30);
+    if (statusRow)
+        click("DisclosureTriangle1");
+    m_window->setBatchCountText(QStringLiteral("2"));
+    click("PushButton8");
+    QVERIFY(!child(m_window.get(), "DisclosureTriangle1")->isHidden());
+    const PdfReader pdf(exportPath());
+    QVERIFY2(pdf.ok(), qPrintable(pdf.error()));
+    QCOMPARE(pdf.pageCount(), 2);
+    for (int page = 0; page < 2; ++page) {
+        // The row lies at page y 554 to 576, below the card.
+        const QString row = pdf.textIn(page, QRectF(0, 554, 792, 22));
+        QCOMPARE(row, statusRow ? QStringLiteral("Current File: Questions:") : QString());
+    }
+}
+
+void TestBatches::pdfReplacesAnEarlierExport()
+{
+    fill(*m_window, 30);
+    write(exportPath(), kEarlierExport);
+    for (const QString& count : {QStringLiteral("3"), QStringLiteral("1")}) {
+        m_window->setBatchCountText(count);
+        click("PushButton8");
+        const PdfReader pdf(exportPath());
+        QVERIFY2(pdf.ok(), qPrintable(pdf.error()));
+        QCOMPARE(pdf.pageCount(), count.toInt());
+    }
+    QCOMPARE(QDir(m_platform->desktop).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("Tessaline_PDF_Export.pdf")});
+}
+
+void TestBatches::earlierExportSurvives_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("deals");
+    QTest::newRow("count refused") << QStringLiteral("refused") << 0;
+    QTest::newRow("cancelled after 2 of 5") << QStringLiteral("cancelled") << 2;
+    QTest::newRow("disk full while writing") << QStringLiteral("full") << 5;
+}
+
+void TestBatches::earlierExportSurvives()
+{
+    QFETCH(QString, how);
+    QFETCH(int, deals);
+    fill(*m_window, 30);
+    write(exportPath(), kEarlierExport);
+    m_window->setBatchCountText(how == QLatin1String("refused") ? QStringLiteral("0") : QStringLiteral("5"));
+    const DealRecorder recorder(*m_window);
+    QStringList messages;
+    if (how == QLatin1String("refused")) {
+        click("PushButton8");
+        messages = m_platform->takeMessages();
+        QCOMPARE(messages, QStringList{kNoCount});
+    } else if (how == QLatin1String("cancelled")) {
+        m_platform->cancelProgressAt(2);
+        click("PushButton8");
+        QCOMPARE(m_platform->takeMessages(), QStringList());
+    } else {
+        {
+            const FileSizeLimit limit(20000); // less than the card picture alone
+            QVERIFY(limit.isSet());
+            click("PushButton8");
+        }
+        messages = m_platform->takeMessages();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.constFirst().startsWith(QStringLiteral("The cards could not be saved as \"%1\": ")
+                                                      .arg(QDir::toNativeSeparators(exportPath()))),
+                 qPrintable(messages.constFirst()));
+        QVERIFY2(messages.constFirst().contains(QStringLiteral("too large")),
+                 qPrintable(messages.constFirst()));
+    }
+    QCOMPARE(recorder.deals(), deals);
+    QCOMPARE(contents(exportPath()), kEarlierExport);
+    // No half-written file is left beside it.
+    QCOMPARE(QDir(m_platform->desktop).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("Tessaline_PDF_Export.pdf")});
+}
+
+void TestBatches::pdfNeedsADesktopFolder_data()
+{
+    QTest::addColumn<QString>("desktop");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no Desktop folder")
+        << QStringLiteral("missing") << QStringLiteral("there is no Desktop folder.");
+    QTest::newRow("Desktop is a file")
+        << QStringLiteral("file") << QStringLiteral("there is no Desktop folder.");
+    QTest::newRow("export name taken by a folder")
+        << QStringLiteral("folder") << QStringLiteral("Filename refers to a directory");
+}
+
+void TestBatches::pdfNeedsADesktopFolder()
+{
+    QFETCH(QString, desktop);
+    QFETCH(QString, reason);
+    if (desktop == QLatin1String("missing")) {
+        m_platform->desktop = m_dir->filePath(QStringLiteral("No Desktop"));
+    } else if (desktop == QLatin1String("file")) {
+        m_platform->desktop = m_dir->filePath(QStringLiteral("Desktop.txt"));
+        write(m_platform->desktop, "not a folder");
+    } else {
+        QVERIFY(QDir().mkpath(exportPath()));
+    }
+    fill(*m_window, 30);
+    m_window->setBatchCountText(QStringLiteral("2"));
+    const DealRecorder recorder(*m_window);
+    click("PushButton8");
+    const QStringList messages = m_platform->takeMessages();
+    QCOMPARE(messages.size(), 1);
+    const QString start = QStringLiteral("The cards could not be saved as \"%1\": ")
+                              .arg(QDir::toNativeSeparators(exportPath()));
+    QVERIFY2(messages.constFirst().startsWith(start), qPrintable(messages.constFirst()));
+    QCOMPARE(messages.constFirst().mid(start.size()), reason);
+    // The file is tried before any card is dealt.
+    QCOMPARE(recorder.deals(), 0);
+}
+
+QTEST_MAIN(TestBatches)
+#include "test_batches.moc"

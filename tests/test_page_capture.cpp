@@ -1,0 +1,250 @@
+#include "app/Window1.h"
+#include "card/QuestionList.h"
+#include "printing/PageSetup.h"
+#include "printing/WindowCapture.h"
+#include "support/PdfReader.h"
+#include "support/ScriptedPlatform.h"
+#include "support/WindowHelpers.h"
+
+#include <QAbstractButton>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+// The page set-up every page output shares, and the capture of the main window onto a page.
+class TestPageCapture : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void pagesAreDrawnInPoints_data();
+    void pagesAreDrawnInPoints();
+
+    void captureDrawsTheWindowWithoutTheTriangle_data();
+    void captureDrawsTheWindowWithoutTheTriangle();
+    void captureLeavesOutWhatLiesBeyondThePage();
+    void captureClipsEachControlToItsRectangle();
+
+private:
+    QImage directRender() const;
+    QImage captured(const QPointF& at, const QSize& size) const;
+
+    std::unique_ptr<ScriptedPlatform> m_platform;
+    std::unique_ptr<Window1> m_window;
+    QTemporaryDir m_dir;
+};
+
+void TestPageCapture::initTestCase()
+{
+    QString why;
+    if (!PdfReader::toolsAvailable(&why))
+        QSKIP(qPrintable(why));
+    QVERIFY(m_dir.isValid());
+    // A blinking text cursor would make two renderings of a shown window differ.
+    QApplication::setCursorFlashTime(0);
+}
+
+void TestPageCapture::init()
+{
+    m_platform = std::make_unique<ScriptedPlatform>();
+    m_window = std::make_unique<Window1>();
+    for (int i = 1; i <= 30; ++i)
+        m_window->questionList().append(
+            {QStringLiteral("Question %1").arg(i), QStringLiteral("Answer %1").arg(i)});
+    m_window->setBatchCountText(QStringLiteral("1")); // no short-list warning
+    m_window->randomize();
+}
+
+void TestPageCapture::cleanup()
+{
+    const QStringList leftovers = m_platform->leftovers();
+    m_window.reset();
+    m_platform.reset();
+    QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(QStringLiteral("; "))));
+}
+
+void TestPageCapture::pagesAreDrawnInPoints_data()
+{
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<int>("resolution");
+    QTest::newRow("PDF writer, 1200 dpi") << QStringLiteral("writer") << 1200;
+    QTest::newRow("PDF writer, 300 dpi") << QStringLiteral("writer") << 300;
+    QTest::newRow("PDF writer, 72 dpi") << QStringLiteral("writer") << 72;
+    QTest::newRow("printer, high resolution") << QStringLiteral("printer") << 0;
+    QTest::newRow("printer, 96 dpi") << QStringLiteral("printer") << 96;
+}
+
+void TestPageCapture::pagesAreDrawnInPoints()
+{
+    // Whatever the device's resolution, a text placed at (100, 300) lands 100 points from the
+    // paper's left edge with its baseline 300 points from the top, and the painter's default font
+    // keeps its size in points.
+    QFETCH(QString, device);
+    QFETCH(int, resolution);
+    const QString path = m_dir.filePath(QStringLiteral("points.pdf"));
+    QFile::remove(path);
+    QRectF paper;
+    {
+        std::unique_ptr<QPdfWriter> writer;
+        std::unique_ptr<QPrinter> printer;
+        QPagedPaintDevice* target = nullptr;
+        if (device == QLatin1String("writer")) {
+            writer = std::make_unique<QPdfWriter>(path);
+            writer->setResolution(resolution);
+            PageSetup::prepareLetterLandscape(*writer);
+            target = writer.get();
+        } else {
+            printer = std::make_unique<QPrinter>(resolution ? QPrinter::ScreenResolution
+                                                            : QPrinter::HighResolution);
+            if (resolution)
+                printer->setResolution(resolution);
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(path);
+            printer->setPageSize(QPageSize(QPageSize::Letter));
+            PageSetup::preparePrinter(*printer);
+            printer->setPageOrientation(QPageLayout::Landscape);
+            target = printer.get();
+        }
+        QPainter painter;
+        QVERIFY(PageSetup::begin(painter, target));
+        paper = PageSetup::paperRect(*target);
+        painter.drawText(QPointF(100, 300), QStringLiteral("Marker"));
+        QFont big = painter.font();
+        big.setPixelSize(50);
+        painter.setFont(big);
+        painter.drawText(QPointF(400, 500), QStringLiteral("Large"));
+        painter.end();
+    }
+    QCOMPARE(paper, QRectF(0, 0, 792, 612));
+
+    const PdfReader pdf(path);
+    QVERIFY2(pdf.ok(), qPrintable(pdf.error()));
+    QCOMPARE(pdf.pageCount(), 1);
+    QCOMPARE(pdf.pageSize(0), QSizeF(792, 612));
+    const PdfReader::Word marker = pdf.find(0, QStringLiteral("Marker"));
+    QVERIFY(!marker.box.isEmpty());
+    QVERIFY2(qAbs(marker.box.left() - 100) < 1.5, qPrintable(QString::number(marker.box.left())));
+    QVERIFY(marker.box.top() < 300 && marker.box.bottom() > 300);
+    // The default font's size is in points on paper: its line box is somewhat taller than that.
+    const qreal pointSize = QApplication::font().pointSizeF();
+    QVERIFY2(
+        marker.box.height() > pointSize * 0.9 && marker.box.height() < pointSize * 1.6,
+        qPrintable(QStringLiteral("%1 high for a %2 point font").arg(marker.box.height()).arg(pointSize)));
+    // A pixel size is painter units, so points too.
+    const PdfReader::Word large = pdf.find(0, QStringLiteral("Large"));
+    QVERIFY(large.box.height() > 50 && large.box.height() < 70);
+    QVERIFY(qAbs(large.box.left() - 400) < 3);
+}
+
+QImage TestPageCapture::directRender() const
+{
+    // Qt's own rendering of the content, with the triangle hidden, as the reference.
+    QWidget* content = m_window->centralWidget();
+    auto* triangle = child(m_window.get(), "DisclosureTriangle1");
+    triangle->hide();
+    QImage image(content->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    content->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    painter.end();
+    triangle->show();
+    return image;
+}
+
+QImage TestPageCapture::captured(const QPointF& at, const QSize& size) const
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    const WindowCapture capture(m_window->centralWidget(), child(m_window.get(), "DisclosureTriangle1"));
+    capture.draw(painter, at, QRectF(QPointF(0, 0), size));
+    painter.end();
+    return image;
+}
+
+void TestPageCapture::captureDrawsTheWindowWithoutTheTriangle_data()
+{
+    QTest::addColumn<bool>("statusRow");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("status row hidden, window not shown") << false << false;
+    QTest::newRow("status row shown, window not shown") << true << false;
+    QTest::newRow("status row hidden, window shown") << false << true;
+    QTest::newRow("status row shown, window shown") << true << true;
+}
+
+void TestPageCapture::captureDrawsTheWindowWithoutTheTriangle()
+{
+    // The capture passes every drawing call on to the page painter; drawn onto an image it must
+    // give exactly what Qt's own rendering of the window gives.
+    QFETCH(bool, statusRow);
+    QFETCH(bool, shown);
+    if (shown) {
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    auto* triangle = child<QAbstractButton>(m_window.get(), "DisclosureTriangle1");
+    if (statusRow)
+        triangle->click();
+    const QSize size = m_window->centralWidget()->size();
+    QCOMPARE(size, QSize(1135, statusRow ? 558 : 528));
+
+    const QImage expected = directRender();
+    const QImage image = captured(QPointF(0, 0), size);
+    QCOMPARE(image, expected);
+    QVERIFY(!triangle->isHidden());
+
+    // The triangle was left out: rendered with it, its corner of the card looks different.
+    QImage withTriangle(size, QImage::Format_ARGB32_Premultiplied);
+    withTriangle.fill(Qt::white);
+    QPainter painter(&withTriangle);
+    m_window->centralWidget()->render(&painter, QPoint(), QRegion(),
+                                      QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    painter.end();
+    QVERIFY(withTriangle.copy(4, 507, 18, 18) != image.copy(4, 507, 18, 18));
+
+    // Offset on a page, the capture is the same picture moved.
+    const QImage onPage = captured(QPointF(15, 25), size + QSize(15, 25));
+    QCOMPARE(onPage.copy(15, 25, size.width(), size.height()), expected);
+}
+
+void TestPageCapture::captureLeavesOutWhatLiesBeyondThePage()
+{
+    // A page that ends left of the list: its rows do not reach the page at all, not even
+    // outside the visible area.
+    const QString path = m_dir.filePath(QStringLiteral("cut.pdf"));
+    {
+        QPdfWriter writer(path);
+        PageSetup::prepareLetterLandscape(writer);
+        QPainter painter;
+        QVERIFY(PageSetup::begin(painter, &writer));
+        const WindowCapture capture(m_window->centralWidget(), child(m_window.get(), "DisclosureTriangle1"));
+        capture.draw(painter, QPointF(15, 25), PageSetup::paperRect(writer));
+    }
+    const PdfReader pdf(path);
+    QVERIFY2(pdf.ok(), qPrintable(pdf.error()));
+    const QStringList words = pdf.allWords();
+    QVERIFY(words.contains(QStringLiteral("Answer")));
+    QVERIFY(!words.contains(QStringLiteral("Question")));
+    QVERIFY(!words.contains(QStringLiteral("Questions")));
+    QVERIFY(!words.contains(QStringLiteral("Print")));
+}
+
+void TestPageCapture::captureClipsEachControlToItsRectangle()
+{
+    // A title wider than its label is cut at the label's edges, as on screen.
+    auto* title = child<QLabel>(m_window.get(), "StaticText26");
+    title->setText(QString(27, u'W'));
+    const QImage image = captured(QPointF(0, 0), m_window->centralWidget()->size());
+    QCOMPARE(image, directRender());
+}
+
+QTEST_MAIN(TestPageCapture)
+#include "test_page_capture.moc"
