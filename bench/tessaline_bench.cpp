@@ -1,15 +1,25 @@
 // Measures how fast, how small and how lean the program is, and prints the figures as a table.
 //
-//   build/bin/tessaline_bench [deal] [documents] [startup] ...   (no argument: every figure)
+//   build/bin/tessaline_bench [deal] [pdf] [printer] [documents] [startup] [memory]
+//
+// With no argument it measures every figure. The printer figure needs a private CUPS server with
+// a cups-pdf queue (as the tests start one), so it runs as root with cups installed.
 
 #include "BenchPlatform.h"
 #include "app/Window1.h"
+#include "card/CardGrid.h"
 #include "card/QuestionList.h"
+#include "support/PdfReader.h"
+#include "support/PrivateCups.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPixmap>
 #include <QProcess>
 #include <QScrollBar>
 #include <QTableView>
@@ -19,6 +29,8 @@
 #include <cstdio>
 #include <functional>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -82,6 +94,194 @@ void benchDeal()
         report(QStringLiteral("deal"), QStringLiteral("randomize on %L1 entries").arg(size),
                QStringLiteral("%1 µs per deal").arg(number(micros)));
     }
+}
+
+// Pages of a PDF file, as pdfinfo counts them; 0 when it cannot read the file.
+int pageCountOf(const QString& file)
+{
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {file});
+    pdfinfo.waitForFinished(60000);
+    for (const QByteArray& line : pdfinfo.readAllStandardOutput().split('\n')) {
+        if (line.startsWith("Pages:"))
+            return line.mid(6).trimmed().toInt();
+    }
+    return 0;
+}
+
+std::unique_ptr<Window1> cardWindow(int entries = 100)
+{
+    auto window = std::make_unique<Window1>();
+    window->questionList().setEntries(makeEntries(entries));
+    window->show();
+    QCoreApplication::processEvents();
+    return window;
+}
+
+struct PdfRun
+{
+    double seconds = 0;
+    qint64 bytes = 0;
+    int pages = 0;
+};
+
+// A "Save PDF" batch through the real handler.
+PdfRun savePdf(BenchPlatform& platform, Window1& window, int cards)
+{
+    QTemporaryDir desktop;
+    platform.desktop = desktop.path();
+    window.setBatchCountText(QString::number(cards));
+    QElapsedTimer timer;
+    timer.start();
+    window.PushButton8_Action();
+    PdfRun run;
+    run.seconds = double(timer.nsecsElapsed()) / 1e9;
+    const QString file = QDir(desktop.path()).filePath(QStringLiteral("Tessaline_PDF_Export.pdf"));
+    run.bytes = QFileInfo(file).size();
+    run.pages = pageCountOf(file);
+    platform.desktop.clear();
+    return run;
+}
+
+// The same pages made the naive way: a raster capture of the window per page, drawn as an image.
+PdfRun rasterPdf(Window1& window, int cards)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("raster.pdf"));
+    QElapsedTimer timer;
+    timer.start();
+    {
+        QPdfWriter writer(file);
+        writer.setPageSize(QPageSize(QPageSize::Letter));
+        writer.setPageOrientation(QPageLayout::Landscape);
+        writer.setPageMargins(QMarginsF());
+        writer.setResolution(72);
+        QPainter painter(&writer);
+        for (int card = 0; card < cards; ++card) {
+            window.randomize();
+            const QImage capture = window.centralWidget()->grab().toImage();
+            painter.drawImage(QPointF(15, 25), capture);
+            if (card + 1 < cards)
+                writer.newPage();
+        }
+    }
+    PdfRun run;
+    run.seconds = double(timer.nsecsElapsed()) / 1e9;
+    run.bytes = QFileInfo(file).size();
+    run.pages = pageCountOf(file);
+    return run;
+}
+
+void benchPdf(BenchPlatform& platform)
+{
+    std::puts("PDF batch");
+    const int cards = 1000;
+    auto window = cardWindow();
+    savePdf(platform, *window, 5); // fonts and the picture loaded once before timing
+    const PdfRun ours = savePdf(platform, *window, cards);
+    const double pagesPerSecond = ours.pages / ours.seconds;
+    const double bytesPerPage = double(ours.bytes) / std::max(1, ours.pages);
+    report(QStringLiteral("PDF batch"), QStringLiteral("\"Save PDF\" of %L1 cards, deal included").arg(cards),
+           QStringLiteral("%1 pages/s (%2 s, %3 pages)")
+               .arg(number(pagesPerSecond, 0), number(ours.seconds, 2))
+               .arg(ours.pages),
+           QStringLiteral(">= 2,000 pages/s"), ours.pages == cards && pagesPerSecond >= 2000);
+    report(QStringLiteral("PDF batch"), QStringLiteral("bytes per page, fonts and picture embedded"),
+           QStringLiteral("%1 KB/page (%2 KB in all)")
+               .arg(number(bytesPerPage / 1024, 2), number(ours.bytes / 1024.0, 0)),
+           QStringLiteral("<= 2.5 KB/page"), bytesPerPage <= 2.5 * 1024);
+
+    const PdfRun raster = rasterPdf(*window, cards);
+    const double rasterPagesPerSecond = raster.pages / raster.seconds;
+    const double rasterBytesPerPage = double(raster.bytes) / std::max(1, raster.pages);
+    report(QStringLiteral("PDF baseline"),
+           QStringLiteral("the same %L1 pages as 1135 x 528 raster captures").arg(cards),
+           QStringLiteral("%1 pages/s, %2 KB/page")
+               .arg(number(rasterPagesPerSecond, 0), number(rasterBytesPerPage / 1024, 1)));
+    const double faster = pagesPerSecond / rasterPagesPerSecond;
+    const double smaller = rasterBytesPerPage / bytesPerPage;
+    report(QStringLiteral("PDF baseline"), QStringLiteral("ours against the baseline"),
+           QStringLiteral("%1 times faster, %2 times smaller").arg(number(faster, 1), number(smaller, 1)),
+           QStringLiteral(">= 8 times faster, >= 40 times smaller"), faster >= 8 && smaller >= 40);
+}
+
+void benchPrinter(BenchPlatform& platform)
+{
+    std::puts("printer batch");
+    PrivateCups cups;
+    QString why;
+    if (!cups.start(&why)) {
+        report(QStringLiteral("printer batch"), QStringLiteral("20 cards to the default printer"),
+               QStringLiteral("not measured: %1").arg(why));
+        return;
+    }
+    auto window = cardWindow();
+    const int cards = 20;
+    window->setBatchCountText(QString::number(cards));
+    QElapsedTimer timer;
+    timer.start();
+    window->PushButton7_Action();
+    const double perCard = double(timer.nsecsElapsed()) / 1e6 / cards;
+    const QList<int> jobs = cups.jobs();
+    qint64 largest = 0;
+    qint64 total = 0;
+    for (int job : jobs) {
+        const qint64 size = QFileInfo(cups.jobDocument(job)).size();
+        largest = std::max(largest, size);
+        total += size;
+    }
+    // The text of the last card must still be text in its job.
+    bool text = false;
+    if (!jobs.isEmpty()) {
+        const QString words = PdfReader(cups.jobDocument(jobs.last())).allWords().join(u' ');
+        text = words.contains(window->cardGrid().cell(1)) && words.contains(window->cardGrid().cell(25)) &&
+               words.contains(QStringLiteral("Bingo"));
+    }
+    report(QStringLiteral("printer batch"),
+           QStringLiteral("%1 cards to the default printer (private cups-pdf queue)").arg(cards),
+           QStringLiteral("%1 ms per card in the program, %2 jobs").arg(number(perCard, 1)).arg(jobs.size()),
+           QStringLiteral("<= 50 ms per card"), jobs.size() == cards && perCard <= 50);
+    report(QStringLiteral("printer batch"), QStringLiteral("bytes per job, text still text"),
+           QStringLiteral("largest %1 KB, mean %2 KB; card text readable: %3")
+               .arg(number(largest / 1024.0, 1), number(total / 1024.0 / std::max<qint64>(1, jobs.size()), 1),
+                    text ? QStringLiteral("yes") : QStringLiteral("no")),
+           QStringLiteral("<= 100 KB per job, text"), largest <= 100 * 1024 && text);
+    Q_UNUSED(platform);
+}
+
+// Peak resident memory of a PDF batch, measured in a process of its own.
+qint64 peakMemoryOfBatch(int cards)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("memory-child"), QString::number(cards)});
+    process.waitForFinished(-1);
+    return process.readAllStandardOutput().trimmed().toLongLong();
+}
+
+void benchMemory()
+{
+    std::puts("memory");
+    const qint64 small = peakMemoryOfBatch(10);
+    const qint64 large = peakMemoryOfBatch(10000);
+    const double growth = double(large - small) / 1024.0;
+    report(QStringLiteral("memory"),
+           QStringLiteral("peak resident memory, PDF batch of 10 and of 10,000 cards"),
+           QStringLiteral("%1 MB and %2 MB: %3 MB more")
+               .arg(number(small / 1024.0), number(large / 1024.0), number(growth)),
+           QStringLiteral("< 50 MB more"), large > 0 && small > 0 && growth < 50);
+}
+
+int memoryChild(int cards)
+{
+    BenchPlatform platform;
+    auto window = cardWindow();
+    const PdfRun run = savePdf(platform, *window, cards);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("%ld\n", run.pages == cards ? usage.ru_maxrss : 0L);
+    return 0;
 }
 
 void benchDocuments(BenchPlatform& platform)
@@ -188,18 +388,28 @@ void printTable()
 
 int main(int argc, char** argv)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QStringList wanted = app.arguments().mid(1);
+    if (wanted.size() == 2 && wanted[0] == QLatin1String("memory-child"))
+        return memoryChild(wanted[1].toInt());
     const auto want = [&wanted](const char* name) {
         return wanted.isEmpty() || wanted.contains(QLatin1String(name));
     };
     BenchPlatform platform;
     if (want("deal"))
         benchDeal();
+    if (want("pdf"))
+        benchPdf(platform);
+    if (want("printer"))
+        benchPrinter(platform);
     if (want("documents"))
         benchDocuments(platform);
     if (want("startup"))
         benchStartup();
+    if (want("memory"))
+        benchMemory();
     printTable();
     return 0;
 }

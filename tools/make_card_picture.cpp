@@ -1,6 +1,9 @@
 // Draws the card picture: a title band and a 5 by 5 grid of cells whose centres lie under the
 // title label and the 25 cell labels of the card view. Coordinates are card points (the canvas is
-// 710 by 511 points); the picture is drawn at twice that size so that it stays sharp on paper.
+// 710 by 511 points). The picture has one pixel a point: a PDF page embeds it once per document
+// and a printer job once per card, and at this size a job stays well under 100 KB.
+//
+//   make_card_picture OUTPUT.jpg [SCALE [QUALITY]]     (defaults: 1 pixel a point, quality 95)
 
 #include <QGuiApplication>
 #include <QImage>
@@ -11,12 +14,13 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
 constexpr int kWidth = 710;
 constexpr int kHeight = 511;
-constexpr int kScale = 2;
+double kScale = 1;
 
 // Label rectangles in canvas points, as the card view places them.
 constexpr std::array<double, 5> kColumnLeft = {41, 163, 293, 417, 546};
@@ -44,12 +48,15 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_card_picture OUTPUT.jpg\n");
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: make_card_picture OUTPUT.jpg [SCALE [QUALITY]]\n");
         return 2;
     }
+    if (argc > 2)
+        kScale = std::atof(argv[2]);
+    const int quality = argc > 3 ? std::atoi(argv[3]) : 95;
 
-    QImage image(kWidth * kScale, kHeight * kScale, QImage::Format_RGB32);
+    QImage image(qRound(kWidth * kScale), qRound(kHeight * kScale), QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(kScale, kScale);
@@ -116,7 +123,7 @@ int main(int argc, char** argv)
     painter.end();
 
     QImageWriter writer(QString::fromLocal8Bit(argv[1]), "jpeg");
-    writer.setQuality(88);
+    writer.setQuality(quality);
     writer.setOptimizedWrite(true);
     if (!writer.write(image)) {
         std::fprintf(stderr, "make_card_picture: %s\n", qPrintable(writer.errorString()));

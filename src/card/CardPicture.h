@@ -4,8 +4,8 @@
 #include <QString>
 
 // The card picture "bingo.jpg", the backdrop of the card view. Read on first use and kept for the
-// life of the process. The file holds the card at twice its size in points, so that it stays sharp
-// on paper; the pixmap carries that ratio and so has the card's size in points.
+// life of the process. A file drawn at more pixels than the card has points is shown at the card's
+// size: the pixmap carries the ratio.
 class CardPicture
 {
 public:
