@@ -176,7 +176,7 @@ public:
     }
     void drawPixmap(const QRectF& rect, const QPixmap& pixmap, const QRectF& source) override
     {
-        applyClip();
+        applyClip(m_transform.mapRect(rect));
         m_target->drawPixmap(rect, pixmap, source);
     }
     void drawTiledPixmap(const QRectF& rect, const QPixmap& pixmap, const QPointF& offset) override
@@ -192,7 +192,11 @@ public:
     }
     void drawTextItem(const QPointF& position, const QTextItem& item) override
     {
-        applyClip();
+        // The glyphs' box, with room for glyphs that reach beyond their advance (italics, bold).
+        const qreal height = item.ascent() + item.descent();
+        const QRectF box(position.x() - height / 2, position.y() - item.ascent() - 1, item.width() + height,
+                         height + 2);
+        applyClip(m_transform.mapRect(box));
         m_target->drawTextItem(position, item);
     }
 
@@ -241,9 +245,17 @@ private:
         return Clip{false, {}, m_transform.map(source->clipPath())};
     }
 
+    static bool contains(const Clip& clip, const QRectF& bounds)
+    {
+        return clip.isRegion ? clip.region.contains(bounds.toAlignedRect()) : clip.path.contains(bounds);
+    }
+
     // Sets the target's clip to the system clip (the widget being drawn) and the source painter's
-    // clip, when that differs from the clip last set.
-    void applyClip()
+    // clip, when that differs from the clip last set. An item whose device bounds are given and lie
+    // inside its widget needs no clip: the clip already set is kept if it holds the item too, and
+    // otherwise dropped. Texts and pictures inside their widgets so reach the page without a clip
+    // of their own, which keeps the page small and quick to write.
+    void applyClip(const std::optional<QRectF>& itemBounds = std::nullopt)
     {
         std::optional<Clip> clip;
         const QRegion system = systemClip();
@@ -251,6 +263,14 @@ private:
             clip = Clip{true, system, {}};
         if (const std::optional<Clip> source = sourceClip())
             clip = clip ? clip->intersected(*source) : *source;
+        // Only where the widget set no clip of its own: one that does (a field drawing its
+        // selection) may rely on it beyond the item's box.
+        const bool ownClip = painter() && painter()->hasClipping();
+        if (itemBounds && clip && !ownClip && contains(*clip, *itemBounds)) {
+            if (m_clipApplied && (!m_appliedClip || contains(*m_appliedClip, *itemBounds)))
+                return;
+            clip.reset();
+        }
         if (m_clipApplied && clip == m_appliedClip)
             return;
         m_clipApplied = true;
