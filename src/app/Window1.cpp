@@ -7,6 +7,7 @@
 #include "app/TextFieldLimit.h"
 #include "card/CardCanvas.h"
 #include "card/CardGrid.h"
+#include "card/CardLabel.h"
 #include "card/Dealing.h"
 #include "card/NumberText.h"
 #include "card/QuestionList.h"
@@ -129,15 +130,13 @@ void Window1::buildCardView()
     Canvas1->setObjectName(QStringLiteral("Canvas1"));
     Canvas1->setGeometry(QRect(kCanvasOrigin, QSize(710, 511)));
 
-    StaticText26 = new QLabel(Canvas1);
+    StaticText26 = new CardLabel(Canvas1);
     StaticText26->setObjectName(QStringLiteral("StaticText26"));
     StaticText26->setGeometry(QRect(QPoint(59, 34) - kCanvasOrigin, QSize(620, 56)));
     QFont titleFont = StaticText26->font();
     titleFont.setPixelSize(40); // 40 points: one window point is one pixel
     titleFont.setBold(true);
     StaticText26->setFont(titleFont);
-    StaticText26->setAlignment(Qt::AlignCenter);
-    StaticText26->setTextInteractionFlags(Qt::NoTextInteraction);
     setTextColour(StaticText26, Qt::black);
 
     for (int k = 1; k <= CardGrid::CellCount; ++k) {
@@ -145,10 +144,10 @@ void Window1::buildCardView()
         const int row = (k - 1) / 5;
         const QPoint topLeft(kCellColumnLeft[size_t(column)], kCellRowTop[size_t(row)]);
         const QByteArray name = "StaticText" + QByteArray::number(k);
-        QLabel* cell = makeLabel(Canvas1, name.constData(), m_card->cell(k),
-                                 QRect(topLeft - kCanvasOrigin, QSize(kCellWidth, kCellHeight)));
-        cell->setAlignment(Qt::AlignCenter);
-        cell->setWordWrap(false);
+        auto* cell = new CardLabel(Canvas1);
+        cell->setObjectName(QLatin1String(name));
+        cell->setGeometry(QRect(topLeft - kCanvasOrigin, QSize(kCellWidth, kCellHeight)));
+        cell->setText(m_card->cell(k));
         setTextColour(cell, Qt::black);
         m_cells[size_t(k - 1)] = cell;
     }
