@@ -32,6 +32,7 @@ public:
         return m_real.runPrintDialog(parent, printer);
     }
     QString defaultPrinterName() override { return m_real.defaultPrinterName(); }
+    PrinterState printerState(const QString& name) override { return m_real.printerState(name); }
     bool useDefaultPrinter(QPrinter& printer) override { return m_real.useDefaultPrinter(printer); }
     std::unique_ptr<Progress> startProgress(QWidget*, const QString&, qint64) override
     {

@@ -182,11 +182,13 @@ void benchPdf(BenchPlatform& platform)
     std::vector<PdfRun> runs;
     for (int run = 0; run < 3; ++run)
         runs.push_back(savePdf(platform, *window, cards));
-    std::sort(runs.begin(), runs.end(), [](const PdfRun& a, const PdfRun& b) { return a.seconds < b.seconds; });
+    std::sort(runs.begin(), runs.end(),
+              [](const PdfRun& a, const PdfRun& b) { return a.seconds < b.seconds; });
     const PdfRun ours = runs[1];
     const double pagesPerSecond = ours.pages / ours.seconds;
     const double bytesPerPage = double(ours.bytes) / std::max(1, ours.pages);
-    report(QStringLiteral("PDF batch"), QStringLiteral("\"Save PDF\" of %L1 cards, deal included (median of 3)").arg(cards),
+    report(QStringLiteral("PDF batch"),
+           QStringLiteral("\"Save PDF\" of %L1 cards, deal included (median of 3)").arg(cards),
            QStringLiteral("%1 pages/s (%2 s, %3 pages)")
                .arg(number(pagesPerSecond, 0), number(ours.seconds, 2))
                .arg(ours.pages),

@@ -27,7 +27,8 @@ void TestLongSession::manyDealsSavesAndOpens()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     for (int i = 0; i < 40; ++i)
-        window->questionList().append({QStringLiteral("Question %1").arg(i), QStringLiteral("Answer %1").arg(i)});
+        window->questionList().append(
+            {QStringLiteral("Question %1").arg(i), QStringLiteral("Answer %1").arg(i)});
 
     QStringList previous;
     int changedCards = 0;

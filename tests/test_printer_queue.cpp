@@ -33,6 +33,9 @@ private slots:
     void batchMakesOneJobPerCard();
     void cancelStopsBeforeTheNextJob();
     void printCardMakesOneJob();
+    void refusingQueueGetsNothingAndChangesNothing_data();
+    void refusingQueueGetsNothingAndChangesNothing();
+    void stoppedQueueKeepsTheJobs();
 
 private:
     void click(const char* name) { QTest::mouseClick(child(m_window.get(), name), Qt::LeftButton); }
@@ -167,6 +170,55 @@ void TestPrinterQueue::printCardMakesOneJob()
     const QList<int> jobs = m_cups.jobs().mid(before.size());
     QCOMPARE(jobs.size(), 1);
     checkJob(jobs.constFirst(), card + QStringList{QStringLiteral("Geography")}, card, QPointF(0, 0));
+}
+
+void TestPrinterQueue::refusingQueueGetsNothingAndChangesNothing_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Print") << "PushButton7";
+    QTest::newRow("Print Card...") << "PushButton3";
+    QTest::newRow("Print List...") << "PushButton4";
+}
+
+void TestPrinterQueue::refusingQueueGetsNothingAndChangesNothing()
+{
+    QFETCH(QString, button);
+    QVERIFY(m_cups.control(QStringLiteral("cupsreject")));
+    const QStringList card = cells(*m_window);
+    m_window->setBatchCountText(QStringLiteral("2"));
+    if (button != QLatin1String("PushButton7"))
+        m_platform->answerPrintDialogWithPrinter(m_cups.queue());
+    const QList<int> before = m_cups.jobs();
+    click(button.toLatin1().constData());
+    QVERIFY(m_cups.control(QStringLiteral("cupsaccept")));
+
+    m_platform->takeDialogs();
+    const QStringList messages = m_platform->takeMessages();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].contains(QLatin1String("is not accepting jobs")), qPrintable(messages[0]));
+    QCOMPARE(m_cups.jobs(), before);
+    // Nothing was dealt and the count was not counted down.
+    QCOMPARE(cells(*m_window), card);
+    QCOMPARE(m_window->batchCountText(), QStringLiteral("2"));
+}
+
+void TestPrinterQueue::stoppedQueueKeepsTheJobs()
+{
+    QVERIFY(m_cups.control(QStringLiteral("cupsdisable")));
+    m_window->setBatchCountText(QStringLiteral("2"));
+    const QList<int> before = m_cups.jobs();
+    click("PushButton7");
+    const QList<int> jobs = m_cups.jobs().mid(before.size());
+    QVERIFY(m_cups.control(QStringLiteral("cupsenable")));
+
+    const QStringList messages = m_platform->takeMessages();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].contains(QLatin1String("is stopped")), qPrintable(messages[0]));
+    // The jobs wait in the queue, and come out once it is started again.
+    QCOMPARE(jobs.size(), 2);
+    for (int job : jobs)
+        QVERIFY2(!m_cups.waitForOutput(job).isEmpty(),
+                 qPrintable(QStringLiteral("job %1 never printed").arg(job)));
 }
 
 QTEST_MAIN(TestPrinterQueue)

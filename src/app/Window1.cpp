@@ -15,11 +15,11 @@
 #include "documents/DocumentCommands.h"
 #include "documents/QuestionDocument.h"
 #include "platform/Platform.h"
-#include "questions/editwindow.h"
 #include "printing/CardBatch.h"
 #include "printing/CardPrint.h"
 #include "printing/QuestionSheet.h"
 #include "printing/WindowCapture.h"
+#include "questions/editwindow.h"
 
 #include <QAction>
 #include <QCheckBox>

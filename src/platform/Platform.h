@@ -43,6 +43,10 @@ public:
         virtual bool cancelled() = 0;
     };
 
+    // Whether a printer takes jobs and prints them now. A stopped printer keeps its jobs until it
+    // is started again; a refusing one takes none.
+    enum class PrinterState { Ready, Stopped, Refusing };
+
     virtual ~Platform();
 
     // A modal message box with one button.
@@ -57,6 +61,7 @@ public:
     virtual bool runPrintDialog(QWidget* parent, QPrinter& printer) = 0;
     // Name of the default printer, or an empty string when there is none.
     virtual QString defaultPrinterName() = 0;
+    virtual PrinterState printerState(const QString& printerName) = 0;
     // Points the printer at the default printer, without any dialog; false when there is none.
     virtual bool useDefaultPrinter(QPrinter& printer) = 0;
     // Starts showing the progress of a command of `total` steps; label holds %1 for the steps done

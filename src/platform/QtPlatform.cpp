@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
+#include <cups/cups.h>
+
 #include <algorithm>
 
 namespace {
@@ -118,6 +120,24 @@ bool QtPlatform::runPrintDialog(QWidget* parent, QPrinter& printer)
 QString QtPlatform::defaultPrinterName()
 {
     return QPrinterInfo::defaultPrinterName();
+}
+
+Platform::PrinterState QtPlatform::printerState(const QString& printerName)
+{
+    // Qt does not tell whether a queue accepts jobs, and ignores a job the queue refuses: ask the
+    // print system itself. A printer it does not know is taken as ready.
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, printerName.toUtf8().constData(), nullptr);
+    if (!dest)
+        return PrinterState::Ready;
+    const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+    const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
+    PrinterState result = PrinterState::Ready;
+    if (accepting && qstrcmp(accepting, "false") == 0)
+        result = PrinterState::Refusing;
+    else if (state && qstrcmp(state, "5") == 0)
+        result = PrinterState::Stopped;
+    cupsFreeDests(1, dest);
+    return result;
 }
 
 bool QtPlatform::useDefaultPrinter(QPrinter& printer)

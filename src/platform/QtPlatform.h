@@ -14,6 +14,7 @@ public:
     QString chooseFileToSave(QWidget* parent, const SaveRequest& request) override;
     bool runPrintDialog(QWidget* parent, QPrinter& printer) override;
     QString defaultPrinterName() override;
+    PrinterState printerState(const QString& printerName) override;
     bool useDefaultPrinter(QPrinter& printer) override;
     std::unique_ptr<Progress> startProgress(QWidget* parent, const QString& label, qint64 total) override;
     QString desktopFolder() override;

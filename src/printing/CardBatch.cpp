@@ -97,6 +97,9 @@ void CardBatch::toPrinter(qint64 entryCount)
     PageSetup::preparePrinter(printer);
     printer.setDocName(QStringLiteral("Tessaline card"));
     printer.setPageOrientation(QPageLayout::Landscape);
+    // Checked before any card is dealt, so that a refusing printer changes nothing.
+    if (!PageSetup::printerTakesJobs(printer, m_parent))
+        return;
 
     const std::unique_ptr<Platform::Progress> progress =
         platform.startProgress(m_parent, QStringLiteral("Printing cards: %1 of %2 done"), count);

@@ -17,6 +17,8 @@ void CardPrint::print(const WindowCapture& capture, QWidget* parent)
         return;
     if (!Platform::instance().runPrintDialog(nullptr, printer))
         return;
+    if (!PageSetup::printerTakesJobs(printer, parent))
+        return;
 
     QPainter painter;
     if (!PageSetup::begin(painter, &printer)) {

@@ -1,5 +1,7 @@
 #include "printing/PageSetup.h"
 
+#include "platform/Platform.h"
+
 #include <QDir>
 #include <QPageSize>
 #include <QPainter>
@@ -45,4 +47,29 @@ QString PageSetup::destination(const QPrinter& printer)
     if (!printer.outputFileName().isEmpty())
         return QStringLiteral("the file \"%1\"").arg(QDir::toNativeSeparators(printer.outputFileName()));
     return QStringLiteral("the printer \"%1\"").arg(printer.printerName());
+}
+
+bool PageSetup::printerTakesJobs(const QPrinter& printer, QWidget* parent)
+{
+    if (!printer.outputFileName().isEmpty())
+        return true;
+    Platform& platform = Platform::instance();
+    switch (platform.printerState(printer.printerName())) {
+    case Platform::PrinterState::Ready:
+        return true;
+    case Platform::PrinterState::Stopped:
+        platform.showMessage(parent,
+                             QStringLiteral("The printer \"%1\" is stopped. What you print waits in its "
+                                            "queue and comes out once the printer is started again.")
+                                 .arg(printer.printerName()));
+        return true;
+    case Platform::PrinterState::Refusing:
+        platform.showMessage(parent,
+                             QStringLiteral("The printer \"%1\" is not accepting jobs, so nothing was "
+                                            "printed. Let it accept jobs again in the system's printer "
+                                            "settings, then try again.")
+                                 .arg(printer.printerName()));
+        return false;
+    }
+    return true;
 }

@@ -8,6 +8,7 @@ class QPagedPaintDevice;
 class QPainter;
 class QPdfWriter;
 class QPrinter;
+class QWidget;
 
 // Every page is drawn in points (1/72 inch) from the paper's top-left corner: US Letter landscape
 // is 792 by 612. This is the one place that sets that up, for printers and PDF writers alike: the
@@ -33,4 +34,9 @@ public:
 
     // Where a printer's jobs go, for messages: the printer "name", or the file "path".
     static QString destination(const QPrinter& printer);
+
+    // Whether to send jobs to the printer. A printer that refuses jobs would lose them: that is
+    // said, and the answer is no. A stopped one keeps them until it is started: that is said too,
+    // and the answer is yes. Output to a file is always taken.
+    static bool printerTakesJobs(const QPrinter& printer, QWidget* parent);
 };

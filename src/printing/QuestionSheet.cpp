@@ -41,6 +41,8 @@ void QuestionSheet::print(const QuestionList& list, const QString& topic, QWidge
     printer.setDocName(QStringLiteral("Tessaline questions"));
     if (!platform.runPrintDialog(nullptr, printer))
         return;
+    if (!PageSetup::printerTakesJobs(printer, parent))
+        return;
     if (count > MaxRows) {
         platform.showMessage(parent,
                              QStringLiteral("Tessaline will only print the first 85 entries. Please contact "

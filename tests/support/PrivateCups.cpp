@@ -114,3 +114,11 @@ QString PrivateCups::waitForOutput(int job, int timeoutMs) const
     }
     return {};
 }
+
+bool PrivateCups::control(const QString& command) const
+{
+    QProcess process;
+    process.start(QStringLiteral("/usr/sbin/") + command, {m_queue});
+    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}

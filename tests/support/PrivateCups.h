@@ -20,6 +20,9 @@ public:
     void stop();
 
     QString queue() const { return m_queue; }
+    // Runs one of CUPS's queue commands on the queue ("cupsdisable", "cupsenable", "cupsreject",
+    // "cupsaccept"); true when it worked.
+    bool control(const QString& command) const;
     // The jobs the queue has taken so far, in order.
     QList<int> jobs() const;
     // The document that was sent for a job.

@@ -1,5 +1,7 @@
 #include "support/ScriptedPlatform.h"
 
+#include "platform/QtPlatform.h"
+
 #include <QPrinter>
 
 QString kindName(ScriptedPlatform::Kind kind)
@@ -197,6 +199,11 @@ bool ScriptedPlatform::runPrintDialog(QWidget*, QPrinter& printer)
         printer.setPrinterName(answer.printerName);
     }
     return true;
+}
+
+Platform::PrinterState ScriptedPlatform::printerState(const QString& printerName)
+{
+    return QtPlatform().printerState(printerName);
 }
 
 bool ScriptedPlatform::useDefaultPrinter(QPrinter& printer)

@@ -83,6 +83,8 @@ public:
     QString chooseFileToSave(QWidget* parent, const SaveRequest& request) override;
     bool runPrintDialog(QWidget* parent, QPrinter& printer) override;
     QString defaultPrinterName() override { return defaultPrinter; }
+    // The real print system's answer: tests that use a private printer queue stop or pause it.
+    PrinterState printerState(const QString& printerName) override;
     bool useDefaultPrinter(QPrinter& printer) override;
     std::unique_ptr<Progress> startProgress(QWidget* parent, const QString& label, qint64 total) override;
     QString desktopFolder() override { return desktop; }
