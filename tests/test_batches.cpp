@@ -3,6 +3,7 @@
 #include "support/CardLayout.h"
 #include "support/CardWindow.h"
 #include "support/PdfReader.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/ScriptedPlatform.h"
 #include "support/WindowHelpers.h"
 
@@ -99,6 +100,7 @@ private slots:
     void earlierExportSurvives();
     void pdfNeedsADesktopFolder_data();
     void pdfNeedsADesktopFolder();
+    void readOnlyDesktopKeepsTheEarlierExport();
 
 private:
     void click(const char* name) { QTest::mouseClick(child(m_window.get(), name), Qt::LeftButton); }
@@ -442,6 +444,28 @@ void TestBatches::pdfNeedsADesktopFolder()
     QCOMPARE(messages.constFirst().mid(start.size()), reason);
     // The file is tried before any card is dealt.
     QCOMPARE(recorder.deals(), 0);
+}
+
+void TestBatches::readOnlyDesktopKeepsTheEarlierExport()
+{
+    const QByteArray earlier("%PDF-1.4 an earlier export");
+    m_platform->desktop = m_dir->filePath(QStringLiteral("Locked Desktop"));
+    ReadOnlyFolder folder(m_platform->desktop, QStringLiteral("Tessaline_PDF_Export.pdf"), earlier);
+    if (!folder.ready())
+        QSKIP(qPrintable(folder.why()));
+    fill(*m_window, 30);
+    m_window->setBatchCountText(QStringLiteral("2"));
+    const DealRecorder recorder(*m_window);
+    click("PushButton8");
+    const QStringList messages = m_platform->takeMessages();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.constFirst().startsWith(QStringLiteral("The cards could not be saved as \"%1\": ")
+                                                  .arg(QDir::toNativeSeparators(exportPath()))),
+             qPrintable(messages.constFirst()));
+    QCOMPARE(recorder.deals(), 0);
+    QFile file(exportPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), earlier);
 }
 
 QTEST_MAIN(TestBatches)

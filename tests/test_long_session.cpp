@@ -59,6 +59,20 @@ void TestLongSession::manyDealsSavesAndOpens()
         QCOMPARE(window->questionList().entryAt(39).answer, QStringLiteral("Answer 39"));
     }
     QCOMPARE(platform.takeDialogs().size(), 101);
+
+    // Ten batches: five to the PDF export, five to a printer that writes its jobs to a file.
+    platform.desktop = dir.path();
+    platform.defaultPrinter = QStringLiteral("file");
+    platform.defaultPrinterFile = dir.filePath(QStringLiteral("job.pdf"));
+    for (int batch = 0; batch < 10; ++batch) {
+        window->setBatchCountText(QStringLiteral("5"));
+        if (batch % 2 == 0)
+            window->PushButton8_Action();
+        else
+            window->PushButton7_Action();
+    }
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("Tessaline_PDF_Export.pdf"))).size() > 0);
+    QVERIFY(QFileInfo(platform.defaultPrinterFile).size() > 0);
     QCOMPARE(platform.takeMessages(), QStringList());
     QVERIFY(platform.leftovers().isEmpty());
 }
