@@ -30,8 +30,6 @@
 #include <functional>
 #include <vector>
 
-#include <sys/resource.h>
-
 namespace {
 
 struct Figure
@@ -280,14 +278,26 @@ void benchMemory()
            QStringLiteral("< 50 MB more"), large > 0 && small > 0 && growth < 50);
 }
 
+// The peak resident memory of this process in KB, as the kernel keeps it for its address space
+// (getrusage would also count the parent's peak from before exec).
+qint64 peakResidentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').constFirst().toLongLong();
+    }
+    return 0;
+}
+
 int memoryChild(int cards)
 {
     BenchPlatform platform;
     auto window = cardWindow();
     const PdfRun run = savePdf(platform, *window, cards);
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("%ld\n", run.pages == cards ? usage.ru_maxrss : 0L);
+    std::printf("%lld\n", run.pages == cards ? peakResidentKb() : 0LL);
     return 0;
 }
 
