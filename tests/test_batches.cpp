@@ -15,6 +15,7 @@
 
 #include <csignal>
 #include <memory>
+#include <optional>
 #include <sys/resource.h>
 
 using namespace CardWindow;
@@ -100,7 +101,6 @@ private slots:
     void earlierExportSurvives();
     void pdfNeedsADesktopFolder_data();
     void pdfNeedsADesktopFolder();
-    void readOnlyDesktopKeepsTheEarlierExport();
 
 private:
     void click(const char* name) { QTest::mouseClick(child(m_window.get(), name), Qt::LeftButton); }
@@ -418,13 +418,22 @@ void TestBatches::pdfNeedsADesktopFolder_data()
         << QStringLiteral("file") << QStringLiteral("there is no Desktop folder.");
     QTest::newRow("export name taken by a folder")
         << QStringLiteral("folder") << QStringLiteral("Filename refers to a directory");
+    // The system's reason differs (permissions, or a read-only file system for root).
+    QTest::newRow("read-only Desktop with an earlier export") << QStringLiteral("read-only") << QString();
 }
 
 void TestBatches::pdfNeedsADesktopFolder()
 {
     QFETCH(QString, desktop);
     QFETCH(QString, reason);
-    if (desktop == QLatin1String("missing")) {
+    const QByteArray earlier("%PDF-1.4 an earlier export");
+    std::optional<ReadOnlyFolder> locked;
+    if (desktop == QLatin1String("read-only")) {
+        m_platform->desktop = m_dir->filePath(QStringLiteral("Locked Desktop"));
+        locked.emplace(m_platform->desktop, QStringLiteral("Tessaline_PDF_Export.pdf"), earlier);
+        if (!locked->ready())
+            QSKIP(qPrintable(locked->why()));
+    } else if (desktop == QLatin1String("missing")) {
         m_platform->desktop = m_dir->filePath(QStringLiteral("No Desktop"));
     } else if (desktop == QLatin1String("file")) {
         m_platform->desktop = m_dir->filePath(QStringLiteral("Desktop.txt"));
@@ -441,31 +450,15 @@ void TestBatches::pdfNeedsADesktopFolder()
     const QString start = QStringLiteral("The cards could not be saved as \"%1\": ")
                               .arg(QDir::toNativeSeparators(exportPath()));
     QVERIFY2(messages.constFirst().startsWith(start), qPrintable(messages.constFirst()));
-    QCOMPARE(messages.constFirst().mid(start.size()), reason);
-    // The file is tried before any card is dealt.
+    if (!reason.isEmpty())
+        QCOMPARE(messages.constFirst().mid(start.size()), reason);
+    // The file is tried before any card is dealt, and an earlier export stays as it was.
     QCOMPARE(recorder.deals(), 0);
-}
-
-void TestBatches::readOnlyDesktopKeepsTheEarlierExport()
-{
-    const QByteArray earlier("%PDF-1.4 an earlier export");
-    m_platform->desktop = m_dir->filePath(QStringLiteral("Locked Desktop"));
-    ReadOnlyFolder folder(m_platform->desktop, QStringLiteral("Tessaline_PDF_Export.pdf"), earlier);
-    if (!folder.ready())
-        QSKIP(qPrintable(folder.why()));
-    fill(*m_window, 30);
-    m_window->setBatchCountText(QStringLiteral("2"));
-    const DealRecorder recorder(*m_window);
-    click("PushButton8");
-    const QStringList messages = m_platform->takeMessages();
-    QCOMPARE(messages.size(), 1);
-    QVERIFY2(messages.constFirst().startsWith(QStringLiteral("The cards could not be saved as \"%1\": ")
-                                                  .arg(QDir::toNativeSeparators(exportPath()))),
-             qPrintable(messages.constFirst()));
-    QCOMPARE(recorder.deals(), 0);
-    QFile file(exportPath());
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), earlier);
+    if (locked) {
+        QFile file(exportPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), earlier);
+    }
 }
 
 QTEST_MAIN(TestBatches)
