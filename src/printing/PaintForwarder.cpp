@@ -140,39 +140,11 @@ public:
     }
     void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override
     {
-        applyClip();
-        switch (mode) {
-        case PolylineMode:
-            m_target->drawPolyline(points, count);
-            break;
-        case ConvexMode:
-            m_target->drawConvexPolygon(points, count);
-            break;
-        case OddEvenMode:
-            m_target->drawPolygon(points, count, Qt::OddEvenFill);
-            break;
-        case WindingMode:
-            m_target->drawPolygon(points, count, Qt::WindingFill);
-            break;
-        }
+        forwardPolygon(points, count, mode);
     }
     void drawPolygon(const QPoint* points, int count, PolygonDrawMode mode) override
     {
-        applyClip();
-        switch (mode) {
-        case PolylineMode:
-            m_target->drawPolyline(points, count);
-            break;
-        case ConvexMode:
-            m_target->drawConvexPolygon(points, count);
-            break;
-        case OddEvenMode:
-            m_target->drawPolygon(points, count, Qt::OddEvenFill);
-            break;
-        case WindingMode:
-            m_target->drawPolygon(points, count, Qt::WindingFill);
-            break;
-        }
+        forwardPolygon(points, count, mode);
     }
     void drawPixmap(const QRectF& rect, const QPixmap& pixmap, const QRectF& source) override
     {
@@ -201,6 +173,26 @@ public:
     }
 
 private:
+    template<typename Point>
+    void forwardPolygon(const Point* points, int count, PolygonDrawMode mode)
+    {
+        applyClip();
+        switch (mode) {
+        case PolylineMode:
+            m_target->drawPolyline(points, count);
+            break;
+        case ConvexMode:
+            m_target->drawConvexPolygon(points, count);
+            break;
+        case OddEvenMode:
+            m_target->drawPolygon(points, count, Qt::OddEvenFill);
+            break;
+        case WindingMode:
+            m_target->drawPolygon(points, count, Qt::WindingFill);
+            break;
+        }
+    }
+
     // A clip in device coordinates. Widget clips are rectangles, kept exactly as a region; any
     // other shape is kept as a path.
     struct Clip
