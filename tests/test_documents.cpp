@@ -211,6 +211,9 @@ void TestDocuments::rejectedDocument_data()
     QTest::newRow("empty file") << QByteArray() << "0";
     QTest::newRow("binary bytes") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "0";
     QTest::newRow("count but no complete entry") << QByteArray("2\nT\nq\n") << "2";
+    QTest::newRow("only a count") << QByteArray("5\n") << "5";
+    QTest::newRow("count of 10^18 and two lines")
+        << QByteArray("1000000000000000000\nT\nq\n") << "1000000000000000000";
 }
 
 void TestDocuments::rejectedDocument()
