@@ -11,7 +11,8 @@ bash "$here/scripts/setup.sh"
 if [ "${TESSALINE_SANITIZERS:-1}" != 0 ]; then
     sanitized=${TESSALINE_SANITIZED_BUILD_DIR:-$here/build-sanitized}
     echo "== the same tests with AddressSanitizer and UndefinedBehaviorSanitizer"
-    cmake -S "$here" -B "$sanitized" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSALINE_SANITIZE=ON >/dev/null
+    cmake -S "$here" -B "$sanitized" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSALINE_SANITIZE=ON \
+        -DTESSALINE_BUILD_BENCH=OFF >/dev/null
     cmake --build "$sanitized" --parallel "$(nproc)"
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:exitcode=66
     export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
