@@ -1,5 +1,6 @@
 #include "app/Author.h"
 
+#include "app/FixedWindow.h"
 #include "app/MenuBar1.h"
 #include "app/Tessaline.h"
 #include "platform/Platform.h"
@@ -64,18 +65,9 @@ QUrl Author::webAddress()
 Author::Author()
     : QMainWindow(nullptr)
 {
-    setObjectName(QStringLiteral("Author"));
-    setWindowTitle(QStringLiteral("About Tessaline"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    QWidget* content = setUpFixedWindow(this, QStringLiteral("Author"), QStringLiteral("About Tessaline"),
+                                        QSize(ContentWidth, ContentHeight));
     setAttribute(Qt::WA_DeleteOnClose);
-    MenuBar1::instance().attachTo(this);
-
-    auto* content = new QWidget(this);
-    content->setObjectName(QStringLiteral("AuthorContent"));
-    content->setFixedSize(ContentWidth, ContentHeight);
-    setCentralWidget(content);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     StaticText2 = makeLabel(content, "StaticText2",
                             QStringLiteral("Tessaline %1").arg(QString::fromLatin1(Tessaline::Version)),

@@ -2,6 +2,7 @@
 
 #include "app/Author.h"
 #include "app/DisclosureTriangle.h"
+#include "app/FixedWindow.h"
 #include "app/MenuBar1.h"
 #include "app/Tessaline.h"
 #include "app/TextFieldLimit.h"
@@ -99,19 +100,9 @@ Window1::Window1(QWidget* parent)
     , m_card(new CardGrid(this))
     , m_randomSourceFactory([] { return std::make_unique<SystemRandomSource>(); })
 {
-    setObjectName(QStringLiteral("Window1"));
-    setWindowTitle(QStringLiteral("Tessaline %1").arg(QString::fromLatin1(Tessaline::Version)));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_DeleteOnClose, false);
-    MenuBar1::instance().attachTo(this);
-
-    m_content = new QWidget(this);
-    m_content->setObjectName(QStringLiteral("Window1Content"));
-    m_content->setFixedSize(ContentWidth, ContentHeight);
-    setCentralWidget(m_content);
-    // The window always has exactly the size of its content: the user cannot resize it.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    m_content = setUpFixedWindow(this, QStringLiteral("Window1"),
+                                 QStringLiteral("Tessaline %1").arg(QString::fromLatin1(Tessaline::Version)),
+                                 QSize(ContentWidth, ContentHeight));
 
     buildControls();
     buildTabOrder();

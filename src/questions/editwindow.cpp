@@ -1,6 +1,7 @@
 #include "questions/editwindow.h"
 
 #include "app/Author.h"
+#include "app/FixedWindow.h"
 #include "app/MenuBar1.h"
 #include "app/TextFieldLimit.h"
 #include "app/Window1.h"
@@ -53,19 +54,10 @@ editwindow::editwindow(Window1* main)
     : QMainWindow(nullptr)
     , m_main(main)
 {
-    setObjectName(QStringLiteral("editwindow"));
-    setWindowTitle(QStringLiteral("Question Entry"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    QWidget* content = setUpFixedWindow(this, QStringLiteral("editwindow"), QStringLiteral("Question Entry"),
+                                        QSize(ContentWidth, ContentHeight));
     // Closing discards the texts and the mode: the next opening starts afresh.
     setAttribute(Qt::WA_DeleteOnClose);
-    MenuBar1::instance().attachTo(this);
-
-    auto* content = new QWidget(this);
-    content->setObjectName(QStringLiteral("editwindowContent"));
-    content->setFixedSize(ContentWidth, ContentHeight);
-    setCentralWidget(content);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     StaticText1 = makeLabel(content, "StaticText1", QStringLiteral("Question:"), {11, 26, 100, 20});
     EditField1 = makeField(content, "EditField1", {123, 26, 453, 22});
