@@ -7,7 +7,6 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QLayout>
 #include <QPointer>
 #include <QPushButton>
 

@@ -8,7 +8,6 @@ CardCanvas::CardCanvas(QWidget* parent)
     : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
 void CardCanvas::paintEvent(QPaintEvent*)
