@@ -15,14 +15,11 @@ namespace {
 QPointer<Author> g_about;
 
 // Sizes are in points, and one window point is one pixel.
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry, int points,
-                  bool italic, const QColor& colour)
+QLabel* makeStyledLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
+                        int points, bool italic, const QColor& colour)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(geometry);
+    QLabel* label = makeLabel(parent, name, text, geometry);
     label->setAlignment(Qt::AlignCenter);
-    label->setTextInteractionFlags(Qt::NoTextInteraction);
     QFont font = label->font();
     font.setPixelSize(points);
     font.setItalic(italic);
@@ -68,17 +65,16 @@ Author::Author()
                                         QSize(ContentWidth, ContentHeight));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    StaticText2 = makeLabel(content, "StaticText2",
-                            QStringLiteral("Tessaline %1").arg(QString::fromLatin1(Tessaline::Version)),
-                            {-16, 5, 351, 30}, 24, true, QColor(18, 3, 2));
-    Author111 = makeLabel(content, "Author111", QStringLiteral("by the Tessaline developers"),
-                          {-16, 47, 351, 23}, 16, true, QColor(30, 4, 3));
-    StaticText1 = makeLabel(content, "StaticText1", QStringLiteral("Questions and ideas are welcome"),
-                            {-8, 72, 336, 36}, 16, false, QColor(25, 4, 2));
+    StaticText2 = makeStyledLabel(content, "StaticText2",
+                                  QStringLiteral("Tessaline %1").arg(QString::fromLatin1(Tessaline::Version)),
+                                  {-16, 5, 351, 30}, 24, true, QColor(18, 3, 2));
+    Author111 = makeStyledLabel(content, "Author111", QStringLiteral("by the Tessaline developers"),
+                                {-16, 47, 351, 23}, 16, true, QColor(30, 4, 3));
+    StaticText1 = makeStyledLabel(content, "StaticText1", QStringLiteral("Questions and ideas are welcome"),
+                                  {-8, 72, 336, 36}, 16, false, QColor(25, 4, 2));
 
-    BevelButton1 = new QPushButton(QStringLiteral("Visit the Software Index Page for Updates"), content);
-    BevelButton1->setObjectName(QStringLiteral("BevelButton1"));
-    BevelButton1->setGeometry(7, 104, 313, 49);
+    BevelButton1 = makeButton(content, "BevelButton1",
+                              QStringLiteral("Visit the Software Index Page for Updates"), {7, 104, 313, 49});
     BevelButton1->setFocusPolicy(Qt::NoFocus);
     QFont font = BevelButton1->font();
     font.setPixelSize(12);

@@ -109,11 +109,6 @@ QAction* MenuBar1::item(const QString& name) const
     return m_items.value(name);
 }
 
-QStringList MenuBar1::itemNames() const
-{
-    return m_items.keys();
-}
-
 void MenuBar1::refresh()
 {
     MenuHandler* handler = frontHandler();

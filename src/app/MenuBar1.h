@@ -25,7 +25,6 @@ public:
     QMenuBar* attachTo(QMainWindow* window);
     // The item of that name, or nullptr.
     QAction* item(const QString& name) const;
-    QStringList itemNames() const;
 
     // Brings every item's enabled state in line with the window in front and the focused field.
     void refresh();

@@ -48,41 +48,6 @@ constexpr QPoint kGroupOrigin(794, 465);
 const QString kCentreText = QStringLiteral("Tessaline");
 constexpr int kTitleLimit = 27;
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(geometry);
-    label->setTextInteractionFlags(Qt::NoTextInteraction);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return label;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(geometry);
-    button->setAutoDefault(false);
-    return button;
-}
-
-QLineEdit* makeField(QWidget* parent, const char* name, const QRect& geometry)
-{
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(QLatin1String(name));
-    field->setGeometry(geometry);
-    return field;
-}
-
-QCheckBox* makeCheckBox(QWidget* parent, const char* name, const QString& caption, const QRect& geometry)
-{
-    auto* box = new QCheckBox(caption, parent);
-    box->setObjectName(QLatin1String(name));
-    box->setGeometry(geometry);
-    return box;
-}
-
 void setTextColour(QWidget* widget, const QColor& colour)
 {
     QPalette palette = widget->palette();
@@ -297,10 +262,16 @@ editwindow* Window1::entryWindow() const
     return m_entryWindow;
 }
 
-editwindow* Window1::showEntryWindow()
+editwindow* Window1::openEntryWindow()
 {
     if (!m_entryWindow)
         m_entryWindow = new editwindow(this);
+    return m_entryWindow;
+}
+
+editwindow* Window1::showEntryWindow()
+{
+    openEntryWindow();
     m_entryWindow->show();
     m_entryWindow->raise();
     m_entryWindow->activateWindow();
@@ -310,11 +281,6 @@ editwindow* Window1::showEntryWindow()
 void Window1::addToQuestionsField(qint64 delta)
 {
     EditField3->setText(NumberText::fromCount(NumberText::toCount(EditField3->text()) + delta));
-}
-
-QString Window1::questionsFieldText() const
-{
-    return EditField3->text();
 }
 
 QString Window1::currentDocumentPath() const
@@ -466,11 +432,8 @@ void Window1::ListBox1_DoubleClick()
 {
     // The list holds one selected row at most; were there several, the topmost would win.
     const QModelIndexList selected = ListBox1->selectionModel()->selectedRows();
-    for (auto it = selected.crbegin(); it != selected.crend(); ++it) {
-        if (!m_entryWindow)
-            m_entryWindow = new editwindow(this);
-        m_entryWindow->loadEntry(it->row());
-    }
+    for (auto it = selected.crbegin(); it != selected.crend(); ++it)
+        openEntryWindow()->loadEntry(it->row());
     showEntryWindow();
 }
 
@@ -583,7 +546,7 @@ void Window1::PushButton3_Action()
         Platform::instance().showMessage(this, QStringLiteral("You have not yet generated a card."));
         return;
     }
-    CardPrint::print(WindowCapture(m_content, DisclosureTriangle1), this);
+    CardPrint::print(capture(), this);
 }
 
 void Window1::PushButton4_Action()
@@ -593,12 +556,20 @@ void Window1::PushButton4_Action()
 
 void Window1::PushButton7_Action()
 {
-    CardBatch batch(this, WindowCapture(m_content, DisclosureTriangle1), EditField4, [this] { randomize(); });
-    batch.toPrinter(m_questions->count());
+    cardBatch().toPrinter(m_questions->count());
 }
 
 void Window1::PushButton8_Action()
 {
-    CardBatch batch(this, WindowCapture(m_content, DisclosureTriangle1), EditField4, [this] { randomize(); });
-    batch.toPdf(m_questions->count());
+    cardBatch().toPdf(m_questions->count());
+}
+
+WindowCapture Window1::capture() const
+{
+    return WindowCapture(m_content, DisclosureTriangle1);
+}
+
+CardBatch Window1::cardBatch()
+{
+    return CardBatch(this, capture(), EditField4, [this] { randomize(); });
 }

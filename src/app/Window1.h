@@ -9,7 +9,9 @@
 #include <functional>
 #include <memory>
 
+class CardBatch;
 class CardCanvas;
+class WindowCapture;
 class QIODevice;
 class editwindow;
 class CardGrid;
@@ -60,7 +62,6 @@ public:
     editwindow* showEntryWindow();
     // Adds delta to the running count in the "Questions:" field.
     void addToQuestionsField(qint64 delta);
-    QString questionsFieldText() const;
 
     // The current document: its native path, empty when there is none.
     QString currentDocumentPath() const;
@@ -112,6 +113,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Creates the entry window if it is not open, without showing it.
+    editwindow* openEntryWindow();
+    // The capture of this window's content, and a batch of cards dealt onto it.
+    WindowCapture capture() const;
+    CardBatch cardBatch();
+
     void buildControls();
     void buildCardView();
     void buildTabOrder();

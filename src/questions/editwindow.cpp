@@ -16,27 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(geometry);
-    label->setTextInteractionFlags(Qt::NoTextInteraction);
-    return label;
-}
-
-QLineEdit* makeField(QWidget* parent, const char* name, const QRect& geometry)
-{
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(QLatin1String(name));
-    field->setGeometry(geometry);
-    return field;
-}
-
-} // namespace
-
 const QString& editwindow::addCaption()
 {
     static const QString caption = QStringLiteral("Add->");
@@ -64,14 +43,9 @@ editwindow::editwindow(Window1* main)
     StaticText2 = makeLabel(content, "StaticText2", QStringLiteral("Answer:"), {12, 80, 100, 20});
     EditField2 = makeField(content, "EditField2", {124, 79, 199, 22});
     StaticText2->setBuddy(EditField2);
-    PushButton1 = new QPushButton(addCaption(), content);
-    PushButton1->setObjectName(QStringLiteral("PushButton1"));
-    PushButton1->setGeometry(414, 58, 80, 20);
+    PushButton1 = makeButton(content, "PushButton1", addCaption(), {414, 58, 80, 20});
     PushButton1->setDefault(true);
-    PushButton2 = new QPushButton(QStringLiteral("Open Existing..."), content);
-    PushButton2->setObjectName(QStringLiteral("PushButton2"));
-    PushButton2->setGeometry(389, 96, 140, 20);
-    PushButton2->setAutoDefault(false);
+    PushButton2 = makeButton(content, "PushButton2", QStringLiteral("Open Existing..."), {389, 96, 140, 20});
     // The row field lies below the content area: it holds the mode's row and is never seen.
     StaticText3 = makeLabel(content, "StaticText3", QStringLiteral("Row:"), {20, 144, 100, 20});
     StaticText3->setVisible(false);
