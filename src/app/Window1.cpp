@@ -25,9 +25,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDir>
 #include <QEvent>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -302,10 +300,8 @@ void Window1::setCurrentDocument(const QString& nativePath)
 bool Window1::ReadDocument(QIODevice& device, const QString& fileName)
 {
     DocumentContents contents = ReadDocumentContents(device);
-    const QString shownName = QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath());
     if (contents.readFailed) {
-        Platform::instance().showMessage(this, QStringLiteral("Tessaline could not read \u201c%1\u201d: %2.")
-                                                   .arg(shownName, contents.errorString));
+        DocumentCommands::reportFailure(this, QStringLiteral("read"), fileName, contents.errorString);
         return false;
     }
     EditField3->setText(NumberText::fromCount(contents.count));
@@ -324,7 +320,8 @@ bool Window1::ReadDocument(QIODevice& device, const QString& fileName)
             this,
             QStringLiteral("\u201c%1\u201d ends after %2 of the %3 questions it announces. The %2 complete "
                            "questions have been loaded.")
-                .arg(shownName, NumberText::fromCount(complete), NumberText::fromCount(contents.count)));
+                .arg(DocumentCommands::nativePath(fileName), NumberText::fromCount(complete),
+                     NumberText::fromCount(contents.count)));
     }
     return true;
 }

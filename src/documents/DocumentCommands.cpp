@@ -3,12 +3,12 @@
 #include "app/Window1.h"
 #include "card/QuestionList.h"
 #include "documents/QuestionDocument.h"
+#include "documents/ReplacingFile.h"
 #include "questions/editwindow.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace DocumentCommands {
 
@@ -20,58 +20,11 @@ const QString kAlreadyStarted = QStringLiteral(
 const QString kNoQuestions = QStringLiteral("You have not entered any questions into Tessaline yet.");
 const QString kFileGone = QStringLiteral("The file nolonger exists or has been moved.");
 
-QString nativePath(const QString& path)
-{
-    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-}
-
-void reportFailure(QWidget* parent, const QString& what, const QString& path, const QString& reason)
-{
-    Platform::instance().showMessage(
-        parent,
-        QStringLiteral("Tessaline could not %1 \u201c%2\u201d: %3.").arg(what, nativePath(path), reason));
-}
-
-// Writes the document to a device file (a pipe, a terminal, /dev/full) as it is: such a file
-// cannot be replaced by another, only written to.
-bool writeDocumentDirectly(Window1& main, QWidget* parent, const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        reportFailure(parent, QStringLiteral("save"), path, file.errorString());
-        return false;
-    }
-    if (!WriteDocument(file, main.title(), main.questionList()) || !file.flush()) {
-        reportFailure(parent, QStringLiteral("save"), path, file.errorString());
-        return false;
-    }
-    file.close();
-    if (file.error() != QFileDevice::NoError) {
-        reportFailure(parent, QStringLiteral("save"), path, file.errorString());
-        return false;
-    }
-    return true;
-}
-
-// Writes the document through a temporary file beside the target, which replaces the target only
-// once everything was written: a failure leaves the old document as it was.
+// Writes the document so that a failure leaves an earlier file of that name as it was.
 bool writeDocumentTo(Window1& main, QWidget* parent, const QString& path)
 {
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile() && !target.isDir())
-        return writeDocumentDirectly(main, parent, path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        reportFailure(parent, QStringLiteral("save"), path, file.errorString());
-        return false;
-    }
-    if (!WriteDocument(file, main.title(), main.questionList())) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        reportFailure(parent, QStringLiteral("save"), path, reason);
-        return false;
-    }
-    if (!file.commit()) {
+    ReplacingFile file(path);
+    if (!file.open() || !WriteDocument(file.device(), main.title(), main.questionList()) || !file.commit()) {
         reportFailure(parent, QStringLiteral("save"), path, file.errorString());
         return false;
     }
@@ -90,6 +43,18 @@ bool saveIntoChosenFile(Window1& main, QWidget* parent, const Platform::SaveRequ
 }
 
 } // namespace
+
+QString nativePath(const QString& path)
+{
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
+void reportFailure(QWidget* parent, const QString& what, const QString& path, const QString& reason)
+{
+    Platform::instance().showMessage(
+        parent,
+        QStringLiteral("Tessaline could not %1 \u201c%2\u201d: %3.").arg(what, nativePath(path), reason));
+}
 
 Platform::SaveRequest mainWindowSaveRequest(const QString& title)
 {

@@ -19,6 +19,12 @@ bool save(Window1& main, QWidget* dialogParent, const Platform::SaveRequest& req
 // Asks for a file, writes the list into it and makes it the current document.
 bool saveAs(Window1& main, QWidget* dialogParent, const Platform::SaveRequest& request);
 
+// A file's full path as the system writes it, for the user to see.
+QString nativePath(const QString& path);
+// The one message for a file that could not be opened, read or saved ("open", "read", "save"),
+// naming the file and the system's reason.
+void reportFailure(QWidget* parent, const QString& what, const QString& path, const QString& reason);
+
 // The save dialogs of the two windows.
 Platform::SaveRequest mainWindowSaveRequest(const QString& title);
 Platform::SaveRequest entryWindowSaveRequest(const QString& suggestedName);

@@ -1,6 +1,7 @@
 #include "printing/CardBatch.h"
 
 #include "card/NumberText.h"
+#include "documents/ReplacingFile.h"
 #include "platform/Platform.h"
 #include "printing/PageSetup.h"
 
@@ -10,46 +11,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
-
-namespace {
-
-// Passes the PDF writer's output on to the file. Qt's file classes report a write that falls
-// short (the disk filling up, say) only when nothing at all was written, and QSaveFile::commit()
-// does not see a failure of the last flush; here every short write counts as a failure.
-class CheckedOutput final : public QIODevice
-{
-public:
-    explicit CheckedOutput(QFileDevice* file)
-        : m_file(file)
-    {
-        open(QIODevice::WriteOnly);
-    }
-
-    bool failed() const { return m_failed; }
-
-protected:
-    qint64 writeData(const char* data, qint64 length) override
-    {
-        qint64 done = 0;
-        while (done < length) {
-            const qint64 written = m_file->write(data + done, length - done);
-            if (written <= 0) {
-                m_failed = true;
-                return -1;
-            }
-            done += written;
-        }
-        return length;
-    }
-    qint64 readData(char*, qint64) override { return -1; }
-
-private:
-    QFileDevice* m_file;
-    bool m_failed = false;
-};
-
-} // namespace
 
 CardBatch::CardBatch(QWidget* parent, const WindowCapture& capture, QLineEdit* countField,
                      std::function<void()> deal)
@@ -147,20 +108,19 @@ void CardBatch::toPdf(qint64 entryCount)
     }
 
     // The export is written beside the old one and takes its place only once complete.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    ReplacingFile file(path);
+    if (!file.open()) {
         failure(file.errorString());
         return;
     }
-    CheckedOutput output(&file);
-    QPdfWriter writer(&output);
+    QPdfWriter writer(&file.device());
     writer.setCreator(QStringLiteral("Tessaline"));
     writer.setTitle(QStringLiteral("Tessaline cards"));
     PageSetup::prepareLetterLandscape(writer);
     QPainter painter;
     if (!PageSetup::begin(painter, &writer)) {
         const QString reason = file.errorString();
-        file.cancelWriting();
+        file.cancel();
         failure(reason);
         return;
     }
@@ -171,7 +131,7 @@ void CardBatch::toPdf(qint64 entryCount)
     for (qint64 left = count - 1; left >= 0; --left) {
         if (progress->cancelled()) {
             painter.end();
-            file.cancelWriting();
+            file.cancel();
             return;
         }
         m_deal();
@@ -181,12 +141,6 @@ void CardBatch::toPdf(qint64 entryCount)
         progress->setDone(count - left);
     }
     painter.end();
-    if (output.failed() || !file.flush()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        failure(reason);
-        return;
-    }
     if (!file.commit())
         failure(file.errorString());
 }
