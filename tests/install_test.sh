@@ -18,7 +18,7 @@ start() {
 
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
-for file in bin/tessaline share/tessaline/bingo.jpg share/applications/tessaline.desktop \
+for file in bin/tessaline share/tessaline/bingo.jpg share/tessaline/bingo@2x.jpg share/applications/tessaline.desktop \
             share/icons/hicolor/scalable/apps/tessaline.svg; do
     [ -f "$prefix/$file" ] || fail "$file was not installed"
 done

@@ -33,6 +33,8 @@ const QString kNoPrinter =
                    "printer in the system's printer settings, then try again.");
 const QByteArray kEarlierExport = "an earlier export\n";
 const QPointF kCardOnPage(15, 25);
+const QPointF kCardOnPrinterPage =
+    kCardOnPage + QPointF(ScriptedPlatform::fileMargins().left(), ScriptedPlatform::fileMargins().top());
 
 QByteArray contents(const QString& path)
 {
@@ -213,7 +215,8 @@ void TestBatches::printerBatchCountsDown()
     QCOMPARE(m_platform->progress().constFirst()->total, qint64(3));
     QCOMPARE(m_platform->progress().constFirst()->done, qint64(3));
 
-    // Every job is a landscape page of its own; the last one holds the last card at (15, 25).
+    // Every job is a landscape page of its own; the last one holds the last card at (15, 25) from
+    // the corner of the printable area, which lies inside the printer's margins.
     const PdfReader job(m_platform->defaultPrinterFile);
     QVERIFY2(job.ok(), qPrintable(job.error()));
     QCOMPARE(job.pageCount(), 1);
@@ -221,8 +224,8 @@ void TestBatches::printerBatchCountsDown()
     const QStringList last = recorder.cards().constLast();
     QCOMPARE(last, cells(*m_window));
     for (int k = 1; k <= 25; ++k)
-        QCOMPARE(job.textIn(0, CardLayout::cellRect(k).translated(kCardOnPage)), last.at(k - 1));
-    QCOMPARE(job.textIn(0, CardLayout::titleRect().translated(kCardOnPage)), QStringLiteral("Bingo"));
+        QCOMPARE(job.textIn(0, CardLayout::cellRect(k).translated(kCardOnPrinterPage)), last.at(k - 1));
+    QCOMPARE(job.textIn(0, CardLayout::titleRect().translated(kCardOnPrinterPage)), QStringLiteral("Bingo"));
 
     // With the field at 0 again, the next single deal warns about the short list once more.
     click("PushButton2");
@@ -312,10 +315,12 @@ void TestBatches::pdfHasOnePagePerCard()
     // The page ends left of the list: none of its rows or the buttons reach the file.
     QVERIFY(!pdf.allWords().contains(QStringLiteral("Question")));
     QVERIFY(!pdf.allWords().contains(QStringLiteral("Print")));
-    // One picture object, shown on every page at the card's full size of 710 by 511 points.
+    // One picture object, the sharp one at 1420 by 1022 pixels, shown on every page at the card's
+    // full size of 710 by 511 points: 144 pixels an inch.
     QCOMPARE(pdf.imageObjects(), 1);
-    QCOMPARE(pdf.imagesShown(CardPicture::pixmap().size()), pages);
-    const QSizeF shown = pdf.shownSize(CardPicture::pixmap().size());
+    QCOMPARE(CardPicture::sharpPixmap().size(), QSize(1420, 1022));
+    QCOMPARE(pdf.imagesShown(CardPicture::sharpPixmap().size()), pages);
+    const QSizeF shown = pdf.shownSize(CardPicture::sharpPixmap().size());
     QVERIFY2(qAbs(shown.width() - 710) < 2 && qAbs(shown.height() - 511) < 2,
              qPrintable(QStringLiteral("%1 by %2").arg(shown.width()).arg(shown.height())));
 }

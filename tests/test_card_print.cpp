@@ -156,18 +156,21 @@ void TestCardPrint::printsTheWindowOnOneLandscapePage()
     QVERIFY2(pdf.ok(), qPrintable(pdf.error()));
     QCOMPARE(pdf.pageCount(), 1);
     QVERIFY(pdf.pageSize(0).width() > pdf.pageSize(0).height());
-    // The window's content lies at (0, 0): every label where the window shows it.
+    // The window's content lies at (0, 0) of the printable area, inside the printer's margins:
+    // every label where the window shows it.
+    const QPointF origin(ScriptedPlatform::fileMargins().left(), ScriptedPlatform::fileMargins().top());
     for (int k = 1; k <= 25; ++k)
-        QCOMPARE(pdf.textIn(0, CardLayout::cellRect(k)), dealt.at(k - 1));
-    QCOMPARE(pdf.textIn(0, CardLayout::titleRect()), QStringLiteral("Bingo"));
-    // The card picture is embedded as it is, once.
-    QCOMPARE(pdf.imageObjects(CardPicture::pixmap().size()), 1);
-    const QSizeF shown = pdf.shownSize(CardPicture::pixmap().size());
+        QCOMPARE(pdf.textIn(0, CardLayout::cellRect(k).translated(origin)), dealt.at(k - 1));
+    QCOMPARE(pdf.textIn(0, CardLayout::titleRect().translated(origin)), QStringLiteral("Bingo"));
+    // The card picture is embedded once, the sharp one at two pixels a point.
+    QCOMPARE(pdf.imageObjects(), 1);
+    QCOMPARE(pdf.imageObjects(CardPicture::sharpPixmap().size()), 1);
+    const QSizeF shown = pdf.shownSize(CardPicture::sharpPixmap().size());
     QVERIFY(qAbs(shown.width() - 710) < 2 && qAbs(shown.height() - 511) < 2);
     // The status row below the card is printed when it shows.
     QCOMPARE(!pdf.find(0, QStringLiteral("Current")).box.isEmpty(), statusRow);
     if (statusRow)
-        QCOMPARE(pdf.textIn(0, QRectF(11, 530, 96, 20)), QStringLiteral("Current File:"));
+        QCOMPARE(pdf.textIn(0, QRectF(11, 530, 96, 20).translated(origin)), QStringLiteral("Current File:"));
 }
 
 void TestCardPrint::aJobThatCannotStartIsReported()

@@ -30,6 +30,7 @@ private slots:
 
     void captureDrawsTheWindowWithoutTheTriangle_data();
     void captureDrawsTheWindowWithoutTheTriangle();
+    void captureLeavesOutWhatLiesBeyondThePage_data();
     void captureLeavesOutWhatLiesBeyondThePage();
     void captureClipsEachControlToItsRectangle();
 
@@ -84,14 +85,16 @@ void TestPageCapture::pagesAreDrawnInPoints_data()
 
 void TestPageCapture::pagesAreDrawnInPoints()
 {
-    // Whatever the device's resolution, a text placed at (100, 300) lands 100 points from the
-    // paper's left edge with its baseline 300 points from the top, and the painter's default font
-    // keeps its size in points.
+    // Whatever the device's resolution, a text placed at (100, 300) lands 100 points right of and
+    // 300 points below the page's origin (the paper's corner for the PDF writer, the corner of the
+    // printable area for a printer, which keeps its margins), and the painter's default font keeps
+    // its size in points.
     QFETCH(QString, device);
     QFETCH(int, resolution);
     const QString path = m_dir.filePath(QStringLiteral("points.pdf"));
     QFile::remove(path);
-    QRectF paper;
+    QRectF page;
+    QRectF printable;
     {
         std::unique_ptr<QPdfWriter> writer;
         std::unique_ptr<QPrinter> printer;
@@ -109,13 +112,14 @@ void TestPageCapture::pagesAreDrawnInPoints()
             printer->setOutputFormat(QPrinter::PdfFormat);
             printer->setOutputFileName(path);
             printer->setPageSize(QPageSize(QPageSize::Letter));
-            PageSetup::preparePrinter(*printer);
+            printer->setPageMargins(QMarginsF(20, 30, 40, 50), QPageLayout::Point);
             printer->setPageOrientation(QPageLayout::Landscape);
             target = printer.get();
         }
+        printable = target->pageLayout().paintRect(QPageLayout::Point);
         QPainter painter;
         QVERIFY(PageSetup::begin(painter, target));
-        paper = PageSetup::paperRect(*target);
+        page = PageSetup::pageRect(*target);
         painter.drawText(QPointF(100, 300), QStringLiteral("Marker"));
         QFont big = painter.font();
         big.setPixelSize(50);
@@ -123,7 +127,9 @@ void TestPageCapture::pagesAreDrawnInPoints()
         painter.drawText(QPointF(400, 500), QStringLiteral("Large"));
         painter.end();
     }
-    QCOMPARE(paper, QRectF(0, 0, 792, 612));
+    const QPointF origin = device == QLatin1String("writer") ? QPointF(0, 0) : QPointF(20, 30);
+    QCOMPARE(printable.topLeft(), origin);
+    QCOMPARE(page, QRectF(QPointF(0, 0), printable.size()));
 
     const PdfReader pdf(path);
     QVERIFY2(pdf.ok(), qPrintable(pdf.error()));
@@ -131,8 +137,9 @@ void TestPageCapture::pagesAreDrawnInPoints()
     QCOMPARE(pdf.pageSize(0), QSizeF(792, 612));
     const PdfReader::Word marker = pdf.find(0, QStringLiteral("Marker"));
     QVERIFY(!marker.box.isEmpty());
-    QVERIFY2(qAbs(marker.box.left() - 100) < 1.5, qPrintable(QString::number(marker.box.left())));
-    QVERIFY(marker.box.top() < 300 && marker.box.bottom() > 300);
+    QVERIFY2(qAbs(marker.box.left() - origin.x() - 100) < 1.5,
+             qPrintable(QString::number(marker.box.left())));
+    QVERIFY(marker.box.top() < origin.y() + 300 && marker.box.bottom() > origin.y() + 300);
     // The default font's size is in points on paper: its line box is somewhat taller than that.
     const qreal pointSize = QApplication::font().pointSizeF();
     QVERIFY2(
@@ -141,7 +148,7 @@ void TestPageCapture::pagesAreDrawnInPoints()
     // A pixel size is painter units, so points too.
     const PdfReader::Word large = pdf.find(0, QStringLiteral("Large"));
     QVERIFY(large.box.height() > 50 && large.box.height() < 70);
-    QVERIFY(qAbs(large.box.left() - 400) < 3);
+    QVERIFY(qAbs(large.box.left() - origin.x() - 400) < 3);
 }
 
 QImage TestPageCapture::directRender() const
@@ -215,18 +222,37 @@ void TestPageCapture::captureDrawsTheWindowWithoutTheTriangle()
     QCOMPARE(onPage.copy(15, 25, size.width(), size.height()), expected);
 }
 
+void TestPageCapture::captureLeavesOutWhatLiesBeyondThePage_data()
+{
+    QTest::addColumn<QPageSize::PageSizeId>("paper");
+    QTest::addColumn<QPointF>("at");
+    QTest::newRow("Letter, batch place") << QPageSize::Letter << QPointF(15, 25);
+    QTest::newRow("A4, batch place") << QPageSize::A4 << QPointF(15, 25);
+    QTest::newRow("A4, corner") << QPageSize::A4 << QPointF(0, 0);
+    QTest::newRow("A3, corner") << QPageSize::A3 << QPointF(0, 0);
+    QTest::newRow("Legal, corner") << QPageSize::Legal << QPointF(0, 0);
+}
+
 void TestPageCapture::captureLeavesOutWhatLiesBeyondThePage()
 {
-    // A page that ends left of the list: its rows do not reach the page at all, not even
-    // outside the visible area.
+    // A card page shows what US Letter landscape shows, whatever the paper: the window ends at
+    // page x 792, left of the list, whose rows do not reach the page at all, not even outside the
+    // visible area.
+    QFETCH(QPageSize::PageSizeId, paper);
+    QFETCH(QPointF, at);
     const QString path = m_dir.filePath(QStringLiteral("cut.pdf"));
+    QFile::remove(path);
+    // With the status row, whose "Document Loaded" box begins at x 830.
+    child<QAbstractButton>(m_window.get(), "DisclosureTriangle1")->click();
     {
         QPdfWriter writer(path);
-        PageSetup::prepareLetterLandscape(writer);
+        writer.setPageLayout(QPageLayout(QPageSize(paper), QPageLayout::Landscape, QMarginsF()));
         QPainter painter;
         QVERIFY(PageSetup::begin(painter, &writer));
+        const QRectF page = PageSetup::cardPageRect(writer);
+        QCOMPARE(page, QRectF(0, 0, 792, 612) & PageSetup::pageRect(writer));
         const WindowCapture capture(m_window->centralWidget(), child(m_window.get(), "DisclosureTriangle1"));
-        capture.draw(painter, QPointF(15, 25), PageSetup::paperRect(writer));
+        capture.draw(painter, at, page);
     }
     const PdfReader pdf(path);
     QVERIFY2(pdf.ok(), qPrintable(pdf.error()));
@@ -235,6 +261,10 @@ void TestPageCapture::captureLeavesOutWhatLiesBeyondThePage()
     QVERIFY(!words.contains(QStringLiteral("Question")));
     QVERIFY(!words.contains(QStringLiteral("Questions")));
     QVERIFY(!words.contains(QStringLiteral("Print")));
+    QVERIFY(words.contains(QStringLiteral("Current")));
+    QVERIFY(!words.contains(QStringLiteral("Loaded")));
+    for (const PdfReader::Word& word : pdf.words(0))
+        QVERIFY2(word.box.right() <= 792, qPrintable(word.text));
 }
 
 void TestPageCapture::captureClipsEachControlToItsRectangle()

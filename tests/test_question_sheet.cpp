@@ -15,6 +15,10 @@ using namespace CardWindow;
 
 namespace {
 
+// Where the page's origin lies on the paper: the sheet is drawn inside the printer's margins.
+const qreal kLeft = ScriptedPlatform::fileMargins().left();
+const qreal kTop = ScriptedPlatform::fileMargins().top();
+
 const QString kNoData = QStringLiteral("There is currently no data to send to the printer.");
 const QString kTooLong =
     QStringLiteral("Tessaline will only print the first 85 entries. Please contact the maker "
@@ -142,24 +146,24 @@ void TestQuestionSheet::rowsLieAtTheirPlaces()
 
     // The heading: its baseline at y 25 tells where a baseline lies in a word's box.
     const PdfReader::Word heading = pdf.find(0, QStringLiteral("Questions"));
-    QVERIFY(heading.box.top() < 25 && heading.box.bottom() > 25);
-    QVERIFY(qAbs(heading.box.left() - 25) < 0.5);
-    const qreal descent = heading.box.bottom() - 25;
-    QCOMPARE(pdf.textIn(0, QRectF(0, 10, 600, 20)), QStringLiteral("Questions from Tessaline"));
+    QVERIFY(heading.box.top() < kTop + 25 && heading.box.bottom() > kTop + 25);
+    QVERIFY(qAbs(heading.box.left() - kLeft - 25) < 0.5);
+    const qreal descent = heading.box.bottom() - kTop - 25;
+    QCOMPARE(pdf.textIn(0, QRectF(0, kTop + 10, 600, 20)), QStringLiteral("Questions from Tessaline"));
     const PdfReader::Word topic = pdf.find(0, QStringLiteral("Topic"));
-    QVERIFY(qAbs(baseline(topic, descent) - 55) < 0.5);
-    QVERIFY(qAbs(topic.box.left() - 25) < 0.5);
+    QVERIFY(qAbs(baseline(topic, descent) - kTop - 55) < 0.5);
+    QVERIFY(qAbs(topic.box.left() - kLeft - 25) < 0.5);
 
     // Every row: its number at x 25 on its baseline, question and answer on the same line.
     const int rows = qMin(entries, 85);
     for (int k = 1; k <= rows; ++k) {
         const int page = k <= 40 ? 0 : 1;
-        const qreal y = k <= 40 ? 80 + 15 * k : 25 + 15 * (k - 40);
+        const qreal y = kTop + (k <= 40 ? 80 + 15 * k : 25 + 15 * (k - 40));
         const QString line = pdf.textIn(page, QRectF(0, y - 10, 600, 12));
         QCOMPARE(line, QStringLiteral("%1 Question %1 Answer %1").arg(k));
         const PdfReader::Word number = pdf.find(page, QString::number(k));
         QVERIFY2(qAbs(baseline(number, descent) - y) < 0.5, qPrintable(QStringLiteral("row %1").arg(k)));
-        QVERIFY(qAbs(number.box.left() - 25) < 0.5);
+        QVERIFY(qAbs(number.box.left() - kLeft - 25) < 0.5);
     }
     // Nothing else: no heading on page 2, no row past 85, no page number.
     int words = 0;
@@ -189,7 +193,7 @@ void TestQuestionSheet::topicIsTheTitleField()
     QCOMPARE(printSheet(path), QStringList());
     const PdfReader pdf(path);
     QVERIFY2(pdf.ok(), qPrintable(pdf.error()));
-    QCOMPARE(pdf.textIn(0, QRectF(0, 45, 600, 12)), line);
+    QCOMPARE(pdf.textIn(0, QRectF(0, kTop + 45, 600, 12)), line);
 }
 
 void TestQuestionSheet::emptyQuestionKeepsItsSpaces()
@@ -209,7 +213,7 @@ void TestQuestionSheet::emptyQuestionKeepsItsSpaces()
     QVERIFY2(gap > 10, qPrintable(QString::number(gap)));
     QVERIFY2(qAbs(doubleGap - 2 * gap) < 1.5,
              qPrintable(QStringLiteral("%1 against %2").arg(doubleGap).arg(gap)));
-    QCOMPARE(pdf.textIn(0, QRectF(0, 115, 600, 12)), QStringLiteral("3 Third question"));
+    QCOMPARE(pdf.textIn(0, QRectF(0, kTop + 115, 600, 12)), QStringLiteral("3 Third question"));
 }
 
 QTEST_MAIN(TestQuestionSheet)

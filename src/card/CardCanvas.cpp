@@ -12,7 +12,7 @@ CardCanvas::CardCanvas(QWidget* parent)
 
 void CardCanvas::paintEvent(QPaintEvent*)
 {
-    const QPixmap& backdrop = CardPicture::pixmap();
+    const QPixmap& backdrop = CardPicture::forPixelRatio(devicePixelRatioF());
     if (backdrop.isNull())
         return;
     QPainter painter(this);

@@ -5,9 +5,26 @@
 #include <QFileInfo>
 #include <QImageReader>
 
-QString CardPicture::path()
+namespace {
+
+QPixmap load(const QString& path)
 {
-    const QString name = QStringLiteral("bingo.jpg");
+    QImageReader reader(path);
+    QImage image = reader.read();
+    if (image.isNull()) {
+        qWarning("tessaline: the card picture could not be read from %s: %s", qPrintable(path),
+                 qPrintable(reader.errorString()));
+        return QPixmap();
+    }
+    QPixmap loaded = QPixmap::fromImage(std::move(image));
+    loaded.setDevicePixelRatio(qreal(loaded.width()) / CardPicture::Width);
+    return loaded;
+}
+
+} // namespace
+
+QString CardPicture::path(const QString& name)
+{
     const QDir appDir(QCoreApplication::applicationDirPath());
     const QStringList candidates = {
         appDir.filePath(QStringLiteral("../share/tessaline/") + name),
@@ -23,17 +40,20 @@ QString CardPicture::path()
 
 const QPixmap& CardPicture::pixmap()
 {
-    static const QPixmap picture = [] {
-        QImageReader reader(path());
-        QImage image = reader.read();
-        if (image.isNull()) {
-            qWarning("tessaline: the card picture could not be read from %s: %s", qPrintable(path()),
-                     qPrintable(reader.errorString()));
-            return QPixmap();
-        }
-        QPixmap loaded = QPixmap::fromImage(std::move(image));
-        loaded.setDevicePixelRatio(qreal(loaded.width()) / Width);
-        return loaded;
-    }();
+    static const QPixmap picture = load(path());
     return picture;
+}
+
+const QPixmap& CardPicture::sharpPixmap()
+{
+    static const QPixmap picture = [] {
+        const QString sharpPath = path(sharpFileName());
+        return QFileInfo(sharpPath).isFile() ? load(sharpPath) : QPixmap();
+    }();
+    return picture.isNull() ? pixmap() : picture;
+}
+
+const QPixmap& CardPicture::forPixelRatio(qreal ratio)
+{
+    return ratio > 1 ? sharpPixmap() : pixmap();
 }

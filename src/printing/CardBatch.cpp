@@ -55,7 +55,7 @@ void CardBatch::toPrinter(qint64 entryCount)
                                             "try again."));
         return;
     }
-    PageSetup::preparePrinter(printer);
+    PageSetup::takeDefaultPaper(printer);
     printer.setDocName(QStringLiteral("Tessaline card"));
     printer.setPageOrientation(QPageLayout::Landscape);
     // Checked before any card is dealt, so that a refusing printer changes nothing.
@@ -74,7 +74,7 @@ void CardBatch::toPrinter(qint64 entryCount)
         // Every card is a job of its own: the job goes out when the painter ends.
         QPainter painter;
         if (PageSetup::begin(painter, &printer)) {
-            m_capture.draw(painter, cardPosition(), PageSetup::paperRect(printer));
+            m_capture.draw(painter, cardPosition(), PageSetup::cardPageRect(printer));
             if (!painter.end())
                 ++failed;
         } else {
@@ -127,7 +127,7 @@ void CardBatch::toPdf(qint64 entryCount)
 
     const std::unique_ptr<Platform::Progress> progress = platform.startProgress(
         m_parent, QStringLiteral("Saving cards to the PDF file: %1 of %2 done"), count);
-    const QRectF paper = PageSetup::paperRect(writer);
+    const QRectF paper = PageSetup::cardPageRect(writer);
     for (qint64 left = count - 1; left >= 0; --left) {
         if (progress->cancelled()) {
             painter.end();

@@ -10,7 +10,8 @@
 void CardPrint::print(const WindowCapture& capture, QWidget* parent)
 {
     QPrinter printer(QPrinter::HighResolution);
-    PageSetup::preparePrinter(printer);
+    // The dialog opens on the default printer with its own paper.
+    PageSetup::takeDefaultPaper(printer);
     printer.setDocName(QStringLiteral("Tessaline card"));
     printer.setPageOrientation(QPageLayout::Landscape);
     if (printer.pageLayout().orientation() != QPageLayout::Landscape)
@@ -26,6 +27,6 @@ void CardPrint::print(const WindowCapture& capture, QWidget* parent)
             parent, QStringLiteral("The card could not be sent to %1.").arg(PageSetup::destination(printer)));
         return;
     }
-    capture.draw(painter, QPointF(0, 0), PageSetup::paperRect(printer));
+    capture.draw(painter, QPointF(0, 0), PageSetup::cardPageRect(printer));
     painter.end();
 }

@@ -4,7 +4,7 @@ class QWidget;
 class WindowCapture;
 
 // "Print Card...": the window as it shows, on one landscape page chosen in the print dialog, its
-// top-left corner at the paper's top-left corner.
+// top-left corner at the corner of the printable area, cut where US Letter landscape ends.
 class CardPrint
 {
 public:

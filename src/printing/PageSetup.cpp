@@ -7,11 +7,15 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QPrinterInfo>
 
-void PageSetup::preparePrinter(QPrinter& printer)
+void PageSetup::takeDefaultPaper(QPrinter& printer)
 {
-    printer.setFullPage(true);
-    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    if (!printer.outputFileName().isEmpty())
+        return;
+    const QPageSize paper = QPrinterInfo::printerInfo(printer.printerName()).defaultPageSize();
+    if (paper.isValid())
+        printer.setPageSize(paper);
 }
 
 void PageSetup::prepareLetterLandscape(QPdfWriter& writer)
@@ -37,9 +41,14 @@ bool PageSetup::begin(QPainter& painter, QPagedPaintDevice* device)
     return true;
 }
 
-QRectF PageSetup::paperRect(const QPagedPaintDevice& device)
+QRectF PageSetup::pageRect(const QPagedPaintDevice& device)
 {
-    return QRectF(QPointF(0, 0), device.pageLayout().fullRect(QPageLayout::Point).size());
+    return QRectF(QPointF(0, 0), device.pageLayout().paintRect(QPageLayout::Point).size());
+}
+
+QRectF PageSetup::cardPageRect(const QPagedPaintDevice& device)
+{
+    return pageRect(device) & letterLandscape();
 }
 
 QString PageSetup::destination(const QPrinter& printer)

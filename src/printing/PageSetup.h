@@ -10,18 +10,23 @@ class QPdfWriter;
 class QPrinter;
 class QWidget;
 
-// Every page is drawn in points (1/72 inch) from the paper's top-left corner: US Letter landscape
-// is 792 by 612. This is the one place that sets that up, for printers and PDF writers alike: the
-// whole paper as the page with zero margins, and a painter scaled from the device's resolution to
-// points.
+// Every page is drawn in points (1/72 inch): US Letter landscape is 792 by 612. This is the one
+// place that sets that up, for printers and PDF writers alike. A printer keeps the platform's page
+// set-up, margins included, so (0, 0) is the corner of its printable area; the PDF export draws on
+// the whole paper.
 class PageSetup
 {
 public:
     static constexpr qreal PointsPerInch = 72.0;
 
-    // The printer draws on the whole paper, without margins; every other setting keeps the
-    // printer's defaults.
-    static void preparePrinter(QPrinter& printer);
+    // US Letter landscape, in points. A card page never shows more than such a page would,
+    // whatever paper the printer takes: nothing right of x 792 or below y 612.
+    static QRectF letterLandscape() { return QRectF(0, 0, 792, 612); }
+
+    // Gives the printer its own default paper, which a printer set up without a dialog does not
+    // otherwise get (Qt starts every printer on A4). Leaves the paper as it is when the printer
+    // does not say.
+    static void takeDefaultPaper(QPrinter& printer);
     // US Letter, landscape, without margins.
     static void prepareLetterLandscape(QPdfWriter& writer);
 
@@ -29,8 +34,11 @@ public:
     // keeps its size in points on paper. False when the device cannot be painted on.
     static bool begin(QPainter& painter, QPagedPaintDevice* device);
 
-    // The whole paper in points, in the coordinates of a painter set up by begin().
-    static QRectF paperRect(const QPagedPaintDevice& device);
+    // The area a painter set up by begin() can draw on, in points from its origin: a printer's
+    // printable area, or the whole paper of a PDF writer.
+    static QRectF pageRect(const QPagedPaintDevice& device);
+    // Where a card page draws: the page, but no more than US Letter landscape shows.
+    static QRectF cardPageRect(const QPagedPaintDevice& device);
 
     // Where a printer's jobs go, for messages: the printer "name", or the file "path".
     static QString destination(const QPrinter& printer);

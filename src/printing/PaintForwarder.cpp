@@ -149,8 +149,22 @@ public:
     void drawPixmap(const QRectF& rect, const QPixmap& pixmap, const QRectF& source) override
     {
         applyClip(m_transform.mapRect(rect));
+        if (!m_shown.isNull() && pixmap.cacheKey() == m_shown.cacheKey()) {
+            const qreal scaleX = qreal(m_drawn.width()) / m_shown.width();
+            const qreal scaleY = qreal(m_drawn.height()) / m_shown.height();
+            m_target->drawPixmap(rect, m_drawn,
+                                 QRectF(source.x() * scaleX, source.y() * scaleY, source.width() * scaleX,
+                                        source.height() * scaleY));
+            return;
+        }
         m_target->drawPixmap(rect, pixmap, source);
     }
+    void drawInstead(const QPixmap& shown, const QPixmap& drawn)
+    {
+        m_shown = shown;
+        m_drawn = drawn;
+    }
+
     void drawTiledPixmap(const QRectF& rect, const QPixmap& pixmap, const QPointF& offset) override
     {
         applyClip();
@@ -285,6 +299,8 @@ private:
     }
 
     QPainter* m_target;
+    QPixmap m_shown; // drawn as m_drawn
+    QPixmap m_drawn;
     QTransform m_base;
     QTransform m_transform; // the source painter's matrix: its coordinates to device coordinates
     qreal m_baseOpacity = 1.0;
@@ -304,6 +320,11 @@ PaintForwarder::~PaintForwarder() = default;
 QPaintEngine* PaintForwarder::paintEngine() const
 {
     return m_engine.get();
+}
+
+void PaintForwarder::drawInstead(const QPixmap& shown, const QPixmap& drawn)
+{
+    m_engine->drawInstead(shown, drawn);
 }
 
 int PaintForwarder::metric(PaintDeviceMetric metric) const

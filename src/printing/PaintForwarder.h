@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPaintDevice>
+#include <QPixmap>
 #include <QSize>
 
 #include <memory>
@@ -27,6 +28,10 @@ public:
     ~PaintForwarder() override;
 
     QPaintEngine* paintEngine() const override;
+
+    // Pages are sharper than screens: wherever `shown` is drawn, `drawn` (the same picture at
+    // more pixels) reaches the target instead, over the same area.
+    void drawInstead(const QPixmap& shown, const QPixmap& drawn);
 
 protected:
     int metric(PaintDeviceMetric metric) const override;

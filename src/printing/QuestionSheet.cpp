@@ -37,7 +37,7 @@ void QuestionSheet::print(const QuestionList& list, const QString& topic, QWidge
     }
 
     QPrinter printer(QPrinter::HighResolution);
-    PageSetup::preparePrinter(printer);
+    PageSetup::takeDefaultPaper(printer);
     printer.setDocName(QStringLiteral("Tessaline questions"));
     if (!platform.runPrintDialog(nullptr, printer))
         return;

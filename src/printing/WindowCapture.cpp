@@ -1,7 +1,9 @@
 #include "printing/WindowCapture.h"
 
+#include "card/CardPicture.h"
 #include "printing/PaintForwarder.h"
 
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QWidget>
 
@@ -24,6 +26,9 @@ void WindowCapture::draw(QPainter& painter, const QPointF& at, const QRectF& pag
     painter.translate(at);
     {
         PaintForwarder forwarder(&painter, m_content->size(), m_content);
+        // The card picture reaches paper at two pixels a point, however the screen shows it.
+        if (dynamic_cast<QPagedPaintDevice*>(painter.device()))
+            forwarder.drawInstead(CardPicture::pixmap(), CardPicture::sharpPixmap());
         QPainter capture(&forwarder);
         m_content->render(&capture, shown.topLeft(), QRegion(shown),
                           QWidget::DrawWindowBackground | QWidget::DrawChildren);

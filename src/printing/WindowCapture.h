@@ -17,7 +17,8 @@ public:
     WindowCapture(QWidget* content, QWidget* hidden);
 
     // Draws the content with its top-left corner at `at`. Only the part that falls inside `page`
-    // (both in the painter's coordinates) is drawn; controls wholly outside it are left out.
+    // (both in the painter's coordinates) is drawn; controls wholly outside it are left out. On a
+    // printer or PDF page the card picture is drawn at two pixels a point.
     void draw(QPainter& painter, const QPointF& at, const QRectF& page) const;
 
     QWidget* content() const { return m_content; }

@@ -195,6 +195,7 @@ bool ScriptedPlatform::runPrintDialog(QWidget*, QPrinter& printer)
     if (!answer.path.isEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(answer.path);
+        printer.setPageMargins(fileMargins(), QPageLayout::Point);
     } else if (!answer.printerName.isEmpty()) {
         printer.setPrinterName(answer.printerName);
     }
@@ -213,6 +214,7 @@ bool ScriptedPlatform::useDefaultPrinter(QPrinter& printer)
     if (!defaultPrinterFile.isEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(defaultPrinterFile);
+        printer.setPageMargins(fileMargins(), QPageLayout::Point);
     } else {
         printer.setPrinterName(defaultPrinter);
     }

@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 
 #include <QList>
+#include <QMarginsF>
 #include <QString>
 #include <QStringList>
 
@@ -49,13 +50,17 @@ public:
     void answerSaveDialog(const QString& path); // an empty path cancels
     void answerPrintDialog(bool accept);
     // Accepts the print dialog with the printer pointed at a PDF file, or at the named printer.
+    // A PDF file stands for a printer that cannot print to the paper's edge: its pages keep
+    // fileMargins() on every side, and a page's origin lies that far in from the paper's corner.
     void answerPrintDialogToFile(const QString& pdfPath);
     void answerPrintDialogWithPrinter(const QString& printerName);
     // The next progress shown reports Cancel once it has been told of `done` steps.
     void cancelProgressAt(qint64 done);
 
+    static QMarginsF fileMargins() { return QMarginsF(12, 12, 12, 12); }
+
     // The default printer's name (empty: there is none); when defaultPrinterFile is set, jobs on
-    // the default printer go to that PDF file instead.
+    // the default printer go to that PDF file instead, with fileMargins().
     QString defaultPrinter;
     QString defaultPrinterFile;
     QString desktop;
