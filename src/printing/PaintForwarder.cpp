@@ -4,9 +4,75 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <QHash>
+
 #include <optional>
+#include <vector>
 
 namespace {
+
+// Whether drawing with the brush lets what lies beneath show through.
+bool isTranslucent(const QBrush& brush)
+{
+    switch (brush.style()) {
+    case Qt::NoBrush:
+        return false;
+    case Qt::LinearGradientPattern:
+    case Qt::RadialGradientPattern:
+    case Qt::ConicalGradientPattern: {
+        const QGradientStops stops = brush.gradient()->stops();
+        return std::any_of(stops.cbegin(), stops.cend(),
+                           [](const QGradientStop& stop) { return stop.second.alpha() < 255; });
+    }
+    case Qt::TexturePattern:
+        return false;
+    default:
+        return brush.color().alpha() < 255;
+    }
+}
+
+// The colour a translucent colour gives over an opaque one.
+QColor over(const QColor& colour, const QColor& beneath)
+{
+    if (colour.alpha() == 255)
+        return colour;
+    const qreal alpha = colour.alphaF();
+    const auto mix = [alpha](float top, float bottom) { return top * alpha + bottom * (1 - alpha); };
+    return QColor::fromRgbF(mix(colour.redF(), beneath.redF()), mix(colour.greenF(), beneath.greenF()),
+                            mix(colour.blueF(), beneath.blueF()));
+}
+
+QBrush over(const QBrush& brush, const QColor& beneath)
+{
+    if (const QGradient* gradient = brush.gradient()) {
+        QGradient flat = *gradient;
+        QGradientStops stops = flat.stops();
+        for (QGradientStop& stop : stops)
+            stop.second = over(stop.second, beneath);
+        flat.setStops(stops);
+        QBrush result(flat);
+        result.setTransform(brush.transform());
+        return result;
+    }
+    QBrush result = brush;
+    result.setColor(over(brush.color(), beneath));
+    return result;
+}
+
+template<typename Point>
+QRectF boundsOf(const Point* points, int count)
+{
+    if (count <= 0)
+        return {};
+    qreal left = points[0].x(), right = left, top = points[0].y(), bottom = top;
+    for (int i = 1; i < count; ++i) {
+        left = std::min<qreal>(left, points[i].x());
+        right = std::max<qreal>(right, points[i].x());
+        top = std::min<qreal>(top, points[i].y());
+        bottom = std::max<qreal>(bottom, points[i].y());
+    }
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
+}
 
 // The features of the target's engine: a painter on the forwarder then does what it would do on
 // the target itself (a text cursor, say, is inverted only where raster operations exist).
@@ -49,6 +115,7 @@ public:
             m_target->hasClipping() ? std::optional<QPainterPath>(m_target->clipPath()) : std::nullopt;
         m_appliedClip.reset();
         m_clipApplied = false;
+        m_fills.clear();
         m_target->setBackgroundMode(Qt::TransparentMode);
         setActive(true);
         return true;
@@ -70,10 +137,16 @@ public:
             m_transform = state.transform();
             m_target->setWorldTransform(m_transform * m_base);
         }
-        if (flags & DirtyPen)
-            m_target->setPen(state.pen());
-        if (flags & DirtyBrush)
-            m_target->setBrush(state.brush());
+        if (flags & DirtyPen) {
+            m_pen = state.pen();
+            m_translucentPen = m_flatten && isTranslucent(m_pen.brush());
+            m_target->setPen(m_pen);
+        }
+        if (flags & DirtyBrush) {
+            m_brush = state.brush();
+            m_translucentBrush = m_flatten && isTranslucent(m_brush);
+            m_target->setBrush(m_brush);
+        }
         if (flags & DirtyBrushOrigin)
             m_target->setBrushOrigin(state.brushOrigin());
         if (flags & DirtyFont)
@@ -96,46 +169,66 @@ public:
     void drawRects(const QRect* rects, int count) override
     {
         applyClip();
+        for (int i = 0; i < count; ++i)
+            flattenPaint(QRectF(rects[i]));
         m_target->drawRects(rects, count);
+        for (int i = 0; i < count; ++i)
+            noteFill(QRectF(rects[i]));
     }
     void drawRects(const QRectF* rects, int count) override
     {
         applyClip();
+        for (int i = 0; i < count; ++i)
+            flattenPaint(rects[i]);
         m_target->drawRects(rects, count);
+        for (int i = 0; i < count; ++i)
+            noteFill(rects[i]);
     }
     void drawLines(const QLine* lines, int count) override
     {
         applyClip();
+        if (m_translucentPen || m_translucentBrush)
+            flattenPaint(boundsOf(reinterpret_cast<const QPoint*>(lines), count * 2));
         m_target->drawLines(lines, count);
     }
     void drawLines(const QLineF* lines, int count) override
     {
         applyClip();
+        if (m_translucentPen || m_translucentBrush)
+            flattenPaint(boundsOf(reinterpret_cast<const QPointF*>(lines), count * 2));
         m_target->drawLines(lines, count);
     }
     void drawEllipse(const QRectF& rect) override
     {
         applyClip();
+        flattenPaint(rect);
         m_target->drawEllipse(rect);
     }
     void drawEllipse(const QRect& rect) override
     {
         applyClip();
+        flattenPaint(rect);
         m_target->drawEllipse(rect);
     }
     void drawPath(const QPainterPath& path) override
     {
         applyClip();
+        if (m_translucentPen || m_translucentBrush)
+            flattenPaint(path.controlPointRect());
         m_target->drawPath(path);
     }
     void drawPoints(const QPointF* points, int count) override
     {
         applyClip();
+        if (m_translucentPen || m_translucentBrush)
+            flattenPaint(boundsOf(points, count));
         m_target->drawPoints(points, count);
     }
     void drawPoints(const QPoint* points, int count) override
     {
         applyClip();
+        if (m_translucentPen || m_translucentBrush)
+            flattenPaint(boundsOf(points, count));
         m_target->drawPoints(points, count);
     }
     void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override
@@ -149,6 +242,10 @@ public:
     void drawPixmap(const QRectF& rect, const QPixmap& pixmap, const QRectF& source) override
     {
         applyClip(m_transform.mapRect(rect));
+        if (m_flatten && pixmap.hasAlphaChannel()) {
+            m_target->drawPixmap(rect, flattened(pixmap, beneath(rect)), source);
+            return;
+        }
         if (!m_shown.isNull() && pixmap.cacheKey() == m_shown.cacheKey()) {
             const qreal scaleX = qreal(m_drawn.width()) / m_shown.width();
             const qreal scaleY = qreal(m_drawn.height()) / m_shown.height();
@@ -174,6 +271,10 @@ public:
                    Qt::ImageConversionFlags flags) override
     {
         applyClip();
+        if (m_flatten && image.hasAlphaChannel()) {
+            m_target->drawPixmap(rect, flattened(QPixmap::fromImage(image, flags), beneath(rect)), source);
+            return;
+        }
         m_target->drawImage(rect, image, source, flags);
     }
     void drawTextItem(const QPointF& position, const QTextItem& item) override
@@ -183,7 +284,17 @@ public:
         const QRectF box(position.x() - height / 2, position.y() - item.ascent() - 1, item.width() + height,
                          height + 2);
         applyClip(m_transform.mapRect(box));
+        flattenPaint(box);
         m_target->drawTextItem(position, item);
+    }
+
+    // Translucent drawing on paper makes print filters turn the whole page into one picture.
+    // With flattening on, every translucent colour is drawn as the opaque colour it gives over
+    // what lies beneath: the last opaque fill under it, or the background.
+    void setFlattening(const QColor& background)
+    {
+        m_flatten = true;
+        m_background = background;
     }
 
 private:
@@ -298,7 +409,84 @@ private:
         m_target->setWorldTransform(world);
     }
 
+    // The colour beneath an item, from its bounds in the source painter's coordinates.
+    QColor beneath(const QRectF& bounds) const
+    {
+        const QRectF device = m_transform.mapRect(bounds);
+        for (auto fill = m_fills.crbegin(); fill != m_fills.crend(); ++fill) {
+            if (fill->rect.contains(device))
+                return fill->colour;
+        }
+        return m_background;
+    }
+
+    // Sets the target's pen and brush to the opaque colours the translucent ones give over what
+    // lies beneath the item.
+    void flattenPaint(const QRectF& bounds)
+    {
+        if (!m_translucentPen && !m_translucentBrush)
+            return;
+        const QColor under = beneath(bounds.adjusted(-0.5, -0.5, 0.5, 0.5));
+        if (m_translucentPen) {
+            QPen pen = m_pen;
+            pen.setBrush(over(m_pen.brush(), under));
+            m_target->setPen(pen);
+        }
+        if (m_translucentBrush)
+            m_target->setBrush(over(m_brush, under));
+    }
+
+    // Remembers an opaque fill of one colour, for the items drawn over it.
+    void noteFill(const QRectF& rect)
+    {
+        if (!m_flatten || m_brush.style() != Qt::SolidPattern || m_brush.color().alpha() != 255)
+            return;
+        if (m_fills.size() >= kMostFills)
+            m_fills.erase(m_fills.begin());
+        m_fills.push_back({m_transform.mapRect(rect), m_brush.color()});
+    }
+
+    // The picture over an opaque colour; the same object for the same picture and colour, so that
+    // a PDF embeds it once.
+    QPixmap flattened(const QPixmap& pixmap, const QColor& under)
+    {
+        const auto key = qMakePair(pixmap.cacheKey(), under.rgb());
+        const auto found = m_flattened.constFind(key);
+        if (found != m_flattened.constEnd())
+            return *found;
+        if (m_flattened.size() >= kMostFlattened)
+            m_flattened.clear();
+        QImage source = pixmap.toImage();
+        source.setDevicePixelRatio(1);
+        QImage flat(source.size(), QImage::Format_RGB32);
+        flat.fill(under);
+        {
+            QPainter painter(&flat);
+            painter.drawImage(QPointF(0, 0), source);
+        }
+        QPixmap result = QPixmap::fromImage(std::move(flat));
+        result.setDevicePixelRatio(pixmap.devicePixelRatio());
+        m_flattened.insert(key, result);
+        return result;
+    }
+
+    struct Fill
+    {
+        QRectF rect; // device coordinates
+        QColor colour;
+    };
+    static constexpr size_t kMostFills = 256;
+    static constexpr int kMostFlattened = 64;
+
     QPainter* m_target;
+    bool m_flatten = false;
+    QColor m_background = Qt::white;
+    QPen m_pen;
+    QBrush m_brush;
+    bool m_translucentPen = false;
+    bool m_translucentBrush = false;
+    std::vector<Fill> m_fills; // opaque fills on this page so far, the latest last
+    QHash<QPair<qint64, QRgb>, QPixmap> m_flattened;
     QPixmap m_shown; // drawn as m_drawn
     QPixmap m_drawn;
     QTransform m_base;
@@ -325,6 +513,11 @@ QPaintEngine* PaintForwarder::paintEngine() const
 void PaintForwarder::drawInstead(const QPixmap& shown, const QPixmap& drawn)
 {
     m_engine->drawInstead(shown, drawn);
+}
+
+void PaintForwarder::flattenOver(const QColor& background)
+{
+    m_engine->setFlattening(background);
 }
 
 int PaintForwarder::metric(PaintDeviceMetric metric) const

@@ -32,6 +32,10 @@ public:
     // Pages are sharper than screens: wherever `shown` is drawn, `drawn` (the same picture at
     // more pixels) reaches the target instead, over the same area.
     void drawInstead(const QPixmap& shown, const QPixmap& drawn);
+    // Draws nothing translucent: a translucent colour or picture reaches the target as the
+    // opaque one it gives over what lies beneath (the last opaque fill under it, or background).
+    // Print filters turn a page with any transparency into one picture.
+    void flattenOver(const QColor& background);
 
 protected:
     int metric(PaintDeviceMetric metric) const override;

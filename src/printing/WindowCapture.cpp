@@ -26,9 +26,12 @@ void WindowCapture::draw(QPainter& painter, const QPointF& at, const QRectF& pag
     painter.translate(at);
     {
         PaintForwarder forwarder(&painter, m_content->size(), m_content);
-        // The card picture reaches paper at two pixels a point, however the screen shows it.
-        if (dynamic_cast<QPagedPaintDevice*>(painter.device()))
+        // On paper the card picture is drawn at two pixels a point, however the screen shows it,
+        // and nothing is drawn translucent.
+        if (dynamic_cast<QPagedPaintDevice*>(painter.device())) {
             forwarder.drawInstead(CardPicture::pixmap(), CardPicture::sharpPixmap());
+            forwarder.flattenOver(m_content->palette().color(QPalette::Window));
+        }
         QPainter capture(&forwarder);
         m_content->render(&capture, shown.topLeft(), QRegion(shown),
                           QWidget::DrawWindowBackground | QWidget::DrawChildren);
