@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
 #include <memory>
 #include <optional>
@@ -98,6 +99,8 @@ private slots:
     void pdfHasOnePagePerCard();
     void pdfShowsTheStatusRowWhenShown_data();
     void pdfShowsTheStatusRowWhenShown();
+    void pdfShowsWideAnswersAndTitlesWhole_data();
+    void pdfShowsWideAnswersAndTitlesWhole();
     void pdfReplacesAnEarlierExport();
     void earlierExportSurvives_data();
     void earlierExportSurvives();
@@ -348,6 +351,59 @@ void TestBatches::pdfShowsTheStatusRowWhenShown()
         // The row lies at page y 554 to 576, below the card.
         const QString row = pdf.textIn(page, QRectF(0, 554, 792, 22));
         QCOMPARE(row, statusRow ? QStringLiteral("Current File: Questions:") : QString());
+    }
+}
+
+void TestBatches::pdfShowsWideAnswersAndTitlesWhole_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::newRow("title of W") << QString(27, u'W');
+    QTest::newRow("title of words") << QStringLiteral("Geography Quiz Night 2024!!");
+}
+
+void TestBatches::pdfShowsWideAnswersAndTitlesWhole()
+{
+    // The widest answers the entry window takes and the widest titles the title field takes are
+    // drawn smaller where they need it: on the page every word lies inside its own label and each
+    // label reads back whole.
+    QFETCH(QString, title);
+    const QStringList answers = {QString(16, u'W'), QStringLiteral("1234567890123456"), QString(16, u'M'),
+                                 QStringLiteral("ÆØÅÆØÅÆØÅÆØÅÆØÅÆ"), QStringLiteral("WWWWWWW WWWWWWWW")};
+    for (int i = 0; i < 25; ++i)
+        m_window->questionList().append(
+            {QStringLiteral("Question %1").arg(i + 1), answers.at(i % answers.size())});
+    m_window->setTitle(title);
+    click("PushButton2"); // puts the title on the card
+    m_window->setBatchCountText(QStringLiteral("1"));
+    click("PushButton8");
+    QCOMPARE(m_platform->takeMessages(), QStringList());
+    QCOMPARE(titleLabel(*m_window), title);
+
+    const PdfReader pdf(exportPath());
+    QVERIFY2(pdf.ok(), qPrintable(pdf.error()));
+    QCOMPARE(pdf.pageCount(), 1);
+    const QStringList card = cells(*m_window);
+    QList<QRectF> labels;
+    for (int k = 1; k <= 25; ++k) {
+        labels << CardLayout::cellRect(k).translated(kCardOnPage);
+        QCOMPARE(pdf.textIn(0, labels.constLast()), card.at(k - 1));
+    }
+    labels << CardLayout::titleRect().translated(kCardOnPage);
+    QCOMPARE(pdf.textIn(0, labels.constLast()), title);
+
+    QVERIFY(!pdf.words(0).isEmpty());
+    for (const PdfReader::Word& word : pdf.words(0)) {
+        const auto label = std::find_if(labels.cbegin(), labels.cend(), [&word](const QRectF& rect) {
+            return rect.contains(word.box.center());
+        });
+        const QString where = QStringLiteral("\"%1\" at x %2 to %3, y %4 to %5")
+                                  .arg(word.text)
+                                  .arg(word.box.left())
+                                  .arg(word.box.right())
+                                  .arg(word.box.top())
+                                  .arg(word.box.bottom());
+        QVERIFY2(label != labels.cend(), qPrintable(where));
+        QVERIFY2(label->adjusted(-0.5, -0.5, 0.5, 0.5).contains(word.box), qPrintable(where));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "app/Window1.h"
+#include "card/CardPicture.h"
 #include "card/QuestionList.h"
 #include "printing/PageSetup.h"
 #include "printing/WindowCapture.h"
@@ -33,6 +34,8 @@ private slots:
     void captureLeavesOutWhatLiesBeyondThePage_data();
     void captureLeavesOutWhatLiesBeyondThePage();
     void captureClipsEachControlToItsRectangle();
+    void cardPictureFollowsThePixelRatio_data();
+    void cardPictureFollowsThePixelRatio();
 
 private:
     QImage directRender() const;
@@ -274,6 +277,33 @@ void TestPageCapture::captureClipsEachControlToItsRectangle()
     title->setText(QString(27, u'W'));
     const QImage image = captured(QPointF(0, 0), m_window->centralWidget()->size());
     QCOMPARE(image, directRender());
+}
+
+void TestPageCapture::cardPictureFollowsThePixelRatio_data()
+{
+    QTest::addColumn<int>("ratio");
+    QTest::newRow("1x screen") << 1;
+    QTest::newRow("2x screen") << 2;
+}
+
+void TestPageCapture::cardPictureFollowsThePixelRatio()
+{
+    // The canvas shows the picture at one device pixel a pixel: the one-point-a-pixel file on a
+    // 1x screen, the twice-as-large file on a 2x screen, each covering the card's 710 by 511.
+    QFETCH(int, ratio);
+    const QPixmap& expected = ratio == 1 ? CardPicture::pixmap() : CardPicture::sharpPixmap();
+    QCOMPARE(expected.size(), QSize(710, 511) * ratio);
+    auto* canvas = child(m_window.get(), "Canvas1");
+    for (QLabel* label : canvas->findChildren<QLabel*>())
+        label->hide(); // the picture alone
+    QImage image(canvas->size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::red);
+    canvas->render(&image);
+    image.setDevicePixelRatio(1);
+    QImage picture = expected.toImage().convertToFormat(QImage::Format_RGB32);
+    picture.setDevicePixelRatio(1);
+    QCOMPARE(image, picture);
 }
 
 QTEST_MAIN(TestPageCapture)

@@ -130,7 +130,13 @@ void Window1::buildControls()
     TextFieldLimit::install(EditField1, kTitleLimit);
     EditField1->setText(QStringLiteral("Bingo"));
     StaticText27->setBuddy(EditField1);
-    StaticText31 = makeLabel(m_content, "StaticText31", QStringLiteral("0"), {1061, 371, 25, 20});
+    // A count too wide for the label is drawn smaller rather than cut.
+    auto* count = new CardLabel(m_content);
+    count->setObjectName(QStringLiteral("StaticText31"));
+    count->setGeometry(1061, 371, 25, 20);
+    count->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    count->setText(QStringLiteral("0"));
+    StaticText31 = count;
 
     PushButton2 = makeButton(m_content, "PushButton2", QStringLiteral("<-Bingo Card"), {794, 403, 126, 20});
     CheckBox1 = makeCheckBox(m_content, "CheckBox1", QStringLiteral("Offer Tessaline"), {973, 403, 136, 20});

@@ -2,6 +2,7 @@
 
 #include "card/CardPicture.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 
 CardCanvas::CardCanvas(QWidget* parent)
@@ -12,10 +13,14 @@ CardCanvas::CardCanvas(QWidget* parent)
 
 void CardCanvas::paintEvent(QPaintEvent*)
 {
-    const QPixmap& backdrop = CardPicture::forPixelRatio(devicePixelRatioF());
+    QPainter painter(this);
+    // The ratio of the device drawn on: the screen's backing store, or an image the canvas is
+    // rendered into.
+    const QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    const QPixmap& backdrop =
+        CardPicture::forPixelRatio(device ? device->devicePixelRatioF() : devicePixelRatioF());
     if (backdrop.isNull())
         return;
-    QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(QPointF(0, 0), backdrop);
 }

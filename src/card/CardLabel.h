@@ -7,9 +7,12 @@
 
 class QTextLayout;
 
-// A one-line label of the card: a cell or the title. It shows its text as a QLabel does, centred
-// both ways and cut at its edges, but keeps the layout of the texts it has shown, so that showing
-// the same answer again (the next card, the next page of a batch) costs no new text layout.
+// A one-line label that always shows its whole text: a cell or the title of the card, or a number
+// beside the list. A text that fits is drawn in the label's font; a wider one is drawn in a smaller
+// size of it, just small enough to fit. The text is placed by the label's alignment (centred both
+// ways unless set otherwise) and is cut at the label's edges only if it is too wide even at the
+// smallest size. The label keeps the layout of the texts it has shown, so that showing the same
+// answer again (the next card, the next page of a batch) costs no new text layout.
 class CardLabel : public QLabel
 {
     Q_OBJECT
@@ -21,11 +24,12 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     const QTextLayout& laidOut(const QString& text);
 
-    // Layouts by text, for the label's present font and size.
+    // Layouts by text, for the label's present font, place and alignment, recorded below.
     QHash<QString, std::shared_ptr<QTextLayout>> m_layouts;
+    QRect m_layoutRect;
+    Qt::Alignment m_layoutAlignment;
 };
