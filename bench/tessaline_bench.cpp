@@ -3,7 +3,8 @@
 //   build/bin/tessaline_bench [deal] [pdf] [printer] [documents] [startup] [memory]
 //
 // With no argument it measures every figure. The printer figure needs a private CUPS server with
-// a cups-pdf queue (as the tests start one), so it runs as root with cups installed.
+// a stock cups-pdf queue on US Letter (as the tests start one), so it runs as root with cups
+// installed.
 
 #include "BenchPlatform.h"
 #include "app/Window1.h"
@@ -213,11 +214,13 @@ void benchPdf(BenchPlatform& platform)
 void benchPrinter(BenchPlatform& platform)
 {
     std::puts("printer batch");
-    PrivateCups cups;
+    // A stock cups-pdf queue on US Letter: the package's own filters, which rasterise a page with
+    // transparency and drop the text layer of embedded fonts, as users' queues do.
+    PrivateCups cups({QStringLiteral("Letter")});
     QString why;
+    const QString work = QStringLiteral("20 cards to the default printer (stock cups-pdf queue, Letter)");
     if (!cups.start(&why)) {
-        report(QStringLiteral("printer batch"), QStringLiteral("20 cards to the default printer"),
-               QStringLiteral("not measured: %1").arg(why));
+        report(QStringLiteral("printer batch"), work, QStringLiteral("not measured: %1").arg(why));
         return;
     }
     auto window = cardWindow();
@@ -228,14 +231,25 @@ void benchPrinter(BenchPlatform& platform)
     window->PushButton7_Action();
     const double perCard = double(timer.nsecsElapsed()) / 1e6 / cards;
     const QList<int> jobs = cups.jobs();
+    report(QStringLiteral("printer batch"), work,
+           QStringLiteral("%1 ms per card in the program, %2 jobs").arg(number(perCard, 1)).arg(jobs.size()),
+           QStringLiteral("<= 50 ms per card"), jobs.size() == cards && perCard <= 50);
+
+    // What the queue wrote for each job; the text of the last card must be text in what was sent.
     qint64 largest = 0;
     qint64 total = 0;
+    qint64 sent = 0;
+    int printed = 0;
     for (int job : jobs) {
-        const qint64 size = QFileInfo(cups.jobDocument(job)).size();
+        sent += QFileInfo(cups.jobDocument(job)).size();
+        const QString output = cups.waitForOutput(job);
+        if (output.isEmpty())
+            continue;
+        const qint64 size = QFileInfo(output).size();
         largest = std::max(largest, size);
         total += size;
+        ++printed;
     }
-    // The text of the last card must still be text in its job.
     bool text = false;
     if (!jobs.isEmpty()) {
         const QString words = PdfReader(cups.jobDocument(jobs.last())).allWords().join(u' ');
@@ -243,14 +257,13 @@ void benchPrinter(BenchPlatform& platform)
                words.contains(QStringLiteral("Bingo"));
     }
     report(QStringLiteral("printer batch"),
-           QStringLiteral("%1 cards to the default printer (private cups-pdf queue)").arg(cards),
-           QStringLiteral("%1 ms per card in the program, %2 jobs").arg(number(perCard, 1)).arg(jobs.size()),
-           QStringLiteral("<= 50 ms per card"), jobs.size() == cards && perCard <= 50);
-    report(QStringLiteral("printer batch"), QStringLiteral("bytes per job, text still text"),
-           QStringLiteral("largest %1 KB, mean %2 KB; card text readable: %3")
-               .arg(number(largest / 1024.0, 1), number(total / 1024.0 / std::max<qint64>(1, jobs.size()), 1),
-                    text ? QStringLiteral("yes") : QStringLiteral("no")),
-           QStringLiteral("<= 100 KB per job, text"), largest <= 100 * 1024 && text);
+           QStringLiteral("KB per job out of the queue; text in what was sent"),
+           QStringLiteral("largest %1 KB, mean %2 KB over %3 jobs (sent: mean %4 KB); card text readable: %5")
+               .arg(number(largest / 1024.0, 1), number(total / 1024.0 / std::max(1, printed), 1))
+               .arg(printed)
+               .arg(number(sent / 1024.0 / std::max<qsizetype>(1, jobs.size()), 1))
+               .arg(text ? QStringLiteral("yes") : QStringLiteral("no")),
+           QStringLiteral("<= 200 KB per job, text"), printed == cards && largest <= 200 * 1024 && text);
     Q_UNUSED(platform);
 }
 

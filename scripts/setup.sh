@@ -11,7 +11,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libcups2-dev
     fonts-dejavu-core
     xvfb xauth
-    poppler-utils
+    poppler-utils qpdf
     cups printer-driver-cups-pdf
 )
 

@@ -3,28 +3,42 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTransform>
 #include <QXmlStreamReader>
 
 #include <algorithm>
 
 bool PdfReader::toolsAvailable(QString* why)
 {
-    for (const char* tool : {"pdfinfo", "pdftotext", "pdfimages"}) {
+    const std::pair<const char*, const char*> tools[] = {{"pdfinfo", "poppler-utils"},
+                                                         {"pdftotext", "poppler-utils"},
+                                                         {"pdfimages", "poppler-utils"},
+                                                         {"pdftoppm", "poppler-utils"},
+                                                         {"qpdf", "qpdf"}};
+    for (const auto& [tool, package] : tools) {
         if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty()) {
-            *why =
-                QStringLiteral("%1 is not installed (Debian package poppler-utils)").arg(QLatin1String(tool));
+            *why = QStringLiteral("%1 is not installed (Debian package %2)")
+                       .arg(QLatin1String(tool), QLatin1String(package));
             return false;
         }
     }
     return true;
 }
 
-bool PdfReader::run(const QString& program, const QStringList& arguments, QByteArray* output)
+QSizeF PdfReader::Image::shown() const
+{
+    if (pixelsPerInch.width() <= 0 || pixelsPerInch.height() <= 0)
+        return {};
+    return QSizeF(pixels.width() / pixelsPerInch.width() * 72, pixels.height() / pixelsPerInch.height() * 72);
+}
+
+bool PdfReader::run(const QString& program, const QStringList& arguments, QByteArray* output,
+                    const QList<int>& goodExitCodes)
 {
     QProcess process;
     process.start(program, arguments);
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0) {
+        !goodExitCodes.contains(process.exitCode())) {
         m_error =
             QStringLiteral("%1 %2: %3")
                 .arg(program, arguments.join(u' '), QString::fromLocal8Bit(process.readAllStandardError()));
@@ -35,6 +49,7 @@ bool PdfReader::run(const QString& program, const QStringList& arguments, QByteA
 }
 
 PdfReader::PdfReader(const QString& path)
+    : m_path(path)
 {
     QByteArray output;
     if (!run(QStringLiteral("pdfinfo"), {path}, &output))
@@ -93,9 +108,9 @@ PdfReader::PdfReader(const QString& path)
     const QStringList lines = QString::fromUtf8(output).split(u'\n');
     for (const QString& line : lines.mid(2)) {
         const QStringList fields = line.simplified().split(u' ');
-        if (fields.size() < 12 || fields.at(2) != QLatin1String("image"))
+        if (fields.size() < 14 || fields.at(2) != QLatin1String("image"))
             continue;
-        m_images << Image{fields.at(10) + u' ' + fields.at(11),
+        m_images << Image{fields.at(0).toInt() - 1, fields.at(10) + u' ' + fields.at(11),
                           QSize(fields.at(3).toInt(), fields.at(4).toInt()),
                           QSizeF(fields.at(12).toDouble(), fields.at(13).toDouble())};
     }
@@ -154,9 +169,79 @@ int PdfReader::imagesShown(const QSize& pixels) const
 QSizeF PdfReader::shownSize(const QSize& pixels) const
 {
     for (const Image& image : m_images) {
-        if (image.pixels == pixels && image.pixelsPerInch.width() > 0 && image.pixelsPerInch.height() > 0)
-            return QSizeF(pixels.width() / image.pixelsPerInch.width() * 72,
-                          pixels.height() / image.pixelsPerInch.height() * 72);
+        if (image.pixels == pixels && !image.shown().isEmpty())
+            return image.shown();
     }
     return {};
+}
+
+int PdfReader::softMasks()
+{
+    // qpdf's QDF form writes every object uncompressed and outside object streams; exit code 3
+    // means it read the file with warnings.
+    QByteArray unpacked;
+    if (!run(QStringLiteral("qpdf"),
+             {QStringLiteral("--qdf"), QStringLiteral("--object-streams=disable"), m_path,
+              QStringLiteral("-")},
+             &unpacked, {0, 3}))
+        return -1;
+    // "/SMask 12 0 R" (an image's alpha) or "/SMask <<" (a graphics state's mask); "/SMask /None"
+    // is no mask.
+    static const QRegularExpression mask(QStringLiteral("/SMask\\s*(\\d+\\s+\\d+\\s+R|<<)"));
+    int count = 0;
+    for (auto it = mask.globalMatch(QString::fromLatin1(unpacked)); it.hasNext(); it.next())
+        ++count;
+    return count;
+}
+
+QImage PdfReader::landscapeImage(int page, int dpi)
+{
+    // pdftoppm writes the picture to its standard output when given no file name.
+    QByteArray pgm;
+    const QString number = QString::number(page + 1);
+    if (!run(QStringLiteral("pdftoppm"),
+             {QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
+              number, QStringLiteral("-l"), number, QStringLiteral("-singlefile"), m_path},
+             &pgm))
+        return {};
+    QImage image = QImage::fromData(pgm, "PGM");
+    if (image.isNull()) {
+        m_error = QStringLiteral("pdftoppm gave no picture of page %1 of %2").arg(number, m_path);
+        return {};
+    }
+    if (image.height() > image.width())
+        image = image.transformed(QTransform().rotate(90));
+    return image.convertToFormat(QImage::Format_Grayscale8);
+}
+
+QRectF PdfReader::landscapeInk(int page)
+{
+    const int dpi = 72;
+    const QImage image = landscapeImage(page, dpi);
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar* line = image.constScanLine(y);
+        for (int x = 0; x < image.width(); ++x) {
+            if (line[x] < 250) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    if (right < 0)
+        return {};
+    const double point = 72.0 / dpi;
+    return QRectF(left * point, top * point, (right - left + 1) * point, (bottom - top + 1) * point);
+}
+
+QStringList PdfReader::wordsRightOf(int page, double x) const
+{
+    QStringList texts;
+    for (const Word& word : m_words.value(page)) {
+        if (word.box.left() >= x)
+            texts << word.text;
+    }
+    return texts;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QRectF>
 #include <QSize>
@@ -8,8 +9,8 @@
 #include <QStringList>
 
 // Reads a PDF file back with poppler's tools: page count and sizes (pdfinfo), every word with its
-// box in points from the page's top-left corner (pdftotext -bbox), and the embedded images
-// (pdfimages -list).
+// box in points from the page's top-left corner (pdftotext -bbox), the embedded images
+// (pdfimages -list), and the pages as pictures (pdftoppm); and with qpdf, the soft masks.
 class PdfReader
 {
 public:
@@ -17,6 +18,17 @@ public:
     {
         QString text;
         QRectF box;
+    };
+
+    // One showing of an image on a page.
+    struct Image
+    {
+        int page = 0; // from 0
+        QString object;
+        QSize pixels;
+        QSizeF pixelsPerInch;
+        // The size it is shown at, in points.
+        QSizeF shown() const;
     };
 
     // True when the tools are installed; otherwise why not.
@@ -45,19 +57,32 @@ public:
     int imagesShown(const QSize& pixels = QSize()) const;
     // The size in points at which an image of the given size in pixels is first shown.
     QSizeF shownSize(const QSize& pixels) const;
+    // Every showing of an image, in page order.
+    const QList<Image>& images() const { return m_images; }
+
+    // How many soft masks the file holds: /SMask entries that name a mask (an image's alpha, or a
+    // graphics state's mask), counted after qpdf has unpacked compressed objects and object
+    // streams; -1, with error(), when qpdf cannot read the file.
+    int softMasks();
+
+    // A page as pdftoppm renders it (its rotation applied) at `dpi` in grey, turned a quarter
+    // clockwise when it stands upright: CUPS lays a landscape job onto portrait paper a quarter turn
+    // anticlockwise, and this turns it back. A null image, with error(), on failure.
+    QImage landscapeImage(int page, int dpi = 72);
+    // The box, in points of that landscape page, of every pixel darker than near-white; an
+    // empty box when the page is blank or cannot be rendered (then error() says so).
+    QRectF landscapeInk(int page);
+    // The words of a page that lie wholly right of x (in the page's own points).
+    QStringList wordsRightOf(int page, double x) const;
 
 private:
-    bool run(const QString& program, const QStringList& arguments, QByteArray* output);
+    bool run(const QString& program, const QStringList& arguments, QByteArray* output,
+             const QList<int>& goodExitCodes = {0});
 
     QList<QSizeF> m_pageSizes;
     QList<int> m_rotations;
     QList<QList<Word>> m_words;
-    struct Image
-    {
-        QString object;
-        QSize pixels;
-        QSizeF pixelsPerInch;
-    };
     QList<Image> m_images; // one for every time an image is shown
+    QString m_path;
     QString m_error;
 };

@@ -18,7 +18,9 @@ QString script()
 
 } // namespace
 
-PrivateCups::PrivateCups() = default;
+PrivateCups::PrivateCups(const QStringList& papers)
+    : m_papers(papers)
+{}
 
 PrivateCups::~PrivateCups()
 {
@@ -40,9 +42,13 @@ bool PrivateCups::start(QString* why)
         *why = QStringLiteral("no temporary folder: %1").arg(m_dir.errorString());
         return false;
     }
+    QStringList arguments{script(), QStringLiteral("start"), QStringLiteral("--owner"),
+                          QString::number(QCoreApplication::applicationPid())};
+    for (const QString& paper : m_papers)
+        arguments << QStringLiteral("--paper") << paper;
+    arguments << m_dir.path();
     QProcess start;
-    start.start(QStringLiteral("bash"), {script(), QStringLiteral("start"), m_dir.path(),
-                                         QString::number(QCoreApplication::applicationPid())});
+    start.start(QStringLiteral("bash"), arguments);
     if (!start.waitForFinished(60000) || start.exitStatus() != QProcess::NormalExit ||
         start.exitCode() != 0) {
         *why = QStringLiteral("the private CUPS server did not start: %1")
@@ -51,13 +57,40 @@ bool PrivateCups::start(QString* why)
     }
     m_running = true;
     const QString output = QString::fromLocal8Bit(start.readAllStandardOutput());
+    QStringList papers;
+    m_queues.clear();
     for (const QString& line : output.split(u'\n')) {
-        if (line.startsWith(QLatin1String("CUPS_SERVER=")))
+        if (line.startsWith(QLatin1String("CUPS_SERVER="))) {
             qputenv("CUPS_SERVER", line.mid(12).toLocal8Bit());
-        else if (line.startsWith(QLatin1String("QUEUE=")))
-            m_queue = line.mid(6);
+        } else if (line.startsWith(QLatin1String("QUEUE="))) {
+            const QStringList paperAndQueue = line.mid(6).split(u' ');
+            papers << paperAndQueue.value(0);
+            m_queues << paperAndQueue.value(1);
+        }
+    }
+    if (papers != m_papers) {
+        *why = QStringLiteral("the private CUPS server made queues for %1, not for %2")
+                   .arg(papers.join(u','), m_papers.join(u','));
+        stop();
+        return false;
     }
     return true;
+}
+
+QString PrivateCups::queue(const QString& paper) const
+{
+    if (paper.isEmpty())
+        return m_queues.value(0);
+    const qsizetype index = m_papers.indexOf(paper);
+    return index < 0 ? QString() : m_queues.value(index);
+}
+
+bool PrivateCups::setDefault(const QString& queue) const
+{
+    QProcess process;
+    process.start(QStringLiteral("/usr/sbin/lpadmin"), {QStringLiteral("-d"), queue});
+    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
 }
 
 void PrivateCups::stop()
@@ -94,15 +127,16 @@ QString PrivateCups::jobDocument(int job) const
 QString PrivateCups::waitForOutput(int job, int timeoutMs) const
 {
     // A job is done once CUPS lists it as completed: its backend has written the file and ended.
-    const QString jobName = QStringLiteral("%1-%2 ").arg(m_queue).arg(job);
+    const QRegularExpression jobName(QStringLiteral("^\\S+-%1\\s").arg(job),
+                                     QRegularExpression::MultilineOption);
     const QRegularExpression fileName(QStringLiteral("job_%1\\D").arg(job));
     const QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {
         QProcess lpstat;
         lpstat.start(QStringLiteral("lpstat"),
-                     {QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o"), m_queue});
+                     {QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o")});
         lpstat.waitForFinished(30000);
-        if (QString::fromLocal8Bit(lpstat.readAllStandardOutput()).contains(jobName)) {
+        if (jobName.match(QString::fromLocal8Bit(lpstat.readAllStandardOutput())).hasMatch()) {
             const QDir out(m_dir.filePath(QStringLiteral("out")));
             for (const QString& file : out.entryList({QStringLiteral("*.pdf")}, QDir::Files)) {
                 if (fileName.match(file).hasMatch())
@@ -115,10 +149,10 @@ QString PrivateCups::waitForOutput(int job, int timeoutMs) const
     return {};
 }
 
-bool PrivateCups::control(const QString& command) const
+bool PrivateCups::control(const QString& command, const QString& queue) const
 {
     QProcess process;
-    process.start(QStringLiteral("/usr/sbin/") + command, {m_queue});
+    process.start(QStringLiteral("/usr/sbin/") + command, {queue.isEmpty() ? m_queues.value(0) : queue});
     return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit &&
            process.exitCode() == 0;
 }

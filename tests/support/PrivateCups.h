@@ -2,16 +2,20 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
-// A private CUPS server with a cups-pdf queue as its default printer, run by
-// tests/support/private-cups.sh for the life of this object. Every job the queue takes is kept in
-// its spool (the document the program sent) and written as a PDF of its own into the output
-// folder (what the printer made of it). Jobs are numbered from 1.
+// A private CUPS server with stock cups-pdf queues, one per paper, run by
+// tests/support/private-cups.sh for the life of this object. Each queue is what the package makes
+// (its PPD, its filters, its backend settings) but for its default paper; the first one is the
+// server's default printer. Every job a queue takes is kept in the spool (the document the program
+// sent) and written as a PDF of its own into the output folder (what the printer made of it). Jobs
+// are numbered from 1 across all queues.
 class PrivateCups
 {
 public:
-    PrivateCups();
+    // Papers are the PPD's PageSize names ("A4", "Letter", ...).
+    explicit PrivateCups(const QStringList& papers = {QStringLiteral("Letter")});
     ~PrivateCups();
 
     // Starts the server and points this process's CUPS client at it (CUPS_SERVER); false, with
@@ -19,11 +23,15 @@ public:
     bool start(QString* why);
     void stop();
 
-    QString queue() const { return m_queue; }
-    // Runs one of CUPS's queue commands on the queue ("cupsdisable", "cupsenable", "cupsreject",
-    // "cupsaccept"); true when it worked.
-    bool control(const QString& command) const;
-    // The jobs the queue has taken so far, in order.
+    QStringList papers() const { return m_papers; }
+    // The queue whose default paper is `paper`; the first queue without one.
+    QString queue(const QString& paper = QString()) const;
+    // Makes a queue the server's default printer; true when it worked.
+    bool setDefault(const QString& queue) const;
+    // Runs one of CUPS's queue commands on a queue, the first one by default ("cupsdisable",
+    // "cupsenable", "cupsreject", "cupsaccept"); true when it worked.
+    bool control(const QString& command, const QString& queue = QString()) const;
+    // The jobs the queues have taken so far, in order.
     QList<int> jobs() const;
     // The document that was sent for a job.
     QString jobDocument(int job) const;
@@ -33,6 +41,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    QString m_queue;
+    QStringList m_papers;
+    QStringList m_queues; // one for each paper
     bool m_running = false;
 };

@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # A private CUPS server for the printer tests: its own configuration, spool, logs and socket under
-# DIR, and one cups-pdf queue as its default printer that writes every job as a PDF file of its own
-# into DIR/out. The machine's own CUPS set-up is neither used nor changed, except for the one file
-# the cups-pdf backend reads for the queue (/etc/cups/cups-pdf-QUEUE.conf), which "stop" removes.
+# DIR, and cups-pdf queues that write every job as a PDF file of its own into DIR/out. The queues
+# are stock ones: the package's PPD and filters, and the package's backend settings; only the
+# default paper differs from queue to queue. The machine's own CUPS set-up is neither used nor
+# changed, except for the file the cups-pdf backend reads for each queue
+# (/etc/cups/cups-pdf-QUEUE.conf), which "stop" removes.
 #
-#   private-cups.sh start DIR [OWNER_PID]
-#       starts cupsd and makes the queue, then prints CUPS_SERVER=... and QUEUE=...; with
-#       OWNER_PID, the server also stops by itself once that process has gone
+#   private-cups.sh start [--owner PID] [--paper PAPER]... DIR
+#       starts cupsd and makes one queue per paper (a PageSize of the PPD: A4, Letter, ...;
+#       Letter alone when none is given), the first one the default printer, then prints
+#       CUPS_SERVER=... and one QUEUE=PAPER NAME line per queue; with --owner, the server also
+#       stops by itself once that process has gone
 #   private-cups.sh stop DIR
-#       stops that cupsd by its pid and removes the queue's backend file
+#       stops that cupsd by its pid and removes the queues' backend files
 #   private-cups.sh check
 #       exits 0 when this machine can run it; otherwise prints why and exits 1
 #
@@ -41,24 +45,60 @@ why_not() {
     fi
 }
 
-queue_of() {
-    # One queue name per folder, so that several servers can run side by side.
+queue_prefix() {
+    # Queue names differ from folder to folder, so that several servers can run side by side.
     echo "tessaline_$(printf '%s' "$1" | md5sum | cut -c1-10)"
 }
 
+# The backend's settings for a queue: the package's own (/etc/cups/cups-pdf.conf, which the queue's
+# file replaces), with the output, spool and log in DIR and one file per job.
+backend_conf() {
+    local dir=$1
+    if [ -f /etc/cups/cups-pdf.conf ]; then
+        grep -v -E '^[[:space:]]*(#|$)' /etc/cups/cups-pdf.conf |
+            grep -v -i -E '^[[:space:]]*(Out|AnonDirName|Spool|Log|Label)[[:space:]]' || true
+    fi
+    cat <<CONF
+Out $dir/out
+Label 1
+AnonDirName $dir/out
+Spool $dir/spool/cups-pdf
+Log $dir/log
+CONF
+}
+
 start() {
-    local dir owner
+    local owner=""
+    local papers=()
+    while [ $# -gt 1 ]; do
+        case "$1" in
+        --owner) owner=$2 ;;
+        --paper) papers+=("$2") ;;
+        *)
+            echo "private-cups: unknown option $1" >&2
+            exit 2
+            ;;
+        esac
+        shift 2
+    done
+    [ ${#papers[@]} -gt 0 ] || papers=(Letter)
+    local dir
     dir=$(mkdir -p "$1" && cd "$1" && pwd)
-    owner=${2:-}
     local reason
     reason=$(why_not)
     if [ -n "$reason" ]; then
         echo "private-cups: $reason" >&2
         exit 2
     fi
-    local queue conf
-    queue=$(queue_of "$dir")
-    conf=/etc/cups/cups-pdf-$queue.conf
+    local paper
+    for paper in "${papers[@]}"; do
+        if ! grep -q -E "^\*PageSize ${paper}[/:]" "$ppd"; then
+            echo "private-cups: $ppd has no paper $paper" >&2
+            exit 2
+        fi
+    done
+    local prefix
+    prefix=$(queue_prefix "$dir")
     mkdir -p "$dir"/{root/ppd,spool/tmp,tmp,cache,state,log,out}
     # cupsd runs its filters as lp: they read the spool and write temporary files.
     chmod 0755 "$dir" "$dir"/root "$dir"/cache "$dir"/state
@@ -103,13 +143,6 @@ AccessLog $dir/log/access_log
 PageLog $dir/log/page_log
 FileDevice No
 CONF
-    cat >"$conf" <<CONF
-Out $dir/out
-Label 1
-AnonDirName $dir/out
-Spool $dir/spool/cups-pdf
-Log $dir/log
-CONF
 
     /usr/sbin/cupsd -f -c "$dir/cupsd.conf" -s "$dir/cups-files.conf" </dev/null >"$dir/log/cupsd.out" 2>&1 &
     local pid=$!
@@ -120,7 +153,6 @@ CONF
         if ! kill -0 "$pid" 2>/dev/null; then
             echo "private-cups: cupsd stopped at once:" >&2
             cat "$dir/log/cupsd.out" "$dir/log/error_log" >&2 2>/dev/null || true
-            rm -f "$conf"
             exit 1
         fi
         sleep 0.1
@@ -131,24 +163,39 @@ CONF
                 sleep 1
             done
             kill "$pid" 2>/dev/null || true
-            rm -f "$conf"
+            rm -f /etc/cups/cups-pdf-"$prefix"_*.conf
         ) </dev/null >/dev/null 2>&1 &
         echo $! >"$dir/watcher.pid"
     fi
 
     export CUPS_SERVER="$dir/cups.sock"
-    # The queue turns the PDF a program sends into PostScript for the backend with pdftocairo,
-    # which keeps texts as text (Ghostscript's and pdftops' PostScript lose the text encoding).
-    if ! /usr/sbin/lpadmin -p "$queue" -E -v "cups-pdf:/$queue" -P "$ppd" \
-        -o pdftops-renderer-default=pdftocairo >>"$dir/log/lpadmin.out" 2>&1 ||
-        ! /usr/sbin/lpadmin -d "$queue" >>"$dir/log/lpadmin.out" 2>&1; then
-        echo "private-cups: the queue could not be made:" >&2
+    # Each queue is what the package makes of it, bar its default paper: the stock filters turn
+    # the PDF a program sends into PostScript (with Ghostscript) for the backend, which writes it
+    # back as a PDF (Ghostscript again).
+    local queues=() queue
+    for paper in "${papers[@]}"; do
+        queue=${prefix}_$(printf '%s' "$paper" | tr -c '[:alnum:]' '_' | tr '[:upper:]' '[:lower:]')
+        backend_conf "$dir" >"/etc/cups/cups-pdf-$queue.conf"
+        if ! /usr/sbin/lpadmin -p "$queue" -E -v "cups-pdf:/$queue" -P "$ppd" \
+            -o "PageSize=$paper" >>"$dir/log/lpadmin.out" 2>&1; then
+            echo "private-cups: the queue for $paper could not be made:" >&2
+            cat "$dir/log/lpadmin.out" >&2
+            stop "$dir"
+            exit 1
+        fi
+        queues+=("$queue")
+    done
+    if ! /usr/sbin/lpadmin -d "${queues[0]}" >>"$dir/log/lpadmin.out" 2>&1; then
+        echo "private-cups: the default printer could not be set:" >&2
         cat "$dir/log/lpadmin.out" >&2
         stop "$dir"
         exit 1
     fi
     echo "CUPS_SERVER=$dir/cups.sock"
-    echo "QUEUE=$queue"
+    local i
+    for i in "${!papers[@]}"; do
+        echo "QUEUE=${papers[$i]} ${queues[$i]}"
+    done
 }
 
 stop_pid() {
@@ -171,11 +218,15 @@ stop() {
     dir=$(cd "$1" && pwd)
     stop_pid "$dir/watcher.pid"
     stop_pid "$dir/cupsd.pid"
-    rm -f "/etc/cups/cups-pdf-$(queue_of "$dir").conf"
+    rm -f /etc/cups/cups-pdf-"$(queue_prefix "$dir")"_*.conf
 }
 
 case "${1:-}" in
-start) start "${2:?usage: $0 start DIR [OWNER_PID]}" "${3:-}" ;;
+start)
+    shift
+    [ $# -ge 1 ] || { echo "usage: $0 start [--owner PID] [--paper PAPER]... DIR" >&2; exit 2; }
+    start "$@"
+    ;;
 stop) stop "${2:?usage: $0 stop DIR}" ;;
 check)
     reason=$(why_not)
@@ -185,7 +236,7 @@ check)
     fi
     ;;
 *)
-    echo "usage: $0 start DIR [OWNER_PID] | stop DIR | check" >&2
+    echo "usage: $0 start [--owner PID] [--paper PAPER]... DIR | stop DIR | check" >&2
     exit 2
     ;;
 esac
