@@ -8,44 +8,113 @@
 #include "support/WindowHelpers.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
+#include <QPageSize>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QtTest>
 
 #include <memory>
 
 using namespace CardWindow;
 
-// Cards printed on a real printer queue: a private CUPS server whose default printer is a
-// cups-pdf queue, so that every job can be read back twice, as the document the program sent
-// and as the PDF the queue made of it.
+namespace {
+
+// Nothing of a printed page may lie right of this, in points from the left of the landscape page:
+// the width of US Letter, whatever the paper.
+constexpr double cutX = 792;
+// One pixel of a 72 dpi rendering, for anti-aliasing at the edge.
+constexpr double inkSlack = 1;
+constexpr qint64 maxJobBytes = 200 * 1024;
+// The card picture on paper: 710 by 511 points, at two pixels a point or more.
+const QSizeF cardPicturePoints(710, 511);
+constexpr double minCardPicturePpi = 144;
+
+QString size(const QSizeF& points)
+{
+    return QStringLiteral("%1 x %2 pt").arg(points.width(), 0, 'f', 1).arg(points.height(), 0, 'f', 1);
+}
+
+// Near the same size either way round.
+bool sameSize(const QSizeF& a, const QSizeF& b, double slack)
+{
+    return (qAbs(a.width() - b.width()) <= slack && qAbs(a.height() - b.height()) <= slack) ||
+           (qAbs(a.width() - b.height()) <= slack && qAbs(a.height() - b.width()) <= slack);
+}
+
+// A page's size as shown, its rotation applied.
+QSizeF shownPageSize(const PdfReader& pdf, int page)
+{
+    const QSizeF size = pdf.pageSize(page);
+    return pdf.pageRotation(page) % 180 == 0 ? size : size.transposed();
+}
+
+QString imageList(const PdfReader& pdf)
+{
+    QStringList images;
+    for (const PdfReader::Image& image : pdf.images()) {
+        images << QStringLiteral("%1 x %2 px at %3 x %4 ppi shown %5")
+                      .arg(image.pixels.width())
+                      .arg(image.pixels.height())
+                      .arg(image.pixelsPerInch.width())
+                      .arg(image.pixelsPerInch.height())
+                      .arg(size(image.shown()));
+    }
+    return images.isEmpty() ? QStringLiteral("none") : images.join(QStringLiteral("; "));
+}
+
+} // namespace
+
+// Cards printed on real printer queues: a private CUPS server with stock cups-pdf queues, one for
+// A4 and one for US Letter, so that every job can be read back twice, as the document the program
+// sent and as the PDF the queue made of it. Every test runs once with each queue as the default
+// printer. The queues run the package's own filters, which turn a page with transparency into one
+// picture of the whole page and drop the text layer of embedded TrueType fonts: texts are read
+// from what was sent, and what comes out is checked for staying vector and small.
 class TestPrinterQueue : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase_data();
     void initTestCase();
     void cleanupTestCase();
     void init();
     void cleanup();
 
-    void realPlatformFindsTheDefaultPrinter();
-    void batchMakesOneJobPerCard_data();
-    void batchMakesOneJobPerCard();
+    void queueReportsItsPaper();
+    void jobsAsSentAndAsPrinted_data();
+    void jobsAsSentAndAsPrinted();
     void cancelStopsBeforeTheNextJob();
-    void printCardMakesOneJob();
     void refusingQueueGetsNothingAndChangesNothing_data();
     void refusingQueueGetsNothingAndChangesNothing();
     void stoppedQueueKeepsTheJobs();
 
 private:
     void click(const char* name) { QTest::mouseClick(child(m_window.get(), name), Qt::LeftButton); }
-    // Checks that a job holds one landscape page with these words, as sent and as printed.
-    void checkJob(int job, const QStringList& words, const QStringList& cells, const QPointF& cardOnPage);
+    // What is wrong with the document sent for a job that should show this card at this place,
+    // on the queue's paper; each fault with its figures.
+    QStringList sentFaults(int job, const QStringList& card, const QPointF& cardOnPage);
+    // What is wrong with what the queue made of a job.
+    QStringList printedFaults(int job);
+    // The printable area of the queue's paper laid across, in points from the paper's corner, as
+    // Qt reports it for the queue.
+    QRectF printableArea() const;
 
-    PrivateCups m_cups;
+    PrivateCups m_cups{{QStringLiteral("A4"), QStringLiteral("Letter")}};
+    QString m_queue;   // the default printer of the test running
+    QPageSize m_paper; // its paper
     std::unique_ptr<ScriptedPlatform> m_platform;
     std::unique_ptr<Window1> m_window;
 };
+
+void TestPrinterQueue::initTestCase_data()
+{
+    QTest::addColumn<QString>("paper");
+    QTest::addColumn<QPageSize>("pageSize");
+    QTest::newRow("A4") << QStringLiteral("A4") << QPageSize(QPageSize::A4);
+    QTest::newRow("Letter") << QStringLiteral("Letter") << QPageSize(QPageSize::Letter);
+}
 
 void TestPrinterQueue::initTestCase()
 {
@@ -63,8 +132,14 @@ void TestPrinterQueue::cleanupTestCase()
 
 void TestPrinterQueue::init()
 {
+    QFETCH_GLOBAL(QString, paper);
+    QFETCH_GLOBAL(QPageSize, pageSize);
+    m_queue = m_cups.queue(paper);
+    m_paper = pageSize;
+    QVERIFY(!m_queue.isEmpty());
+    QVERIFY(m_cups.setDefault(m_queue));
     m_platform = std::make_unique<ScriptedPlatform>();
-    m_platform->defaultPrinter = m_cups.queue();
+    m_platform->defaultPrinter = m_queue;
     m_window = std::make_unique<Window1>();
     // One-word answers, so that every answer is one word however the queue turns the page.
     fill(*m_window, 40, true);
@@ -74,78 +149,196 @@ void TestPrinterQueue::init()
 
 void TestPrinterQueue::cleanup()
 {
-    const QStringList leftovers = m_platform->leftovers();
+    const QStringList leftovers = m_platform ? m_platform->leftovers() : QStringList();
     m_window.reset();
     m_platform.reset();
     QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(QStringLiteral("; "))));
 }
 
-void TestPrinterQueue::checkJob(int job, const QStringList& words, const QStringList& cells,
-                                const QPointF& cardOnPage)
+QStringList TestPrinterQueue::sentFaults(int job, const QStringList& card, const QPointF& cardOnPage)
 {
-    // What the program sent: one landscape page, the card's labels at their places.
-    const PdfReader sent(m_cups.jobDocument(job));
-    QVERIFY2(sent.ok(), qPrintable(sent.error()));
-    QCOMPARE(sent.pageCount(), 1);
-    QVERIFY(sent.pageSize(0).width() > sent.pageSize(0).height());
-    for (int k = 1; k <= 25; ++k)
-        QCOMPARE(sent.textIn(0, CardLayout::cellRect(k).translated(cardOnPage)), cells.at(k - 1));
-    QCOMPARE(sent.textIn(0, CardLayout::titleRect().translated(cardOnPage)), QStringLiteral("Geography"));
+    const QString sentOf = QStringLiteral("job %1 as sent: ").arg(job);
+    PdfReader sent(m_cups.jobDocument(job));
+    if (!sent.ok())
+        return {sentOf + sent.error()};
+    if (sent.pageCount() != 1)
+        return {sentOf + QStringLiteral("%1 pages, not 1").arg(sent.pageCount())};
 
-    // What the queue made of it: one page, on which the card's texts are still text.
-    const QString output = m_cups.waitForOutput(job);
-    QVERIFY2(!output.isEmpty(), qPrintable(QStringLiteral("job %1 gave no PDF").arg(job)));
-    const PdfReader printed(output);
-    QVERIFY2(printed.ok(), qPrintable(printed.error()));
-    QCOMPARE(printed.pageCount(), 1);
-    const QStringList found = printed.allWords();
-    for (const QString& word : words)
-        QVERIFY2(found.contains(word), qPrintable(QStringLiteral("job %1 lacks \"%2\"").arg(job).arg(word)));
-    // The card lies across the paper: the title runs along the paper's long side, whichever way
-    // the queue turned the page.
-    const QRectF title = printed.find(0, QStringLiteral("Geography")).box;
-    const QSizeF paper = printed.pageSize(0);
-    const bool turned = printed.pageRotation(0) % 180 != 0;
-    QCOMPARE((title.width() > title.height()) != turned, paper.width() > paper.height());
+    QStringList faults;
+    // On the queue's paper, across it.
+    const QSizeF page = shownPageSize(sent, 0);
+    const QSizeF paper = m_paper.size(QPageSize::Point).transposed();
+    if (qAbs(page.width() - paper.width()) > 1 || qAbs(page.height() - paper.height()) > 1)
+        faults << sentOf + QStringLiteral("page %1, not %2 landscape (%3)")
+                               .arg(size(page), m_paper.name(), size(paper));
+
+    // The title and every answer are text, at their places on the card.
+    QStringList misplaced;
+    for (int k = 1; k <= 25; ++k) {
+        const QString text = sent.textIn(0, CardLayout::cellRect(k).translated(cardOnPage));
+        if (text != card.at(k - 1))
+            misplaced << QStringLiteral("cell %1 \"%2\" not \"%3\"").arg(k).arg(text, card.at(k - 1));
+    }
+    const QString title = sent.textIn(0, CardLayout::titleRect().translated(cardOnPage));
+    if (title != QLatin1String("Geography"))
+        misplaced << QStringLiteral("title \"%1\"").arg(title);
+    if (!misplaced.isEmpty())
+        faults << sentOf + QStringLiteral("%1 texts not at their places with the card at (%2, %3): %4")
+                               .arg(misplaced.size())
+                               .arg(cardOnPage.x())
+                               .arg(cardOnPage.y())
+                               .arg(misplaced.mid(0, 3).join(QStringLiteral(", ")));
+
+    // Nothing right of the cut: no word, no ink.
+    const QStringList beyond = sent.wordsRightOf(0, cutX);
+    if (!beyond.isEmpty())
+        faults << sentOf + QStringLiteral("%1 words right of x %2: %3")
+                               .arg(beyond.size())
+                               .arg(cutX)
+                               .arg(beyond.mid(0, 8).join(u' '));
+    const QRectF ink = sent.landscapeInk(0);
+    if (ink.isEmpty() && !sent.ok())
+        faults << sentOf + sent.error();
+    else if (ink.right() > cutX + inkSlack)
+        faults << sentOf + QStringLiteral("ink reaches x %1").arg(ink.right());
+
+    // No transparency, which the queue's filter would turn into one picture of the page.
+    const int masks = sent.softMasks();
+    if (masks != 0)
+        faults << sentOf + (masks < 0 ? sent.error() : QStringLiteral("%1 soft masks").arg(masks));
+    return faults;
 }
 
-void TestPrinterQueue::realPlatformFindsTheDefaultPrinter()
+QStringList TestPrinterQueue::printedFaults(int job)
 {
+    const QString printedOf = QStringLiteral("job %1 as printed: ").arg(job);
+    const QString output = m_cups.waitForOutput(job);
+    if (output.isEmpty())
+        return {printedOf + QStringLiteral("no PDF came out")};
+    PdfReader printed(output);
+    if (!printed.ok())
+        return {printedOf + printed.error()};
+    if (printed.pageCount() != 1)
+        return {printedOf + QStringLiteral("%1 pages, not 1").arg(printed.pageCount())};
+
+    QStringList faults;
+    const QSizeF page = shownPageSize(printed, 0);
+    if (!sameSize(page, m_paper.size(QPageSize::Point), 1))
+        faults << printedOf + QStringLiteral("page %1, not %2").arg(size(page), m_paper.name());
+
+    const qint64 bytes = QFileInfo(output).size();
+    if (bytes > maxJobBytes)
+        faults << printedOf +
+                      QStringLiteral("%1 KB, more than %2 KB").arg(bytes / 1024).arg(maxJobBytes / 1024);
+
+    // Still vector: no picture of (nearly) the whole page, which is what the filter makes of a
+    // page it rasterises; the card picture sharp enough for paper.
+    const double pageArea = page.width() * page.height();
+    bool cardPicture = false;
+    for (const PdfReader::Image& image : printed.images()) {
+        const QSizeF shown = image.shown();
+        const QString figures = QStringLiteral("%1 x %2 px at %3 x %4 ppi, shown %5")
+                                    .arg(image.pixels.width())
+                                    .arg(image.pixels.height())
+                                    .arg(image.pixelsPerInch.width())
+                                    .arg(image.pixelsPerInch.height())
+                                    .arg(size(shown));
+        if (shown.width() * shown.height() >= 0.9 * pageArea)
+            faults << printedOf + QStringLiteral("a picture of the whole page, %1").arg(figures);
+        if (sameSize(shown, cardPicturePoints, 4)) {
+            cardPicture = true;
+            if (std::min(image.pixelsPerInch.width(), image.pixelsPerInch.height()) < minCardPicturePpi)
+                faults << printedOf + QStringLiteral("the card picture is %1, under %2 ppi")
+                                          .arg(figures)
+                                          .arg(minCardPicturePpi);
+        }
+    }
+    if (!cardPicture)
+        faults << printedOf + QStringLiteral("no card picture shown at %1; images: %2")
+                                  .arg(size(cardPicturePoints), imageList(printed));
+
+    // Nothing right of the cut, the page turned back to lie across.
+    const QRectF ink = printed.landscapeInk(0);
+    if (ink.isEmpty())
+        faults << printedOf + (printed.ok() ? QStringLiteral("a blank page") : printed.error());
+    else if (ink.right() > cutX + inkSlack)
+        faults << printedOf + QStringLiteral("ink reaches x %1").arg(ink.right());
+    return faults;
+}
+
+QRectF TestPrinterQueue::printableArea() const
+{
+    QPrinter printer(QPrinterInfo::printerInfo(m_queue), QPrinter::HighResolution);
+    printer.setPageSize(m_paper);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    return printer.pageLayout().paintRect(QPageLayout::Point);
+}
+
+void TestPrinterQueue::queueReportsItsPaper()
+{
+    // The set-up itself: the queue is the default printer, and says which paper it holds.
     QtPlatform platform;
-    QCOMPARE(platform.defaultPrinterName(), m_cups.queue());
+    QCOMPARE(platform.defaultPrinterName(), m_queue);
+    QCOMPARE(QPrinterInfo::printerInfo(m_queue).defaultPageSize().id(), m_paper.id());
     QPrinter printer;
     printer.setPrinterName(QString());
     QVERIFY(platform.useDefaultPrinter(printer));
-    QCOMPARE(printer.printerName(), m_cups.queue());
+    QCOMPARE(printer.printerName(), m_queue);
 }
 
-void TestPrinterQueue::batchMakesOneJobPerCard_data()
+void TestPrinterQueue::jobsAsSentAndAsPrinted_data()
 {
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<int>("cards");
     QTest::addColumn<bool>("centre");
-    QTest::newRow("centre option off") << false;
-    QTest::newRow("centre option on") << true;
+    QTest::addColumn<QPointF>("cardOnPage");
+    QTest::newRow("Print Card...") << QByteArray("PushButton3") << 1 << false << QPointF(0, 0);
+    QTest::newRow("Print, centre option off") << QByteArray("PushButton7") << 3 << false << QPointF(15, 25);
+    QTest::newRow("Print, centre option on") << QByteArray("PushButton7") << 2 << true << QPointF(15, 25);
 }
 
-void TestPrinterQueue::batchMakesOneJobPerCard()
+void TestPrinterQueue::jobsAsSentAndAsPrinted()
 {
+    QFETCH(QByteArray, button);
+    QFETCH(int, cards);
     QFETCH(bool, centre);
+    QFETCH(QPointF, cardOnPage);
     child<QCheckBox>(m_window.get(), "CheckBox1")->setChecked(centre);
-    m_window->setBatchCountText(QStringLiteral("3"));
     const QList<int> before = m_cups.jobs();
-    const DealRecorder recorder(*m_window);
-    click("PushButton7");
-    QCOMPARE(m_platform->takeMessages(), QStringList());
-    QCOMPARE(m_window->batchCountText(), QStringLiteral("0"));
-
-    const QList<int> jobs = m_cups.jobs().mid(before.size());
-    QCOMPARE(jobs.size(), 3);
-    const QList<QStringList> cards = recorder.cards();
-    QCOMPARE(cards.size(), 3);
-    for (int i = 0; i < 3; ++i) {
-        QCOMPARE(cards.at(i).contains(QStringLiteral("Tessaline")), centre);
-        checkJob(jobs.at(i), cards.at(i) + QStringList{QStringLiteral("Geography")}, cards.at(i),
-                 QPointF(15, 25));
+    QList<QStringList> dealt;
+    if (button == "PushButton3") {
+        // The card on screen, through the print dialog with the default printer chosen.
+        dealt << cells(*m_window);
+        m_platform->answerPrintDialogWithPrinter(m_queue);
+        click(button.constData());
+        const QList<ScriptedPlatform::Asked> asked = m_platform->takeAsked();
+        QCOMPARE(asked.size(), 1);
+        QVERIFY(asked.constFirst().landscape);
+    } else {
+        // A batch straight to the default printer: one job per card dealt.
+        m_window->setBatchCountText(QString::number(cards));
+        const DealRecorder recorder(*m_window);
+        click(button.constData());
+        QCOMPARE(m_platform->takeMessages(), QStringList());
+        QCOMPARE(m_window->batchCountText(), QStringLiteral("0"));
+        dealt = recorder.cards();
+        QCOMPARE(dealt.size(), cards);
+        for (const QStringList& card : std::as_const(dealt))
+            QCOMPARE(card.contains(QStringLiteral("Tessaline")), centre);
     }
+    const QList<int> jobs = m_cups.jobs().mid(before.size());
+    QCOMPARE(jobs.size(), cards);
+
+    // Every fault of every job, with its figures, rather than the first one alone. The card lies
+    // at its place from the corner of the printable area.
+    const QPointF origin = printableArea().topLeft() + cardOnPage;
+    QStringList faults;
+    for (int i = 0; i < cards; ++i)
+        faults << sentFaults(jobs.at(i), dealt.at(i), origin) << printedFaults(jobs.at(i));
+    for (const QString& fault : std::as_const(faults))
+        qWarning().noquote() << fault;
+    QVERIFY2(faults.isEmpty(),
+             qPrintable(QStringLiteral("%1 faults, the first: %2").arg(faults.size()).arg(faults.value(0))));
 }
 
 void TestPrinterQueue::cancelStopsBeforeTheNextJob()
@@ -156,20 +349,6 @@ void TestPrinterQueue::cancelStopsBeforeTheNextJob()
     click("PushButton7");
     QCOMPARE(m_cups.jobs().size() - before.size(), 2);
     QCOMPARE(m_window->batchCountText(), QStringLiteral("3"));
-}
-
-void TestPrinterQueue::printCardMakesOneJob()
-{
-    const QStringList card = cells(*m_window);
-    const QList<int> before = m_cups.jobs();
-    m_platform->answerPrintDialogWithPrinter(m_cups.queue());
-    click("PushButton3");
-    const QList<ScriptedPlatform::Asked> asked = m_platform->takeAsked();
-    QCOMPARE(asked.size(), 1);
-    QVERIFY(asked.constFirst().landscape);
-    const QList<int> jobs = m_cups.jobs().mid(before.size());
-    QCOMPARE(jobs.size(), 1);
-    checkJob(jobs.constFirst(), card + QStringList{QStringLiteral("Geography")}, card, QPointF(0, 0));
 }
 
 void TestPrinterQueue::refusingQueueGetsNothingAndChangesNothing_data()
@@ -183,14 +362,14 @@ void TestPrinterQueue::refusingQueueGetsNothingAndChangesNothing_data()
 void TestPrinterQueue::refusingQueueGetsNothingAndChangesNothing()
 {
     QFETCH(QString, button);
-    QVERIFY(m_cups.control(QStringLiteral("cupsreject")));
+    QVERIFY(m_cups.control(QStringLiteral("cupsreject"), m_queue));
     const QStringList card = cells(*m_window);
     m_window->setBatchCountText(QStringLiteral("2"));
     if (button != QLatin1String("PushButton7"))
-        m_platform->answerPrintDialogWithPrinter(m_cups.queue());
+        m_platform->answerPrintDialogWithPrinter(m_queue);
     const QList<int> before = m_cups.jobs();
     click(button.toLatin1().constData());
-    QVERIFY(m_cups.control(QStringLiteral("cupsaccept")));
+    QVERIFY(m_cups.control(QStringLiteral("cupsaccept"), m_queue));
 
     m_platform->takeDialogs();
     const QStringList messages = m_platform->takeMessages();
@@ -204,12 +383,12 @@ void TestPrinterQueue::refusingQueueGetsNothingAndChangesNothing()
 
 void TestPrinterQueue::stoppedQueueKeepsTheJobs()
 {
-    QVERIFY(m_cups.control(QStringLiteral("cupsdisable")));
+    QVERIFY(m_cups.control(QStringLiteral("cupsdisable"), m_queue));
     m_window->setBatchCountText(QStringLiteral("2"));
     const QList<int> before = m_cups.jobs();
     click("PushButton7");
     const QList<int> jobs = m_cups.jobs().mid(before.size());
-    QVERIFY(m_cups.control(QStringLiteral("cupsenable")));
+    QVERIFY(m_cups.control(QStringLiteral("cupsenable"), m_queue));
 
     const QStringList messages = m_platform->takeMessages();
     QCOMPARE(messages.size(), 1);
