@@ -228,12 +228,15 @@ void TestPageCapture::captureDrawsTheWindowWithoutTheTriangle()
 void TestPageCapture::captureLeavesOutWhatLiesBeyondThePage_data()
 {
     QTest::addColumn<QPageSize::PageSizeId>("paper");
+    QTest::addColumn<qreal>("margin");
     QTest::addColumn<QPointF>("at");
-    QTest::newRow("Letter, batch place") << QPageSize::Letter << QPointF(15, 25);
-    QTest::newRow("A4, batch place") << QPageSize::A4 << QPointF(15, 25);
-    QTest::newRow("A4, corner") << QPageSize::A4 << QPointF(0, 0);
-    QTest::newRow("A3, corner") << QPageSize::A3 << QPointF(0, 0);
-    QTest::newRow("Legal, corner") << QPageSize::Legal << QPointF(0, 0);
+    QTest::newRow("Letter, batch place") << QPageSize::Letter << 0.0 << QPointF(15, 25);
+    QTest::newRow("A4, batch place") << QPageSize::A4 << 0.0 << QPointF(15, 25);
+    QTest::newRow("A4, corner") << QPageSize::A4 << 0.0 << QPointF(0, 0);
+    QTest::newRow("A4 with margins, corner") << QPageSize::A4 << 20.0 << QPointF(0, 0);
+    QTest::newRow("A3, corner") << QPageSize::A3 << 0.0 << QPointF(0, 0);
+    QTest::newRow("A3 with margins, batch place") << QPageSize::A3 << 20.0 << QPointF(15, 25);
+    QTest::newRow("Legal, corner") << QPageSize::Legal << 0.0 << QPointF(0, 0);
 }
 
 void TestPageCapture::captureLeavesOutWhatLiesBeyondThePage()
@@ -242,6 +245,7 @@ void TestPageCapture::captureLeavesOutWhatLiesBeyondThePage()
     // page x 792, left of the list, whose rows do not reach the page at all, not even outside the
     // visible area.
     QFETCH(QPageSize::PageSizeId, paper);
+    QFETCH(qreal, margin);
     QFETCH(QPointF, at);
     const QString path = m_dir.filePath(QStringLiteral("cut.pdf"));
     QFile::remove(path);
@@ -249,11 +253,13 @@ void TestPageCapture::captureLeavesOutWhatLiesBeyondThePage()
     child<QAbstractButton>(m_window.get(), "DisclosureTriangle1")->click();
     {
         QPdfWriter writer(path);
-        writer.setPageLayout(QPageLayout(QPageSize(paper), QPageLayout::Landscape, QMarginsF()));
+        writer.setPageLayout(
+            QPageLayout(QPageSize(paper), QPageLayout::Landscape, QMarginsF(margin, margin, margin, margin)));
         QPainter painter;
         QVERIFY(PageSetup::begin(painter, &writer));
+        // From the printable area's corner, the Letter paper ends 792 - margin to the right.
         const QRectF page = PageSetup::cardPageRect(writer);
-        QCOMPARE(page, QRectF(0, 0, 792, 612) & PageSetup::pageRect(writer));
+        QCOMPARE(page, QRectF(-margin, -margin, 792, 612) & PageSetup::pageRect(writer));
         const WindowCapture capture(m_window->centralWidget(), child(m_window.get(), "DisclosureTriangle1"));
         capture.draw(painter, at, page);
     }
@@ -268,6 +274,13 @@ void TestPageCapture::captureLeavesOutWhatLiesBeyondThePage()
     QVERIFY(!words.contains(QStringLiteral("Loaded")));
     for (const PdfReader::Word& word : pdf.words(0))
         QVERIFY2(word.box.right() <= 792, qPrintable(word.text));
+    // Nor is anything drawn there: the status row's field, which begins at window x 714, ends at
+    // paper x 792 (a pixel of anti-aliasing allowed).
+    PdfReader rendered(path);
+    const QRectF ink = rendered.landscapeInk(0);
+    QVERIFY2(!ink.isEmpty(), qPrintable(rendered.error()));
+    QVERIFY2(ink.right() <= 793, qPrintable(QString::number(ink.right())));
+    QVERIFY2(ink.right() >= 780, qPrintable(QString::number(ink.right())));
 }
 
 void TestPageCapture::captureClipsEachControlToItsRectangle()

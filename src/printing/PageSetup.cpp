@@ -48,7 +48,9 @@ QRectF PageSetup::pageRect(const QPagedPaintDevice& device)
 
 QRectF PageSetup::cardPageRect(const QPagedPaintDevice& device)
 {
-    return pageRect(device) & letterLandscape();
+    // The Letter paper's edges measured on this paper, from the corner of the printable area.
+    const QPointF origin = device.pageLayout().paintRect(QPageLayout::Point).topLeft();
+    return pageRect(device) & letterLandscape().translated(-origin);
 }
 
 QString PageSetup::destination(const QPrinter& printer)

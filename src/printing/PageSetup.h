@@ -37,7 +37,8 @@ public:
     // The area a painter set up by begin() can draw on, in points from its origin: a printer's
     // printable area, or the whole paper of a PDF writer.
     static QRectF pageRect(const QPagedPaintDevice& device);
-    // Where a card page draws: the page, but no more than US Letter landscape shows.
+    // Where a card page draws: the page, but no more than US Letter landscape shows: nothing
+    // right of x 792 or below y 612 of the paper, whatever the paper and its margins.
     static QRectF cardPageRect(const QPagedPaintDevice& device);
 
     // Where a printer's jobs go, for messages: the printer "name", or the file "path".
