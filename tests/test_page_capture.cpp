@@ -16,6 +16,39 @@
 
 #include <memory>
 
+namespace {
+
+// Draws what widget styles draw translucent: a faint line on a white field (a field's inner
+// shadow), a half-transparent fill, a gradient with translucent stops and a picture with an alpha
+// channel, over an opaque background and an opaque panel.
+class TranslucentWidget : public QWidget
+{
+public:
+    TranslucentWidget() { resize(200, 100); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(200, 220, 240));
+        painter.fillRect(QRect(10, 10, 80, 40), Qt::white);
+        painter.setPen(QColor(0, 0, 0, 18));
+        painter.drawLine(QPointF(12, 12.5), QPointF(88, 12.5));
+        painter.setPen(QColor(0, 0, 0, 100));
+        painter.drawText(QRect(12, 20, 76, 28), Qt::AlignCenter, QStringLiteral("Faint"));
+        painter.fillRect(QRect(100, 10, 80, 40), QColor(255, 0, 0, 128));
+        QLinearGradient gradient(0, 60, 0, 90);
+        gradient.setColorAt(0, QColor(0, 0, 255, 60));
+        gradient.setColorAt(1, QColor(0, 0, 255, 200));
+        painter.fillRect(QRect(10, 60, 80, 30), gradient);
+        QImage translucent(40, 20, QImage::Format_ARGB32_Premultiplied);
+        translucent.fill(QColor(0, 128, 0, 100));
+        painter.drawPixmap(120, 60, QPixmap::fromImage(translucent));
+    }
+};
+
+} // namespace
+
 // The page set-up every page output shares, and the capture of the main window onto a page.
 class TestPageCapture : public QObject
 {
@@ -34,6 +67,8 @@ private slots:
     void captureLeavesOutWhatLiesBeyondThePage_data();
     void captureLeavesOutWhatLiesBeyondThePage();
     void captureClipsEachControlToItsRectangle();
+    void paperGetsNothingTranslucent_data();
+    void paperGetsNothingTranslucent();
     void cardPictureFollowsThePixelRatio_data();
     void cardPictureFollowsThePixelRatio();
 
@@ -290,6 +325,53 @@ void TestPageCapture::captureClipsEachControlToItsRectangle()
     title->setText(QString(27, u'W'));
     const QImage image = captured(QPointF(0, 0), m_window->centralWidget()->size());
     QCOMPARE(image, directRender());
+}
+
+void TestPageCapture::paperGetsNothingTranslucent_data()
+{
+    QTest::addColumn<QPoint>("point");
+    QTest::newRow("background") << QPoint(5, 5);
+    QTest::newRow("white panel") << QPoint(50, 40);
+    QTest::newRow("faint line on the panel") << QPoint(50, 12);
+    QTest::newRow("half red on the background") << QPoint(140, 30);
+    QTest::newRow("gradient, top") << QPoint(50, 62);
+    QTest::newRow("gradient, bottom") << QPoint(50, 87);
+    QTest::newRow("translucent picture") << QPoint(140, 70);
+}
+
+void TestPageCapture::paperGetsNothingTranslucent()
+{
+    // Print filters turn a page with any transparency into one picture of the whole page. On
+    // paper the capture draws every translucent thing as the opaque colour it gives over what
+    // lies beneath, so the page holds no transparency and looks as the screen does.
+    QFETCH(QPoint, point);
+    TranslucentWidget widget;
+    QWidget hidden(&widget);
+    hidden.hide();
+    const QString path = m_dir.filePath(QStringLiteral("translucent.pdf"));
+    QFile::remove(path);
+    {
+        QPdfWriter writer(path);
+        PageSetup::prepareLetterLandscape(writer);
+        QPainter painter;
+        QVERIFY(PageSetup::begin(painter, &writer));
+        WindowCapture(&widget, &hidden).draw(painter, QPointF(0, 0), PageSetup::pageRect(writer));
+    }
+    PdfReader pdf(path);
+    QCOMPARE(pdf.softMasks(), 0);
+    QCOMPARE(pdf.translucentStates(), 0);
+    QVERIFY(pdf.allWords().contains(QStringLiteral("Faint")));
+
+    const QImage page = pdf.pageImage(0, 72);
+    QVERIFY2(!page.isNull(), qPrintable(pdf.error()));
+    const QImage screen = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QColor onPaper = page.pixelColor(point);
+    const QColor onScreen = screen.pixelColor(point);
+    const int difference =
+        std::max({qAbs(onPaper.red() - onScreen.red()), qAbs(onPaper.green() - onScreen.green()),
+                  qAbs(onPaper.blue() - onScreen.blue())});
+    QVERIFY2(difference <= 3,
+             qPrintable(QStringLiteral("%1 on paper, %2 on screen").arg(onPaper.name(), onScreen.name())));
 }
 
 void TestPageCapture::cardPictureFollowsThePixelRatio_data()

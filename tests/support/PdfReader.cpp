@@ -175,40 +175,77 @@ QSizeF PdfReader::shownSize(const QSize& pixels) const
     return {};
 }
 
-int PdfReader::softMasks()
+QByteArray PdfReader::unpacked()
 {
     // qpdf's QDF form writes every object uncompressed and outside object streams; exit code 3
     // means it read the file with warnings.
-    QByteArray unpacked;
+    QByteArray output;
     if (!run(QStringLiteral("qpdf"),
              {QStringLiteral("--qdf"), QStringLiteral("--object-streams=disable"), m_path,
               QStringLiteral("-")},
-             &unpacked, {0, 3}))
+             &output, {0, 3}))
+        return {};
+    return output;
+}
+
+int PdfReader::softMasks()
+{
+    const QByteArray file = unpacked();
+    if (file.isEmpty())
         return -1;
     // "/SMask 12 0 R" (an image's alpha) or "/SMask <<" (a graphics state's mask); "/SMask /None"
     // is no mask.
     static const QRegularExpression mask(QStringLiteral("/SMask\\s*(\\d+\\s+\\d+\\s+R|<<)"));
     int count = 0;
-    for (auto it = mask.globalMatch(QString::fromLatin1(unpacked)); it.hasNext(); it.next())
+    for (auto it = mask.globalMatch(QString::fromLatin1(file)); it.hasNext(); it.next())
         ++count;
     return count;
 }
 
-QImage PdfReader::landscapeImage(int page, int dpi)
+int PdfReader::translucentStates()
+{
+    const QByteArray file = unpacked();
+    if (file.isEmpty())
+        return -1;
+    // "/ca 0.5" (fills) or "/CA 0.5" (strokes) in a graphics state.
+    static const QRegularExpression alpha(QStringLiteral("/(ca|CA)\\s+([0-9.]+)"));
+    int count = 0;
+    for (auto it = alpha.globalMatch(QString::fromLatin1(file)); it.hasNext();) {
+        if (it.next().captured(2).toDouble() < 1)
+            ++count;
+    }
+    return count;
+}
+
+QImage PdfReader::render(int page, int dpi, bool grey)
 {
     // pdftoppm writes the picture to its standard output when given no file name.
-    QByteArray pgm;
+    QByteArray picture;
     const QString number = QString::number(page + 1);
-    if (!run(QStringLiteral("pdftoppm"),
-             {QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
-              number, QStringLiteral("-l"), number, QStringLiteral("-singlefile"), m_path},
-             &pgm))
+    QStringList arguments{QStringLiteral("-r"),          QString::number(dpi),
+                          QStringLiteral("-f"),          number,
+                          QStringLiteral("-l"),          number,
+                          QStringLiteral("-singlefile"), m_path};
+    if (grey)
+        arguments.prepend(QStringLiteral("-gray"));
+    if (!run(QStringLiteral("pdftoppm"), arguments, &picture))
         return {};
-    QImage image = QImage::fromData(pgm, "PGM");
-    if (image.isNull()) {
+    const QImage image = QImage::fromData(picture, grey ? "PGM" : "PPM");
+    if (image.isNull())
         m_error = QStringLiteral("pdftoppm gave no picture of page %1 of %2").arg(number, m_path);
+    return image;
+}
+
+QImage PdfReader::pageImage(int page, int dpi)
+{
+    return render(page, dpi, false).convertToFormat(QImage::Format_RGB32);
+}
+
+QImage PdfReader::landscapeImage(int page, int dpi)
+{
+    QImage image = render(page, dpi, true);
+    if (image.isNull())
         return {};
-    }
     if (image.height() > image.width())
         image = image.transformed(QTransform().rotate(90));
     return image.convertToFormat(QImage::Format_Grayscale8);

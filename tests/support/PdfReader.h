@@ -64,6 +64,12 @@ public:
     // graphics state's mask), counted after qpdf has unpacked compressed objects and object
     // streams; -1, with error(), when qpdf cannot read the file.
     int softMasks();
+    // How many graphics states draw translucent (an /ca or /CA below 1); -1 as above.
+    int translucentStates();
+
+    // A page as pdftoppm renders it in colour at `dpi`, as it stands; a null image, with error(),
+    // on failure.
+    QImage pageImage(int page, int dpi = 72);
 
     // A page as pdftoppm renders it (its rotation applied) at `dpi` in grey, turned a quarter
     // clockwise when it stands upright: CUPS lays a landscape job onto portrait paper a quarter turn
@@ -76,6 +82,9 @@ public:
     QStringList wordsRightOf(int page, double x) const;
 
 private:
+    // The file as qpdf writes it with every object unpacked; empty, with error(), on failure.
+    QByteArray unpacked();
+    QImage render(int page, int dpi, bool grey);
     bool run(const QString& program, const QStringList& arguments, QByteArray* output,
              const QList<int>& goodExitCodes = {0});
 
