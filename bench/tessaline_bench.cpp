@@ -196,6 +196,16 @@ void benchPdf(BenchPlatform& platform)
            QStringLiteral("%1 KB/page (%2 KB in all)")
                .arg(number(bytesPerPage / 1024, 2), number(ours.bytes / 1024.0, 0)),
            QStringLiteral("<= 2.5 KB/page"), bytesPerPage <= 2.5 * 1024);
+    // What one more page costs, and what is written once (the picture at two pixels a point, the
+    // fonts): from a 100-card export against the 1,000-card one.
+    const PdfRun hundred = savePdf(platform, *window, 100);
+    const double perPage = double(ours.bytes - hundred.bytes) / (ours.pages - hundred.pages);
+    const double once = hundred.bytes - perPage * hundred.pages;
+    report(QStringLiteral("PDF batch"), QStringLiteral("\"Save PDF\" of 100 cards: the file in all"),
+           QStringLiteral("%1 KB: %2 KB once, then %3 KB a page")
+               .arg(number(hundred.bytes / 1024.0, 0), number(once / 1024, 0), number(perPage / 1024, 2)),
+           QStringLiteral("<= 550 KB, <= 2.5 KB a page"),
+           hundred.pages == 100 && hundred.bytes <= 550 * 1024 && perPage <= 2.5 * 1024);
 
     const PdfRun raster = rasterPdf(*window, cards);
     const double rasterPagesPerSecond = raster.pages / raster.seconds;
