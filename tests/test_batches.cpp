@@ -1,5 +1,7 @@
+#include "app/MenuBar1.h"
 #include "app/Window1.h"
 #include "card/CardPicture.h"
+#include "platform/QtPlatform.h"
 #include "support/CardLayout.h"
 #include "support/CardWindow.h"
 #include "support/PdfReader.h"
@@ -10,6 +12,11 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -18,6 +25,7 @@
 #include <memory>
 #include <optional>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using namespace CardWindow;
 
@@ -76,6 +84,153 @@ private:
     bool m_set = false;
 };
 
+// A count no one waits for: at a few milliseconds a card it runs for thousands of years.
+const QString kHugeCount = QStringLiteral("1000000000000");
+constexpr qint64 kHuge = 1000000000000LL;
+
+// Files this process holds open inside `folder`, a temporary file without a name included (Linux
+// shows one as "#inode (deleted)").
+QStringList openFilesIn(const QString& folder)
+{
+    const QString prefix = QFileInfo(folder).canonicalFilePath() + QLatin1Char('/');
+    QStringList open;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        char target[4096];
+        const ssize_t length =
+            readlink(QFile::encodeName(fds.filePath(fd)).constData(), target, sizeof target);
+        const QString path = length > 0 ? QFile::decodeName(QByteArray(target, int(length))) : QString();
+        if (path.startsWith(prefix))
+            open << path;
+    }
+    return open;
+}
+
+// The real dialogs (messages, the close question, the progress), with the Desktop folder and a
+// default printer that writes a PDF file set by the test. Installed for its lifetime in place of
+// the scripted platform, which comes back afterwards.
+class RealDialogs final : public Platform
+{
+public:
+    RealDialogs(Platform* restore, const QString& desktop, const QString& printerFile)
+        : m_restore(restore)
+        , m_desktop(desktop)
+        , m_printerFile(printerFile)
+    {
+        Platform::install(this);
+    }
+    ~RealDialogs() override { Platform::install(m_restore); }
+
+    void showMessage(QWidget* parent, const QString& text) override { m_real.showMessage(parent, text); }
+    CloseChoice askSaveBeforeClosing(QWidget* parent, const QString& text,
+                                     const QString& explanation) override
+    {
+        return m_real.askSaveBeforeClosing(parent, text, explanation);
+    }
+    QString chooseFileToOpen(QWidget* parent, const OpenRequest& request) override
+    {
+        return m_real.chooseFileToOpen(parent, request);
+    }
+    QString chooseFileToSave(QWidget* parent, const SaveRequest& request) override
+    {
+        return m_real.chooseFileToSave(parent, request);
+    }
+    bool runPrintDialog(QWidget* parent, QPrinter& printer) override
+    {
+        return m_real.runPrintDialog(parent, printer);
+    }
+    QString defaultPrinterName() override { return QStringLiteral("Office"); }
+    PrinterState printerState(const QString&) override { return PrinterState::Ready; }
+    bool useDefaultPrinter(QPrinter& printer) override
+    {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(m_printerFile);
+        return true;
+    }
+    std::unique_ptr<Progress> startProgress(QWidget* parent, const QString& label, qint64 total) override
+    {
+        return m_real.startProgress(parent, label, total);
+    }
+    QString desktopFolder() override { return m_desktop; }
+    QString documentsFolder() override { return m_real.documentsFolder(); }
+    bool openWebAddress(const QUrl&) override { return false; }
+
+private:
+    Platform* m_restore;
+    QString m_desktop;
+    QString m_printerFile;
+    QtPlatform m_real;
+};
+
+// Hands each modal widget that comes up to `answer`, once, from a timer, for as long as it lives.
+class EveryModal
+{
+public:
+    explicit EveryModal(std::function<void(QWidget*)> answer)
+        : m_answer(std::move(answer))
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible() || m_seen.contains(modal))
+                return;
+            m_seen << modal;
+            // Answered from the event loop rather than from the timer, which does not fire again
+            // while its own slot runs: an answer that opens the next modal must not shut this out.
+            QMetaObject::invokeMethod(
+                &m_timer,
+                [this, modal = QPointer<QWidget>(modal)] {
+                    if (modal)
+                        m_answer(modal);
+                },
+                Qt::QueuedConnection);
+        });
+        m_timer.start();
+    }
+
+private:
+    std::function<void(QWidget*)> m_answer;
+    QTimer m_timer;
+    QList<QPointer<QWidget>> m_seen;
+};
+
+// A file system of `size` (mount's notation) mounted on a folder while it lives.
+class SmallFileSystem
+{
+public:
+    SmallFileSystem(const QString& folder, const QString& size)
+        : m_folder(folder)
+    {
+        if (geteuid() != 0) {
+            m_why = QStringLiteral("mounting a small file system needs root");
+            return;
+        }
+        QProcess mount;
+        mount.start(QStringLiteral("mount"),
+                    {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                     QStringLiteral("size=") + size, QStringLiteral("tmpfs"), folder});
+        if (!mount.waitForFinished(10000) || mount.exitStatus() != QProcess::NormalExit ||
+            mount.exitCode() != 0) {
+            m_why = QStringLiteral("cannot mount a tmpfs here: ") +
+                    QString::fromLocal8Bit(mount.readAllStandardError()).trimmed() + mount.errorString();
+            return;
+        }
+        m_mounted = true;
+    }
+    ~SmallFileSystem()
+    {
+        if (m_mounted)
+            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), m_folder});
+    }
+    bool mounted() const { return m_mounted; }
+    QString why() const { return m_why; }
+
+private:
+    QString m_folder;
+    bool m_mounted = false;
+    QString m_why;
+};
+
 } // namespace
 
 // "Print" and "Save PDF": batches of freshly dealt cards.
@@ -106,6 +261,13 @@ private slots:
     void earlierExportSurvives();
     void pdfNeedsADesktopFolder_data();
     void pdfNeedsADesktopFolder();
+
+    // Batches too long to wait for stay in the user's hands.
+    void hugeBatchStopsFromItsProgress_data();
+    void hugeBatchStopsFromItsProgress();
+    void closeDuringABatch_data();
+    void closeDuringABatch();
+    void fullDiskEndsThePdfBatch();
 
 private:
     void click(const char* name) { QTest::mouseClick(child(m_window.get(), name), Qt::LeftButton); }
@@ -428,7 +590,8 @@ void TestBatches::earlierExportSurvives_data()
     QTest::addColumn<int>("deals");
     QTest::newRow("count refused") << QStringLiteral("refused") << 0;
     QTest::newRow("cancelled after 2 of 5") << QStringLiteral("cancelled") << 2;
-    QTest::newRow("disk full while writing") << QStringLiteral("full") << 5;
+    // The batch stops at the first card that could not be written.
+    QTest::newRow("disk full while writing") << QStringLiteral("full") << 1;
 }
 
 void TestBatches::earlierExportSurvives()
@@ -520,6 +683,203 @@ void TestBatches::pdfNeedsADesktopFolder()
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), earlier);
     }
+}
+
+void TestBatches::hugeBatchStopsFromItsProgress_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("how");
+    for (const char* button : {"PushButton7", "PushButton8"}) {
+        for (const char* how : {"cancel", "close"})
+            QTest::addRow("%s, %s", button, how) << QString::fromLatin1(button) << QString::fromLatin1(how);
+    }
+}
+
+void TestBatches::hugeBatchStopsFromItsProgress()
+{
+    // With the real dialogs: the progress shows soon whatever the count, and its Cancel, or a
+    // request to close the window (which then asks its usual question), ends the batch with
+    // nothing left behind.
+    QFETCH(QString, button);
+    QFETCH(QString, how);
+    const bool pdf = button == QLatin1String("PushButton8");
+    fill(*m_window, 30);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    write(exportPath(), kEarlierExport);
+    m_window->setBatchCountText(kHugeCount);
+    const RealDialogs real(m_platform.get(), m_platform->desktop, m_platform->defaultPrinterFile);
+    const DealRecorder recorder(*m_window);
+
+    QElapsedTimer clock;
+    qint64 shownAfter = -1;
+    QStringList questions;
+    QStringList openWhileAsked = {QStringLiteral("not asked")};
+    const EveryModal answerer([&](QWidget* modal) {
+        if (auto* progress = qobject_cast<QProgressDialog*>(modal)) {
+            shownAfter = clock.elapsed();
+            if (how == QLatin1String("close"))
+                m_window->close();
+            else if (auto* cancel = progress->findChild<QPushButton*>())
+                cancel->click();
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            questions << box->text();
+            openWhileAsked = openFilesIn(m_platform->desktop);
+            for (QAbstractButton* b : box->buttons()) {
+                if (box->buttonRole(b) == QMessageBox::DestructiveRole)
+                    b->click();
+            }
+        }
+    });
+    // Should neither stop it, the batch still ends here, and the test fails rather than hang.
+    bool stoppedByTheTest = false;
+    QTimer::singleShot(20000, m_window.get(), [&] {
+        for (auto* progress : m_window->findChildren<QProgressDialog*>()) {
+            stoppedByTheTest = true;
+            progress->cancel();
+        }
+    });
+    clock.start();
+    click(button.toLatin1().constData());
+    const qint64 endedAfter = clock.elapsed();
+    QVERIFY(!stoppedByTheTest);
+    qInfo("progress shown %lld ms into the batch; the batch ended after %lld ms and %d cards", shownAfter,
+          endedAfter, recorder.deals());
+    QVERIFY2(shownAfter >= 0, "no progress dialog came up");
+    QVERIFY2(shownAfter < 5000, qPrintable(QStringLiteral("shown after %1 ms").arg(shownAfter)));
+    QVERIFY(recorder.deals() >= 1);
+
+    if (how == QLatin1String("close")) {
+        // The window waited for the batch to unwind, then closed as usual.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->isVisible(), 5000);
+        QCOMPARE(questions,
+                 QStringList{QStringLiteral("Do you want to save changes to this document before closing?")});
+        QCOMPARE(openWhileAsked, QStringList());
+    } else {
+        QVERIFY(m_window->isVisible());
+        QCOMPARE(questions, QStringList());
+    }
+    QCOMPARE(contents(exportPath()), kEarlierExport);
+    QCOMPARE(QDir(m_platform->desktop).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("Tessaline_PDF_Export.pdf")});
+    QCOMPARE(openFilesIn(m_platform->desktop), QStringList());
+    if (!pdf) {
+        // Every card dealt went out whole as a job of its own; the field shows the cards left.
+        QCOMPARE(m_window->batchCountText(), QString::number(kHuge - recorder.deals()));
+        const PdfReader job(m_platform->defaultPrinterFile);
+        QVERIFY2(job.ok(), qPrintable(job.error()));
+        QCOMPARE(job.pageCount(), 1);
+    }
+}
+
+void TestBatches::closeDuringABatch_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closes");
+    using Choice = Platform::CloseChoice;
+    const auto row = [](const char* name, const char* button, const char* how, Choice answer, bool closes) {
+        QTest::newRow(name) << QString::fromLatin1(button) << QString::fromLatin1(how) << int(answer)
+                            << closes;
+    };
+    row("Save PDF, close, don't save", "PushButton8", "close", Choice::DontSave, true);
+    row("Save PDF, close, cancel", "PushButton8", "close", Choice::Cancel, false);
+    row("Save PDF, quit, don't save", "PushButton8", "quit", Choice::DontSave, true);
+    row("Print, close, don't save", "PushButton7", "close", Choice::DontSave, true);
+    row("Print, quit, cancel", "PushButton7", "quit", Choice::Cancel, false);
+}
+
+void TestBatches::closeDuringABatch()
+{
+    // A close, or Quit, that comes in while a batch runs inside the window's handler stops the
+    // batch before its next card; the window is not closed under it, but once the batch is over
+    // it goes on closing the usual way, through its question.
+    QFETCH(QString, button);
+    QFETCH(QString, how);
+    QFETCH(int, answer);
+    QFETCH(bool, closes);
+    fill(*m_window, 30);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    write(exportPath(), kEarlierExport);
+    m_window->setBatchCountText(kHugeCount);
+    m_platform->answerCloseQuestion(Platform::CloseChoice(answer));
+    // Should the close not stop it, the batch still ends here rather than run for ever.
+    m_platform->cancelProgressAt(20);
+    const DealRecorder recorder(*m_window);
+    // Fires at the first chance the batch gives events, after its first card.
+    QTimer::singleShot(0, m_window.get(), [&] {
+        if (how == QLatin1String("quit"))
+            MenuBar1::instance().item(QStringLiteral("FileQuit"))->trigger();
+        else
+            m_window->close();
+    });
+    click(button.toLatin1().constData());
+    QCOMPARE(recorder.deals(), 1);
+    QVERIFY(m_window->isVisible());
+    QCOMPARE(m_platform->takeDialogs().size(), 0);
+
+    QList<ScriptedPlatform::Asked> asked;
+    QTRY_VERIFY_WITH_TIMEOUT((asked += m_platform->takeDialogs(), !asked.isEmpty()), 5000);
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.constFirst().kind, ScriptedPlatform::Kind::CloseQuestion);
+    QCOMPARE(m_window->isVisible(), !closes);
+    QCOMPARE(recorder.deals(), 1);
+    QCOMPARE(m_platform->progress().size(), 1);
+    QVERIFY(!m_platform->progress().constFirst()->open);
+    QCOMPARE(m_platform->takeMessages(), QStringList());
+    QCOMPARE(contents(exportPath()), kEarlierExport);
+    QCOMPARE(QDir(m_platform->desktop).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("Tessaline_PDF_Export.pdf")});
+    QCOMPARE(openFilesIn(m_platform->desktop), QStringList());
+    if (button == QLatin1String("PushButton7"))
+        QCOMPARE(m_window->batchCountText(), QString::number(kHuge - 1));
+}
+
+void TestBatches::fullDiskEndsThePdfBatch()
+{
+    // The export fills a small file system: the batch stops at the card that failed, says so
+    // once, and the earlier export stays; the half-written file is gone before the message.
+    const SmallFileSystem disk(m_platform->desktop, QStringLiteral("200k"));
+    if (!disk.mounted())
+        QSKIP(qPrintable(disk.why()));
+    write(exportPath(), kEarlierExport);
+    fill(*m_window, 30);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->setBatchCountText(QStringLiteral("1000"));
+    const RealDialogs real(m_platform.get(), m_platform->desktop, m_platform->defaultPrinterFile);
+    const DealRecorder recorder(*m_window);
+    const qint64 freeBefore = QStorageInfo(m_platform->desktop).bytesAvailable();
+
+    QStringList messages;
+    QStringList openWhileShown = {QStringLiteral("no message")};
+    qint64 freeWhileShown = -1;
+    const EveryModal answerer([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box)
+            return;
+        messages << box->text();
+        openWhileShown = openFilesIn(m_platform->desktop);
+        freeWhileShown = QStorageInfo(m_platform->desktop).bytesAvailable();
+        box->buttons().constFirst()->click();
+    });
+    click("PushButton8");
+    qInfo("the disk was full after %d cards", recorder.deals());
+    QCOMPARE(messages.size(), 1);
+    const QString start = QStringLiteral("The cards could not be saved as \"%1\": ")
+                              .arg(QDir::toNativeSeparators(exportPath()));
+    QVERIFY2(messages.constFirst().startsWith(start), qPrintable(messages.constFirst()));
+    QVERIFY2(messages.constFirst().contains(QStringLiteral("No space left on device")),
+             qPrintable(messages.constFirst()));
+    QVERIFY(recorder.deals() >= 1);
+    QVERIFY2(recorder.deals() < 1000, qPrintable(QString::number(recorder.deals())));
+    QCOMPARE(openWhileShown, QStringList());
+    QCOMPARE(freeWhileShown, freeBefore);
+    QCOMPARE(contents(exportPath()), kEarlierExport);
+    QCOMPARE(QDir(m_platform->desktop).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("Tessaline_PDF_Export.pdf")});
 }
 
 QTEST_MAIN(TestBatches)

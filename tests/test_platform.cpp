@@ -36,6 +36,8 @@ private slots:
     void quickCommandShowsNoProgress();
     void slowCommandShowsProgressWithCancel();
     void hugeTotalsAreScaled();
+    void progressShowsByTimeWhateverTheCount_data();
+    void progressShowsByTimeWhateverTheCount();
 };
 
 void TestPlatform::initTestCase()
@@ -175,6 +177,61 @@ void TestPlatform::hugeTotalsAreScaled()
     QVERIFY(dialog);
     QCOMPARE(dialog->labelText(), QStringLiteral("5000000000 of 10000000000"));
     QCOMPARE(dialog->value() * 2, dialog->maximum());
+}
+
+void TestPlatform::progressShowsByTimeWhateverTheCount_data()
+{
+    QTest::addColumn<qint64>("total");
+    QTest::addColumn<qint64>("stride"); // steps done per call
+    QTest::newRow("a trillion steps") << qint64(1000000000000LL) << qint64(1);
+    QTest::newRow("a million steps") << qint64(1000000) << qint64(1);
+    QTest::newRow("ten steps, the first one slow") << qint64(10) << qint64(0);
+}
+
+void TestPlatform::progressShowsByTimeWhateverTheCount()
+{
+    // However little the count moves, the dialog comes up after half a second and its Cancel
+    // works; until then the program's events (timers, painting, close requests) go on.
+    QFETCH(qint64, total);
+    QFETCH(qint64, stride);
+    QtPlatform platform;
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto progress = platform.startProgress(&window, QStringLiteral("Working: %1 of %2 done"), total);
+    QProgressDialog* dialog = progressDialog();
+    QVERIFY(dialog);
+    bool firedBeforeShown = false;
+    QTimer::singleShot(100, &window, [&] { firedBeforeShown = !dialog->isVisible(); });
+    QElapsedTimer clock;
+    clock.start();
+    qint64 done = 0;
+    qint64 calls = 0;
+    while (!dialog->isVisible() && clock.elapsed() < 5000) {
+        done = std::min(done + stride, total);
+        progress->setDone(done);
+        ++calls;
+    }
+    const qint64 shownAfter = clock.elapsed();
+    qInfo("shown after %lld ms and %lld calls, %.0f ns a call", shownAfter, calls,
+          double(clock.nsecsElapsed()) / double(calls));
+    QVERIFY2(dialog->isVisible(), "no progress after 5 s");
+    QVERIFY2(shownAfter >= 500, qPrintable(QStringLiteral("shown after %1 ms").arg(shownAfter)));
+    QVERIFY(firedBeforeShown);
+    QCOMPARE(QApplication::activeModalWidget(), dialog);
+    QCOMPARE(dialog->labelText(), QStringLiteral("Working: %1 of %2 done").arg(done).arg(total));
+    QVERIFY(!progress->cancelled());
+
+    auto* cancel = dialog->findChild<QPushButton*>();
+    QVERIFY(cancel);
+    cancel->click();
+    QVERIFY(progress->cancelled());
+    // A command that goes on for a while after Cancel does not bring the dialog back.
+    clock.restart();
+    while (clock.elapsed() < 200)
+        progress->setDone(done);
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(progress->cancelled());
 }
 
 QTEST_MAIN(TestPlatform)

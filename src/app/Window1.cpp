@@ -373,6 +373,14 @@ bool Window1::CancelClose()
 
 void Window1::closeEvent(QCloseEvent* event)
 {
+    if (m_runningBatch) {
+        // The batch runs inside one of this window's handlers, which must not find the window
+        // gone: stop the batch, and close once it has unwound.
+        m_runningBatch->cancel();
+        m_closeAfterBatch = true;
+        event->ignore();
+        return;
+    }
     if (CancelClose()) {
         event->ignore();
         return;
@@ -559,12 +567,27 @@ void Window1::PushButton4_Action()
 
 void Window1::PushButton7_Action()
 {
-    cardBatch().toPrinter(m_questions->count());
+    runBatch(&CardBatch::toPrinter);
 }
 
 void Window1::PushButton8_Action()
 {
-    cardBatch().toPdf(m_questions->count());
+    runBatch(&CardBatch::toPdf);
+}
+
+void Window1::runBatch(void (CardBatch::*command)(qint64 entryCount))
+{
+    if (m_runningBatch)
+        return;
+    CardBatch batch = cardBatch();
+    m_runningBatch = &batch;
+    (batch.*command)(m_questions->count());
+    m_runningBatch = nullptr;
+    if (m_closeAfterBatch) {
+        // Closed the usual way, question included, once this handler has returned.
+        m_closeAfterBatch = false;
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    }
 }
 
 WindowCapture Window1::capture() const

@@ -115,6 +115,10 @@ protected:
 private:
     // Creates the entry window if it is not open, without showing it.
     editwindow* openEntryWindow();
+    // Runs a batch from its button's handler. The batch lets events through while it runs: a
+    // request to close the window meanwhile stops it, and the window goes on closing once the
+    // batch is over.
+    void runBatch(void (CardBatch::*command)(qint64 entryCount));
     // The capture of this window's content, and a batch of cards dealt onto it.
     WindowCapture capture() const;
     CardBatch cardBatch();
@@ -129,6 +133,8 @@ private:
     RandomSourceFactory m_randomSourceFactory;
     QPointer<editwindow> m_entryWindow;
     bool m_centred = false;
+    CardBatch* m_runningBatch = nullptr; // the batch running inside a handler, if any
+    bool m_closeAfterBatch = false;      // a close was asked for while it ran
 
     QWidget* m_content = nullptr;                      // central widget with the fixed content size
     CardCanvas* Canvas1 = nullptr;                     // the card picture with the cells over it

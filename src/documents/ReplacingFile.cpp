@@ -55,7 +55,10 @@ bool ReplacingFile::open()
         m_file = std::make_unique<QSaveFile>(m_path);
     else
         m_file = std::make_unique<QFile>(m_path);
-    if (!m_file->open(QIODevice::WriteOnly)) {
+    // Unbuffered, so that every write reaches the system at once: a write that falls short is
+    // then retried by CheckedOutput and fails with the system's reason (a full disk, say), where
+    // a failed flush of Qt's buffer would only say "Unknown error".
+    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         m_error = m_file->errorString();
         m_file.reset();
         return false;
@@ -69,6 +72,11 @@ QString ReplacingFile::errorString() const
     if (!m_error.isEmpty() || !m_file)
         return m_error;
     return m_output && m_output->failed() ? m_output->errorString() : m_file->errorString();
+}
+
+bool ReplacingFile::failed() const
+{
+    return m_output && m_output->failed();
 }
 
 QIODevice& ReplacingFile::device()
@@ -111,4 +119,9 @@ void ReplacingFile::cancel()
         static_cast<QSaveFile*>(m_file.get())->cancelWriting();
     else
         m_file->close();
+    // The temporary file goes with its device, so that what it took on the disk is free again at
+    // once, not only when this object goes. Later writes fail on the closed output.
+    m_error = errorString();
+    m_output->close();
+    m_file.reset();
 }

@@ -29,9 +29,11 @@ public:
     QIODevice& device();
     // Puts the file in place; false, with errorString(), when anything failed to be written.
     bool commit();
-    // Drops what was written; the target stays as it was.
+    // Drops what was written, and the temporary file with it; the target stays as it was.
     void cancel();
 
+    // True once a write has failed: whatever follows, the file can no longer be completed.
+    bool failed() const;
     QString errorString() const;
 
 private:

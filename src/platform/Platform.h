@@ -31,13 +31,15 @@ public:
         QString suggestedName; // file name offered in the name field
     };
 
-    // The progress of a long command: shown once the command has run for about a second, with a
-    // Cancel button. Destroying it closes it.
+    // The progress of a long command: shown once the command has run for about half a second,
+    // however many steps it has, with a Cancel button. Destroying it closes it.
     class Progress
     {
     public:
         virtual ~Progress();
-        // Steps done so far, of the total given when it started.
+        // Steps done so far, of the total given when it started. Cheap enough to call for every
+        // step. Now and then (at most every 50 ms or so) it lets the program handle its events,
+        // so the command's own window may be asked to close, or repaint, inside this call.
         virtual void setDone(qint64 done) = 0;
         // True once the user has asked to stop.
         virtual bool cancelled() = 0;

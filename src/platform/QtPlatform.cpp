@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -15,11 +16,15 @@
 #include <cups/cups.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
-// A window-modal progress dialog that shows itself once the command looks like taking more than
-// about a second. Counts beyond what the dialog's int range holds are scaled down.
+// A window-modal progress dialog driven by the clock rather than by the count: it shows once the
+// command has run for half a second, however many steps it has and however slowly they go, and
+// from then on its Cancel button works. A step's setDone() costs a look at the clock; only every
+// 50 ms does it update the dialog and let the program handle its events. Counts beyond what the
+// dialog's int range holds are scaled down.
 class DialogProgress final : public Platform::Progress
 {
 public:
@@ -31,27 +36,50 @@ public:
     {
         m_dialog.setWindowTitle(QApplication::applicationName());
         m_dialog.setWindowModality(Qt::WindowModal);
-        m_dialog.setMinimumDuration(1000);
+        // The dialog would show itself only when its value changes, which at a scaled-down count
+        // may take many minutes: it is shown from here instead.
+        m_dialog.setMinimumDuration(std::numeric_limits<int>::max());
         m_dialog.setAutoClose(false);
         m_dialog.setAutoReset(false);
         m_dialog.setValue(0);
+        m_clock.start();
     }
 
     void setDone(qint64 done) override
     {
-        m_dialog.setLabelText(m_label.arg(done).arg(m_total));
-        const int value = m_steps == m_total ? int(done) : int(double(done) / double(m_total) * m_steps);
-        m_dialog.setValue(std::clamp(value, 0, m_steps));
+        m_done = done;
+        if (m_sinceRefresh.isValid() && m_sinceRefresh.elapsed() < kRefreshEveryMs)
+            return;
+        m_sinceRefresh.start();
+        refresh();
     }
 
     bool cancelled() override { return m_dialog.wasCanceled(); }
 
 private:
     static constexpr qint64 kMaxSteps = 1000000;
+    static constexpr qint64 kShowAfterMs = 500;
+    static constexpr qint64 kRefreshEveryMs = 50;
+
+    void refresh()
+    {
+        m_dialog.setLabelText(m_label.arg(m_done).arg(m_total));
+        const int value = m_steps == m_total ? int(m_done) : int(double(m_done) / double(m_total) * m_steps);
+        if (!m_dialog.isVisible() && !m_dialog.wasCanceled() && m_clock.elapsed() >= kShowAfterMs)
+            m_dialog.show();
+        m_dialog.setValue(std::clamp(value, 0, m_steps));
+        // Until the dialog shows, the window is not blocked: its clicks and keys wait, while its
+        // painting, timers and close requests go on.
+        QCoreApplication::processEvents(m_dialog.isVisible() ? QEventLoop::AllEvents
+                                                             : QEventLoop::ExcludeUserInputEvents);
+    }
 
     QString m_label;
     qint64 m_total;
     int m_steps;
+    qint64 m_done = 0;
+    QElapsedTimer m_clock;
+    QElapsedTimer m_sinceRefresh;
     QProgressDialog m_dialog;
 };
 

@@ -66,7 +66,7 @@ void CardBatch::toPrinter(qint64 entryCount)
         platform.startProgress(m_parent, QStringLiteral("Printing cards: %1 of %2 done"), count);
     qint64 failed = 0;
     for (qint64 left = count - 1; left >= 0; --left) {
-        if (progress->cancelled())
+        if (m_cancelRequested || progress->cancelled())
             break;
         m_deal();
         m_countField->setText(NumberText::fromCount(left));
@@ -129,7 +129,7 @@ void CardBatch::toPdf(qint64 entryCount)
         m_parent, QStringLiteral("Saving cards to the PDF file: %1 of %2 done"), count);
     const QRectF paper = PageSetup::cardPageRect(writer);
     for (qint64 left = count - 1; left >= 0; --left) {
-        if (progress->cancelled()) {
+        if (m_cancelRequested || progress->cancelled()) {
             painter.end();
             file.cancel();
             return;
@@ -138,6 +138,15 @@ void CardBatch::toPdf(qint64 entryCount)
         m_capture.draw(painter, cardPosition(), paper);
         if (left > 0)
             writer.newPage();
+        // A device that failed (a full disk) takes nothing more: stop now rather than go on
+        // dealing cards into it. The temporary file goes before the message is shown.
+        if (file.failed()) {
+            const QString reason = file.errorString();
+            painter.end();
+            file.cancel();
+            failure(reason);
+            return;
+        }
         progress->setDone(count - left);
     }
     painter.end();

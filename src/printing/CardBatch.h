@@ -29,8 +29,13 @@ public:
     // "Print": one print job per card on the default printer, the count field counting down to 0.
     void toPrinter(qint64 entryCount);
     // "Save PDF": all cards into the export file, which replaces any earlier one only when the
-    // whole batch has been written.
+    // whole batch has been written. A write that fails ends the batch at once, with a message.
     void toPdf(qint64 entryCount);
+
+    // Asks the running batch to stop before its next card, as its progress's Cancel does. Called
+    // from inside the batch (its progress lets the window handle events), when the window is
+    // asked to close.
+    void cancel() { m_cancelRequested = true; }
 
 private:
     // The checks both batches share; the number of cards to make, or NoCount after a message.
@@ -40,4 +45,5 @@ private:
     WindowCapture m_capture;
     QLineEdit* m_countField;
     std::function<void()> m_deal;
+    bool m_cancelRequested = false;
 };

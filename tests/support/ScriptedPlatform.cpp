@@ -2,6 +2,7 @@
 
 #include "platform/QtPlatform.h"
 
+#include <QCoreApplication>
 #include <QPrinter>
 
 QString kindName(ScriptedPlatform::Kind kind)
@@ -237,6 +238,9 @@ public:
         m_shown->done = done;
         if (m_cancelAt > 0 && done >= m_cancelAt)
             m_shown->cancelled = true;
+        // As the real progress does now and then, let the program handle its events: timers a
+        // test set fire here, inside the command.
+        QCoreApplication::processEvents();
     }
     bool cancelled() override { return m_shown->cancelled; }
 

@@ -31,7 +31,8 @@ public:
         bool landscape = false; // print dialog: the setup it was shown for is landscape
     };
 
-    // One progress shown by a command.
+    // One progress shown by a command. Each step it is told of handles the events waiting, as
+    // the real one does every 50 ms or so.
     struct ProgressShown
     {
         QString label;
