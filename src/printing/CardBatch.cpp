@@ -62,7 +62,7 @@ void CardBatch::toPrinter(qint64 entryCount)
     if (!PageSetup::printerTakesJobs(printer, m_parent))
         return;
 
-    const std::unique_ptr<Platform::Progress> progress =
+    std::unique_ptr<Platform::Progress> progress =
         platform.startProgress(m_parent, QStringLiteral("Printing cards: %1 of %2 done"), count);
     qint64 failed = 0;
     for (qint64 left = count - 1; left >= 0; --left) {
@@ -82,6 +82,7 @@ void CardBatch::toPrinter(qint64 entryCount)
         }
         progress->setDone(count - left);
     }
+    progress.reset();
     if (failed > 0) {
         platform.showMessage(m_parent, QStringLiteral("%1 of the %2 cards could not be sent to %3.")
                                            .arg(NumberText::fromCount(failed), NumberText::fromCount(count),
@@ -125,7 +126,7 @@ void CardBatch::toPdf(qint64 entryCount)
         return;
     }
 
-    const std::unique_ptr<Platform::Progress> progress = platform.startProgress(
+    std::unique_ptr<Platform::Progress> progress = platform.startProgress(
         m_parent, QStringLiteral("Saving cards to the PDF file: %1 of %2 done"), count);
     const QRectF paper = PageSetup::cardPageRect(writer);
     for (qint64 left = count - 1; left >= 0; --left) {
@@ -144,12 +145,14 @@ void CardBatch::toPdf(qint64 entryCount)
             const QString reason = file.errorString();
             painter.end();
             file.cancel();
+            progress.reset(); // the message stands alone
             failure(reason);
             return;
         }
         progress->setDone(count - left);
     }
     painter.end();
+    progress.reset();
     if (!file.commit())
         failure(file.errorString());
 }
