@@ -4,37 +4,65 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-// Passes every write on to the file, counting any write that falls short as a failure.
+#include <algorithm>
+
+// Passes every write on to the file in blocks, counting any write that falls short as a failure.
+// The file itself is unbuffered (see open()); small writes, as a PDF writer makes them, are
+// gathered here so that each does not cost a call to the system.
 class ReplacingFile::CheckedOutput final : public QIODevice
 {
 public:
     explicit CheckedOutput(QFileDevice* file)
         : m_file(file)
     {
+        m_pending.reserve(kBlock);
         open(QIODevice::WriteOnly);
     }
 
     bool failed() const { return m_failed; }
 
+    // Writes what is gathered; false once anything failed.
+    bool writePending()
+    {
+        const bool ok = writeWhole(m_pending.constData(), m_pending.size());
+        m_pending.clear();
+        return ok;
+    }
+
 protected:
     qint64 writeData(const char* data, qint64 length) override
     {
-        qint64 done = 0;
-        while (done < length) {
-            const qint64 written = m_file->write(data + done, length - done);
-            if (written <= 0) {
-                m_failed = true;
-                setErrorString(m_file->errorString());
-                return -1;
-            }
-            done += written;
-        }
+        if (m_failed)
+            return -1;
+        // A block or more goes out as it is, after what was gathered before it.
+        if (length >= kBlock)
+            return writePending() && writeWhole(data, length) ? length : -1;
+        m_pending.append(data, length);
+        if (m_pending.size() >= kBlock && !writePending())
+            return -1;
         return length;
     }
     qint64 readData(char*, qint64) override { return -1; }
 
 private:
+    static constexpr qsizetype kBlock = 64 * 1024;
+
+    bool writeWhole(const char* data, qint64 length)
+    {
+        qint64 done = 0;
+        while (!m_failed && done < length) {
+            const qint64 written = m_file->write(data + done, length - done);
+            if (written <= 0) {
+                m_failed = true;
+                setErrorString(m_file->errorString());
+            }
+            done += std::max<qint64>(written, 0);
+        }
+        return !m_failed;
+    }
+
     QFileDevice* m_file;
+    QByteArray m_pending;
     bool m_failed = false;
 };
 
@@ -95,8 +123,8 @@ bool ReplacingFile::commit()
 {
     if (!m_file || m_done)
         return false;
-    // The last of the data may still wait in the file's buffer: a failure to write it shows here.
-    if (m_output->failed() || !m_file->flush())
+    // The last of the data still waits in the output's block: a failure to write it shows here.
+    if (!m_output->writePending() || !m_file->flush())
         return fail();
     if (m_replacing) {
         if (!static_cast<QSaveFile*>(m_file.get())->commit())
