@@ -5,6 +5,8 @@
 //
 //   make_card_picture OUTPUT.jpg [SCALE [QUALITY]]     (defaults: 1 pixel a point, quality 95)
 
+#include "card/CardGeometry.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
@@ -18,15 +20,23 @@
 
 namespace {
 
-constexpr int kWidth = 710;
-constexpr int kHeight = 511;
+constexpr int kWidth = CardGeometry::CanvasSize.width();
+constexpr int kHeight = CardGeometry::CanvasSize.height();
 double kScale = 1;
 
 // Label rectangles in canvas points, as the card view places them.
-constexpr std::array<double, 5> kColumnLeft = {41, 163, 293, 417, 546};
-constexpr std::array<double, 5> kRowTop = {108, 184, 263, 341, 418};
-constexpr double kLabelWidth = 115;
-constexpr double kLabelHeight = 20;
+constexpr std::array<double, 5> inCanvas(const std::array<int, 5>& windowPoints, int canvasOrigin)
+{
+    std::array<double, 5> result{};
+    for (size_t i = 0; i < 5; ++i)
+        result[i] = windowPoints[i] - canvasOrigin;
+    return result;
+}
+constexpr std::array<double, 5> kColumnLeft =
+    inCanvas(CardGeometry::CellColumnLeft, CardGeometry::CanvasOrigin.x());
+constexpr std::array<double, 5> kRowTop = inCanvas(CardGeometry::CellRowTop, CardGeometry::CanvasOrigin.y());
+constexpr double kLabelWidth = CardGeometry::CellSize.width();
+constexpr double kLabelHeight = CardGeometry::CellSize.height();
 
 // Cell borders half way between neighbouring label centres; the outer ones mirror the inner.
 std::array<double, 6> borders(const std::array<double, 5>& starts, double size, double firstOverride = -1)
@@ -79,10 +89,11 @@ int main(int argc, char** argv)
     painter.setPen(QPen(ink, 1));
     painter.drawRoundedRect(QRectF(10, 10, kWidth - 20, kHeight - 20), 10, 10);
 
-    // Title band behind the title label (41, 24, 620 x 56).
+    // Title band behind the title label, a little larger.
     painter.setPen(QPen(ink, 1.5));
     painter.setBrush(band);
-    painter.drawRoundedRect(QRectF(33, 21, 636, 60), 12, 12);
+    painter.drawRoundedRect(QRectF(CardGeometry::onCanvas(CardGeometry::TitleRect)).adjusted(-8, -3, 8, 1),
+                            12, 12);
 
     const auto xs = borders(kColumnLeft, kLabelWidth);
     const auto ys = borders(kRowTop, kLabelHeight, 88);

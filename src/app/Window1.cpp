@@ -7,6 +7,7 @@
 #include "app/Tessaline.h"
 #include "app/TextFieldLimit.h"
 #include "card/CardCanvas.h"
+#include "card/CardGeometry.h"
 #include "card/CardGrid.h"
 #include "card/CardLabel.h"
 #include "card/Dealing.h"
@@ -35,12 +36,6 @@
 
 namespace {
 
-// Left edges of the cell labels by card column and top edges by card row, in window points.
-constexpr std::array<int, 5> kCellColumnLeft = {59, 181, 311, 435, 564};
-constexpr std::array<int, 5> kCellRowTop = {118, 194, 273, 351, 428};
-constexpr int kCellWidth = 115;
-constexpr int kCellHeight = 20;
-constexpr QPoint kCanvasOrigin(18, 10);
 constexpr QPoint kGroupOrigin(794, 465);
 
 const QString kCentreText = QStringLiteral("Tessaline");
@@ -81,11 +76,11 @@ void Window1::buildCardView()
 {
     Canvas1 = new CardCanvas(m_content);
     Canvas1->setObjectName(QStringLiteral("Canvas1"));
-    Canvas1->setGeometry(QRect(kCanvasOrigin, QSize(710, 511)));
+    Canvas1->setGeometry(QRect(CardGeometry::CanvasOrigin, CardGeometry::CanvasSize));
 
     StaticText26 = new CardLabel(Canvas1);
     StaticText26->setObjectName(QStringLiteral("StaticText26"));
-    StaticText26->setGeometry(QRect(QPoint(59, 34) - kCanvasOrigin, QSize(620, 56)));
+    StaticText26->setGeometry(CardGeometry::onCanvas(CardGeometry::TitleRect));
     QFont titleFont = StaticText26->font();
     titleFont.setPixelSize(40); // 40 points: one window point is one pixel
     titleFont.setBold(true);
@@ -93,13 +88,10 @@ void Window1::buildCardView()
     setTextColour(StaticText26, Qt::black);
 
     for (int k = 1; k <= CardGrid::CellCount; ++k) {
-        const int column = (k - 1) % 5;
-        const int row = (k - 1) / 5;
-        const QPoint topLeft(kCellColumnLeft[size_t(column)], kCellRowTop[size_t(row)]);
         const QByteArray name = "StaticText" + QByteArray::number(k);
         auto* cell = new CardLabel(Canvas1);
         cell->setObjectName(QLatin1String(name));
-        cell->setGeometry(QRect(topLeft - kCanvasOrigin, QSize(kCellWidth, kCellHeight)));
+        cell->setGeometry(CardGeometry::onCanvas(CardGeometry::cellRect(k)));
         cell->setText(m_card->cell(k));
         setTextColour(cell, Qt::black);
         m_cells[size_t(k - 1)] = cell;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "card/CardGeometry.h"
+
 #include <QPixmap>
 #include <QString>
 
@@ -10,8 +12,8 @@
 class CardPicture
 {
 public:
-    static constexpr int Width = 710;  // points
-    static constexpr int Height = 511; // points
+    static constexpr int Width = CardGeometry::CanvasSize.width();   // points
+    static constexpr int Height = CardGeometry::CanvasSize.height(); // points
 
     // The picture for a screen of this device pixel ratio: the sharp one above 1.
     static const QPixmap& forPixelRatio(qreal ratio);
