@@ -15,6 +15,8 @@
 namespace {
 
 const QString kNeedBoth = QStringLiteral("You must enter a question and an answer.");
+// One character outside the Basic Multilingual Plane: two UTF-16 units, a surrogate pair.
+const QString kEmoji = QStringLiteral("\U0001F600");
 
 } // namespace
 
@@ -40,10 +42,14 @@ private slots:
     void doubleClickReplacesHalfTypedText();
     void doubleClickWithoutSelectionOnlyShowsTheWindow();
     void addQuestionsBringsTheWindowForwardUnchanged();
+    void minimisedEntryWindowComesBack_data();
+    void minimisedEntryWindowComesBack();
     void closingDiscardsTheEdit();
     void staleRow_data();
     void staleRow();
     void longEntryIsNeverCut();
+    void limitNeverSplitsACharacter_data();
+    void limitNeverSplitsACharacter();
 
     void deleteRemovesTheSelectedRow();
     void deleteOfTheLastEntryClearsTheStatusRow();
@@ -380,6 +386,45 @@ void TestEntry::addQuestionsBringsTheWindowForwardUnchanged()
     QCOMPARE(entry<QLineEdit>("EditField2")->text(), QStringLiteral("A"));
 }
 
+void TestEntry::minimisedEntryWindowComesBack_data()
+{
+    QTest::addColumn<bool>("doubleClick");
+    QTest::newRow("Add Questions") << false;
+    QTest::newRow("double-click on a row") << true;
+}
+
+void TestEntry::minimisedEntryWindowComesBack()
+{
+    QFETCH(bool, doubleClick);
+    addThroughTheWindow({QStringLiteral("A"), QStringLiteral("B")});
+    QTest::keyClicks(entry("EditField2"), QStringLiteral("Half"));
+    editwindow* window = m_window->entryWindow();
+    window->setWindowState(Qt::WindowMinimized);
+    QVERIFY(window->isMinimized());
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+
+    if (doubleClick)
+        doubleClickRow(1);
+    else
+        QTest::mouseClick(main("PushButton1"), Qt::LeftButton);
+
+    QCOMPARE(m_window->entryWindow(), window);
+    QVERIFY(!(window->windowState() & Qt::WindowMinimized));
+    QVERIFY(window->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    if (doubleClick) {
+        QCOMPARE(entry<QPushButton>("PushButton1")->text(), QStringLiteral("Edit->"));
+        QCOMPARE(entry<QLineEdit>("EditField3")->text(), QStringLiteral("1"));
+        QCOMPARE(entry<QLineEdit>("EditField1")->text(), QStringLiteral("Question for B"));
+        QCOMPARE(entry<QLineEdit>("EditField2")->text(), QStringLiteral("B"));
+    } else {
+        // Brought back as it was left.
+        QCOMPARE(entry<QPushButton>("PushButton1")->text(), QStringLiteral("Add->"));
+        QCOMPARE(entry<QLineEdit>("EditField2")->text(), QStringLiteral("Half"));
+    }
+}
+
 void TestEntry::closingDiscardsTheEdit()
 {
     addThroughTheWindow({QStringLiteral("A"), QStringLiteral("B")});
@@ -478,6 +523,84 @@ void TestEntry::longEntryIsNeverCut()
     QCOMPARE(m_window->questionList().entryAt(0).question, question);
     QCOMPARE(questionField->maxLength(), 65);
     QCOMPARE(answerField->maxLength(), 16);
+}
+
+void TestEntry::limitNeverSplitsACharacter_data()
+{
+    // Limits count UTF-16 units: a character made of a surrogate pair fits only where two units are
+    // left, and is refused whole (never half stored) where one is left.
+    QTest::addColumn<bool>("inEntryWindow");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("paste");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+    struct Field
+    {
+        const char* label;
+        bool inEntryWindow;
+        const char* name;
+        int limit;
+    };
+    const Field fields[] = {{"title", false, "EditField1", 27},
+                            {"question", true, "EditField1", 65},
+                            {"answer", true, "EditField2", 16}};
+    for (const Field& f : fields) {
+        const auto row = [&](const char* what) -> QTestData& {
+            return QTest::addRow("%s, %s", f.label, what)
+                   << f.inEntryWindow << QString::fromLatin1(f.name) << f.limit;
+        };
+        const QString oneShort(f.limit - 1, u'x');
+        const QString twoShort(f.limit - 2, u'x');
+        row("typed with one unit left")
+            << oneShort << false << kEmoji + QStringLiteral("zz") << oneShort + QStringLiteral("z");
+        row("typed with two units left")
+            << twoShort << false << kEmoji + QStringLiteral("zz") << twoShort + kEmoji;
+        row("pasted, the limit falls inside the pair")
+            << QString() << true << oneShort + kEmoji + QStringLiteral("tail") << oneShort;
+        row("pasted, the pair ends at the limit")
+            << QString() << true << twoShort + kEmoji + QStringLiteral("tail") << twoShort + kEmoji;
+        row("pasted at the cursor, the limit falls inside the pair")
+            << twoShort << true << QStringLiteral("y") + kEmoji + kEmoji << twoShort + QStringLiteral("y");
+        // Only pairs: an odd limit leaves one unit that no character can take.
+        row("pasted, pairs only") << QString() << true << kEmoji.repeated(f.limit)
+                                  << kEmoji.repeated(f.limit / 2);
+    }
+}
+
+void TestEntry::limitNeverSplitsACharacter()
+{
+    QFETCH(bool, inEntryWindow);
+    QFETCH(QString, field);
+    QFETCH(int, limit);
+    QFETCH(QString, before);
+    QFETCH(bool, paste);
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    QWidget* window = inEntryWindow ? static_cast<QWidget*>(openEntryWindow()) : m_window.get();
+    QVERIFY(window);
+    auto* target = child<QLineEdit>(window, qPrintable(field));
+    QCOMPARE(target->maxLength(), limit);
+    target->clear();
+    target->setFocus();
+    QTest::keyClicks(target, before);
+    QCOMPARE(target->text(), before);
+
+    if (paste) {
+        target->insert(input);
+    } else {
+        // A keyboard or input method delivers a character outside the Basic Multilingual Plane in
+        // one event, both halves together.
+        for (qsizetype i = 0; i < input.size();) {
+            const qsizetype length = input.at(i).isHighSurrogate() ? 2 : 1;
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, input.mid(i, length), Qt::NoModifier);
+            i += length;
+        }
+    }
+    QVERIFY2(target->text().isValidUtf16(), "a character was cut in half");
+    QCOMPARE(target->text(), expected);
+    QVERIFY(target->text().size() <= limit);
 }
 
 void TestEntry::deleteRemovesTheSelectedRow()

@@ -6,7 +6,8 @@ class QString;
 // A text field limits what the user can type, but may have to show a longer text that came from
 // elsewhere (a document). Such a text is shown whole: the field's limit grows to its length, and
 // shrinks back as the text gets shorter, never below the typing limit. So nothing is cut when the
-// text is shown, and nothing can be typed beyond what was shown.
+// text is shown, and nothing can be typed beyond what was shown. Limits count UTF-16 units, but never
+// cut a character in half: one that does not fit whole is left out.
 namespace TextFieldLimit {
 
 // Sets the field's typing limit and keeps it in step with longer texts from then on.

@@ -268,6 +268,8 @@ editwindow* Window1::openEntryWindow()
 editwindow* Window1::showEntryWindow()
 {
     openEntryWindow();
+    // A minimised window comes back too, rather than being loaded out of sight.
+    m_entryWindow->setWindowState(m_entryWindow->windowState() & ~Qt::WindowMinimized);
     m_entryWindow->show();
     m_entryWindow->raise();
     m_entryWindow->activateWindow();
