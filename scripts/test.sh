@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test through CTest: the Release build first, then the same suite
 # built with AddressSanitizer and UndefinedBehaviorSanitizer, where any report fails the test.
-# TESSALINE_SANITIZERS=0 leaves out the second run.
+# TESSALINE_SANITIZERS=0 leaves out the second run. Both builds treat compiler warnings as errors.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${TESSALINE_BUILD_DIR:-$here/build}
-bash "$here/scripts/setup.sh"
+bash "$here/scripts/setup.sh" -DTESSALINE_WERROR=ON
+# The card picture tool is not part of the default build; build it so that its warnings count too.
+cmake --build "$build_dir" --target make_card_picture
 (cd "$build_dir" && ctest --output-on-failure --timeout 600)
 
 if [ "${TESSALINE_SANITIZERS:-1}" != 0 ]; then
     sanitized=${TESSALINE_SANITIZED_BUILD_DIR:-$here/build-sanitized}
     echo "== the same tests with AddressSanitizer and UndefinedBehaviorSanitizer"
     cmake -S "$here" -B "$sanitized" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSALINE_SANITIZE=ON \
-        -DTESSALINE_BUILD_BENCH=OFF >/dev/null
+        -DTESSALINE_BUILD_BENCH=OFF -DTESSALINE_WERROR=ON >/dev/null
     cmake --build "$sanitized" --parallel "$(nproc)"
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:exitcode=66
     export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1

@@ -130,39 +130,39 @@ public:
 
     Type type() const override { return User; }
 
-    void updateState(const QPaintEngineState& state) override
+    void updateState(const QPaintEngineState& changed) override
     {
-        const DirtyFlags flags = state.state();
+        const DirtyFlags flags = changed.state();
         if (flags & DirtyTransform) {
-            m_transform = state.transform();
+            m_transform = changed.transform();
             m_target->setWorldTransform(m_transform * m_base);
         }
         if (flags & DirtyPen) {
-            m_pen = state.pen();
+            m_pen = changed.pen();
             m_translucentPen = m_flatten && isTranslucent(m_pen.brush());
             m_target->setPen(m_pen);
         }
         if (flags & DirtyBrush) {
-            m_brush = state.brush();
+            m_brush = changed.brush();
             m_translucentBrush = m_flatten && isTranslucent(m_brush);
             m_target->setBrush(m_brush);
         }
         if (flags & DirtyBrushOrigin)
-            m_target->setBrushOrigin(state.brushOrigin());
+            m_target->setBrushOrigin(changed.brushOrigin());
         if (flags & DirtyFont)
-            m_target->setFont(state.font());
+            m_target->setFont(changed.font());
         if (flags & DirtyBackground)
-            m_target->setBackground(state.backgroundBrush());
+            m_target->setBackground(changed.backgroundBrush());
         if (flags & DirtyBackgroundMode)
-            m_target->setBackgroundMode(state.backgroundMode());
+            m_target->setBackgroundMode(changed.backgroundMode());
         if (flags & DirtyHints) {
             m_target->setRenderHints(m_target->renderHints(), false);
-            m_target->setRenderHints(state.renderHints(), true);
+            m_target->setRenderHints(changed.renderHints(), true);
         }
         if (flags & DirtyOpacity)
-            m_target->setOpacity(m_baseOpacity * state.opacity());
+            m_target->setOpacity(m_baseOpacity * changed.opacity());
         if (flags & DirtyCompositionMode)
-            m_target->setCompositionMode(state.compositionMode());
+            m_target->setCompositionMode(changed.compositionMode());
         // Clips are read from the source painter when drawing (applyClip).
     }
 

@@ -36,17 +36,17 @@ ScriptedPlatform::~ScriptedPlatform()
 
 void ScriptedPlatform::answerCloseQuestion(CloseChoice choice)
 {
-    m_answers.push_back({Kind::CloseQuestion, choice, {}, false});
+    m_answers.push_back({Kind::CloseQuestion, choice, {}, false, {}});
 }
 
 void ScriptedPlatform::answerOpenDialog(const QString& path)
 {
-    m_answers.push_back({Kind::OpenDialog, CloseChoice::Cancel, path, false});
+    m_answers.push_back({Kind::OpenDialog, CloseChoice::Cancel, path, false, {}});
 }
 
 void ScriptedPlatform::answerSaveDialog(const QString& path)
 {
-    m_answers.push_back({Kind::SaveDialog, CloseChoice::Cancel, path, false});
+    m_answers.push_back({Kind::SaveDialog, CloseChoice::Cancel, path, false, {}});
 }
 
 void ScriptedPlatform::answerPrintDialog(bool accept)
