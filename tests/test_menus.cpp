@@ -1,5 +1,6 @@
 #include "app/Author.h"
 #include "app/MenuBar1.h"
+#include "app/Version.h"
 #include "app/Window1.h"
 #include "card/QuestionList.h"
 #include "questions/editwindow.h"
@@ -382,7 +383,7 @@ void TestMenus::aboutWindowLayout()
     QCOMPARE(about->centralWidget()->size(), QSize(335, 173));
     QCOMPARE(about->minimumSize(), about->maximumSize());
     QVERIFY(!(about->windowFlags() & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(captionOf(child(about, "StaticText2")), QStringLiteral("Tessaline 1.1.3"));
+    QCOMPARE(captionOf(child(about, "StaticText2")), QStringLiteral("Tessaline " TESSALINE_VERSION));
     QWidget* control = about->findChild<QWidget*>(name);
     QVERIFY(control);
     QCOMPARE(geometryIn(control, about->centralWidget()), geometry);

@@ -1,3 +1,4 @@
+#include "app/Version.h"
 #include "app/Window1.h"
 #include "card/CardGrid.h"
 #include "card/Dealing.h"
@@ -198,7 +199,7 @@ void TestWindow1::windowIsFixedCentredAndTitled()
 {
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Tessaline 1.1.3"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Tessaline " TESSALINE_VERSION));
     QCOMPARE(m_window->centralWidget()->size(), QSize(1135, 528));
     QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
     const Qt::WindowFlags flags = m_window->windowFlags();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Version.h"
+
 #include <QApplication>
 
 // The application object. It holds no state of its own.
@@ -10,5 +12,5 @@ class Tessaline : public QApplication
 public:
     Tessaline(int& argc, char** argv);
 
-    static constexpr const char* Version = "1.1.3";
+    static constexpr const char* Version = TESSALINE_VERSION;
 };
