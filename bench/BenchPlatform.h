@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/QtPlatform.h"
+#include "gui/platform/QtPlatform.h"
 
 // The real platform, except that dialogs are answered by the benchmark and messages are counted
 // instead of shown.

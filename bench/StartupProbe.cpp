@@ -2,8 +2,8 @@
 // idle with the window shown. The benchmark times the whole process from spawn to exit; with
 // --bare it does the same with an empty QMainWindow of the same size, for comparison.
 
-#include "app/Tessaline.h"
-#include "app/Window1.h"
+#include "gui/windows/Tessaline.h"
+#include "gui/windows/Window1.h"
 
 #include <QApplication>
 #include <QMainWindow>

@@ -7,9 +7,9 @@
 // installed.
 
 #include "BenchPlatform.h"
-#include "app/Window1.h"
-#include "card/CardGrid.h"
-#include "card/QuestionList.h"
+#include "core/card/CardGrid.h"
+#include "core/card/QuestionList.h"
+#include "gui/windows/Window1.h"
 #include "support/PdfReader.h"
 #include "support/PrivateCups.h"
 

@@ -1,4 +1,4 @@
-#include "app/Window1.h"
+#include "gui/windows/Window1.h"
 #include "support/ScriptedPlatform.h"
 #include "support/WindowHelpers.h"
 

@@ -1,5 +1,5 @@
-#include "app/Window1.h"
-#include "card/CardPicture.h"
+#include "gui/card/CardPicture.h"
+#include "gui/windows/Window1.h"
 #include "support/CardLayout.h"
 #include "support/CardWindow.h"
 #include "support/PdfReader.h"

@@ -1,4 +1,4 @@
-#include "card/Dealing.h"
+#include "core/card/Dealing.h"
 
 #include <QtTest>
 

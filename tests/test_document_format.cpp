@@ -1,5 +1,5 @@
-#include "card/QuestionEntry.h"
-#include "documents/QuestionDocument.h"
+#include "core/card/QuestionEntry.h"
+#include "core/documents/QuestionDocument.h"
 #include "support/FailingDevice.h"
 
 #include <QBuffer>

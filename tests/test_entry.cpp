@@ -1,7 +1,7 @@
-#include "app/Window1.h"
-#include "card/CardGrid.h"
-#include "card/QuestionList.h"
-#include "questions/editwindow.h"
+#include "core/card/CardGrid.h"
+#include "core/card/QuestionList.h"
+#include "gui/windows/Window1.h"
+#include "gui/windows/editwindow.h"
 #include "support/ScriptedPlatform.h"
 #include "support/WindowHelpers.h"
 

@@ -1,6 +1,6 @@
-#include "app/Window1.h"
-#include "card/CardGrid.h"
-#include "card/QuestionList.h"
+#include "core/card/CardGrid.h"
+#include "core/card/QuestionList.h"
+#include "gui/windows/Window1.h"
 #include "support/ScriptedPlatform.h"
 
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
-#include "card/CardGrid.h"
-#include "card/NumberText.h"
-#include "card/QuestionList.h"
+#include "core/card/CardGrid.h"
+#include "core/card/NumberText.h"
+#include "core/card/QuestionList.h"
 
 #include <QAbstractItemModelTester>
 #include <QMimeData>

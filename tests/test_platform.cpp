@@ -1,4 +1,4 @@
-#include "platform/QtPlatform.h"
+#include "gui/platform/QtPlatform.h"
 #include "support/ModalAnswerer.h"
 
 #include <QAbstractButton>

@@ -1,5 +1,5 @@
-#include "app/Window1.h"
-#include "card/QuestionList.h"
+#include "core/card/QuestionList.h"
+#include "gui/windows/Window1.h"
 #include "support/CardWindow.h"
 #include "support/PdfReader.h"
 #include "support/ScriptedPlatform.h"

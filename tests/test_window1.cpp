@@ -1,8 +1,8 @@
-#include "app/Version.h"
-#include "app/Window1.h"
-#include "card/CardGrid.h"
-#include "card/Dealing.h"
-#include "card/QuestionList.h"
+#include "core/card/CardGrid.h"
+#include "core/card/Dealing.h"
+#include "core/card/QuestionList.h"
+#include "gui/windows/Version.h"
+#include "gui/windows/Window1.h"
 #include "support/ScriptedPlatform.h"
 #include "support/WindowHelpers.h"
 

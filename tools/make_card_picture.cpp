@@ -5,7 +5,7 @@
 //
 //   make_card_picture OUTPUT.jpg [SCALE [QUALITY]]     (defaults: 1 pixel a point, quality 95)
 
-#include "card/CardGeometry.h"
+#include "core/card/CardGeometry.h"
 
 #include <QGuiApplication>
 #include <QImage>

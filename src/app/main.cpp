@@ -1,5 +1,5 @@
-#include "app/Tessaline.h"
-#include "app/Window1.h"
+#include "gui/windows/Tessaline.h"
+#include "gui/windows/Window1.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 // never crashes or hangs, never makes more entries than the data has lines, and whatever it
 // accepts writes back to a document that reads the same.
 
-#include "documents/QuestionDocument.h"
+#include "core/documents/QuestionDocument.h"
 
 #include <QBuffer>
 

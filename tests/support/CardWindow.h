@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/Window1.h"
-#include "card/Dealing.h"
-#include "card/QuestionList.h"
+#include "core/card/Dealing.h"
+#include "core/card/QuestionList.h"
+#include "gui/windows/Window1.h"
 #include "support/WindowHelpers.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "support/ScriptedPlatform.h"
 
-#include "platform/QtPlatform.h"
+#include "gui/platform/QtPlatform.h"
 
 #include <QCoreApplication>
 #include <QPrinter>

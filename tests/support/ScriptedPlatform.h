@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Platform.h"
+#include "gui/platform/Platform.h"
 
 #include <QList>
 #include <QMarginsF>

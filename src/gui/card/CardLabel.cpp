@@ -1,0 +1,128 @@
+#include "gui/card/CardLabel.h"
+
+#include <QEvent>
+#include <QFontInfo>
+#include <QPainter>
+#include <QStyle>
+#include <QTextLayout>
+
+#include <algorithm>
+
+namespace {
+
+// Answers repeat from card to card, so a label sees few distinct texts; its store is emptied now
+// and then all the same, whatever the list holds.
+constexpr int kMostLayouts = 512;
+
+// A text drawn smaller keeps this much room at either end, so that no glyph touches an edge.
+constexpr qreal kShrunkMargin = 1;
+
+// No text is drawn smaller than this, in pixels; one still too wide is cut at the label's edges.
+constexpr int kSmallestPixelSize = 4;
+
+std::shared_ptr<QTextLayout> layOutLine(const QString& text, const QFont& font, qreal lineWidth)
+{
+    auto layout = std::make_shared<QTextLayout>(text, font);
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(QTextOption::NoWrap);
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    QTextLine line = layout->createLine();
+    if (line.isValid())
+        line.setLineWidth(lineWidth);
+    layout->endLayout();
+    return layout;
+}
+
+qreal naturalWidth(const QTextLayout& layout)
+{
+    return layout.lineCount() > 0 ? layout.lineAt(0).naturalTextWidth() : 0;
+}
+
+} // namespace
+
+CardLabel::CardLabel(QWidget* parent)
+    : QLabel(parent)
+{
+    setAlignment(Qt::AlignCenter);
+    setWordWrap(false);
+    setTextFormat(Qt::PlainText);
+    setTextInteractionFlags(Qt::NoTextInteraction);
+}
+
+CardLabel::~CardLabel() = default;
+
+const QTextLayout& CardLabel::laidOut(const QString& text)
+{
+    const QRect area = contentsRect();
+    const Qt::Alignment alignment = QStyle::visualAlignment(layoutDirection(), this->alignment());
+    if (area != m_layoutRect || alignment != m_layoutAlignment) {
+        m_layouts.clear();
+        m_layoutRect = area;
+        m_layoutAlignment = alignment;
+    }
+    const auto found = m_layouts.constFind(text);
+    if (found != m_layouts.constEnd())
+        return **found;
+    if (m_layouts.size() >= kMostLayouts)
+        m_layouts.clear();
+
+    QFont font = this->font();
+    auto layout = layOutLine(text, font, area.width());
+    qreal margin = 0;
+    if (naturalWidth(*layout) > area.width()) {
+        // Too wide: the size that the width ratio gives, then smaller while it is still too wide
+        // (hinted glyphs do not scale exactly).
+        margin = kShrunkMargin;
+        const qreal room = area.width() - 2 * margin;
+        const int fullSize = QFontInfo(font).pixelSize();
+        int size = std::max(std::min(fullSize - 1, int(fullSize * room / naturalWidth(*layout))),
+                            kSmallestPixelSize);
+        for (;;) {
+            font.setPixelSize(size);
+            layout = layOutLine(text, font, area.width());
+            if (naturalWidth(*layout) <= room || size <= kSmallestPixelSize)
+                break;
+            --size;
+        }
+    }
+
+    if (layout->lineCount() > 0) {
+        QTextLine line = layout->lineAt(0);
+        const QRectF box = QRectF(area).adjusted(margin, 0, -margin, 0);
+        const qreal width = line.naturalTextWidth();
+        qreal x = box.left() + (box.width() - width) / 2; // a text still too wide overflows both ends
+        if (alignment & Qt::AlignLeft)
+            x = box.left();
+        else if (alignment & Qt::AlignRight)
+            x = box.right() - width;
+        qreal y = box.top() + (box.height() - line.height()) / 2;
+        if (alignment & Qt::AlignTop)
+            y = box.top();
+        else if (alignment & Qt::AlignBottom)
+            y = box.bottom() - line.height();
+        line.setPosition(QPointF(x, y));
+    }
+    return **m_layouts.insert(text, layout);
+}
+
+void CardLabel::paintEvent(QPaintEvent*)
+{
+    const QString content = text();
+    if (content.isEmpty())
+        return;
+    QPainter painter(this);
+    const QTextLayout& layout = laidOut(content);
+    // Only a text too wide even at the smallest size is cut at the label's edges.
+    if (naturalWidth(layout) > contentsRect().width())
+        painter.setClipRect(contentsRect());
+    layout.draw(&painter, QPointF(0, 0));
+}
+
+void CardLabel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        m_layouts.clear();
+    QLabel::changeEvent(event);
+}

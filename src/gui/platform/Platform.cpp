@@ -1,0 +1,26 @@
+#include "gui/platform/Platform.h"
+
+#include "gui/platform/QtPlatform.h"
+
+namespace {
+
+Platform* g_installed = nullptr;
+
+} // namespace
+
+Platform::~Platform() = default;
+
+Platform::Progress::~Progress() = default;
+
+Platform& Platform::instance()
+{
+    if (g_installed)
+        return *g_installed;
+    static QtPlatform real;
+    return real;
+}
+
+void Platform::install(Platform* platform)
+{
+    g_installed = platform;
+}

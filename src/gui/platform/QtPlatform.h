@@ -1,0 +1,23 @@
+#pragma once
+
+#include "gui/platform/Platform.h"
+
+// The real platform: Qt's dialogs, the printer list, the standard folders and the desktop's
+// browser.
+class QtPlatform final : public Platform
+{
+public:
+    void showMessage(QWidget* parent, const QString& text) override;
+    CloseChoice askSaveBeforeClosing(QWidget* parent, const QString& text,
+                                     const QString& explanation) override;
+    QString chooseFileToOpen(QWidget* parent, const OpenRequest& request) override;
+    QString chooseFileToSave(QWidget* parent, const SaveRequest& request) override;
+    bool runPrintDialog(QWidget* parent, QPrinter& printer) override;
+    QString defaultPrinterName() override;
+    PrinterState printerState(const QString& printerName) override;
+    bool useDefaultPrinter(QPrinter& printer) override;
+    std::unique_ptr<Progress> startProgress(QWidget* parent, const QString& label, qint64 total) override;
+    QString desktopFolder() override;
+    QString documentsFolder() override;
+    bool openWebAddress(const QUrl& address) override;
+};

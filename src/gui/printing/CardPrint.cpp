@@ -1,0 +1,32 @@
+#include "gui/printing/CardPrint.h"
+
+#include "gui/platform/Platform.h"
+#include "gui/printing/PageSetup.h"
+#include "gui/printing/WindowCapture.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+void CardPrint::print(const WindowCapture& capture, QWidget* parent)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    // The dialog opens on the default printer with its own paper.
+    PageSetup::takeDefaultPaper(printer);
+    printer.setDocName(QStringLiteral("Tessaline card"));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    if (printer.pageLayout().orientation() != QPageLayout::Landscape)
+        return;
+    if (!Platform::instance().runPrintDialog(nullptr, printer))
+        return;
+    if (!PageSetup::printerTakesJobs(printer, parent))
+        return;
+
+    QPainter painter;
+    if (!PageSetup::begin(painter, &printer)) {
+        Platform::instance().showMessage(
+            parent, QStringLiteral("The card could not be sent to %1.").arg(PageSetup::destination(printer)));
+        return;
+    }
+    capture.draw(painter, QPointF(0, 0), PageSetup::cardPageRect(printer));
+    painter.end();
+}

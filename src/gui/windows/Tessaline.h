@@ -1,0 +1,16 @@
+#pragma once
+
+#include "gui/windows/Version.h"
+
+#include <QApplication>
+
+// The application object. It holds no state of its own.
+class Tessaline : public QApplication
+{
+    Q_OBJECT
+
+public:
+    Tessaline(int& argc, char** argv);
+
+    static constexpr const char* Version = TESSALINE_VERSION;
+};

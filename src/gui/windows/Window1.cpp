@@ -1,0 +1,595 @@
+#include "gui/windows/Window1.h"
+
+#include "core/card/CardGeometry.h"
+#include "core/card/CardGrid.h"
+#include "core/card/Dealing.h"
+#include "core/card/NumberText.h"
+#include "core/card/QuestionList.h"
+#include "core/documents/QuestionDocument.h"
+#include "gui/card/CardCanvas.h"
+#include "gui/card/CardLabel.h"
+#include "gui/card/QuestionListView.h"
+#include "gui/documents/DocumentCommands.h"
+#include "gui/platform/Platform.h"
+#include "gui/printing/CardBatch.h"
+#include "gui/printing/CardPrint.h"
+#include "gui/printing/QuestionSheet.h"
+#include "gui/printing/WindowCapture.h"
+#include "gui/windows/Author.h"
+#include "gui/windows/DisclosureTriangle.h"
+#include "gui/windows/FixedWindow.h"
+#include "gui/windows/MenuBar1.h"
+#include "gui/windows/Tessaline.h"
+#include "gui/windows/TextFieldLimit.h"
+#include "gui/windows/editwindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+
+namespace {
+
+constexpr QPoint kGroupOrigin(794, 465);
+
+const QString kCentreText = QStringLiteral("Tessaline");
+constexpr int kTitleLimit = 27;
+
+void setTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+Window1::Window1(QWidget* parent)
+    : QMainWindow(parent)
+    , m_questions(new QuestionList(this))
+    , m_card(new CardGrid(this))
+    , m_randomSourceFactory([] { return std::make_unique<SystemRandomSource>(); })
+{
+    m_content = setUpFixedWindow(this, QStringLiteral("Window1"),
+                                 QStringLiteral("Tessaline %1").arg(QString::fromLatin1(Tessaline::Version)),
+                                 QSize(ContentWidth, ContentHeight));
+
+    buildControls();
+    buildTabOrder();
+    StaticText26_Open();
+    Open();
+}
+
+Window1::~Window1()
+{
+    delete m_entryWindow;
+}
+
+void Window1::buildCardView()
+{
+    Canvas1 = new CardCanvas(m_content);
+    Canvas1->setObjectName(QStringLiteral("Canvas1"));
+    Canvas1->setGeometry(QRect(CardGeometry::CanvasOrigin, CardGeometry::CanvasSize));
+
+    StaticText26 = new CardLabel(Canvas1);
+    StaticText26->setObjectName(QStringLiteral("StaticText26"));
+    StaticText26->setGeometry(CardGeometry::onCanvas(CardGeometry::TitleRect));
+    QFont titleFont = StaticText26->font();
+    titleFont.setPixelSize(40); // 40 points: one window point is one pixel
+    titleFont.setBold(true);
+    StaticText26->setFont(titleFont);
+    setTextColour(StaticText26, Qt::black);
+
+    for (int k = 1; k <= CardGrid::CellCount; ++k) {
+        const QByteArray name = "StaticText" + QByteArray::number(k);
+        auto* cell = new CardLabel(Canvas1);
+        cell->setObjectName(QLatin1String(name));
+        cell->setGeometry(CardGeometry::onCanvas(CardGeometry::cellRect(k)));
+        cell->setText(m_card->cell(k));
+        setTextColour(cell, Qt::black);
+        m_cells[size_t(k - 1)] = cell;
+    }
+    connect(m_card, &CardGrid::cellChanged, this,
+            [this](int cell, const QString& text) { m_cells[size_t(cell - 1)]->setText(text); });
+}
+
+void Window1::buildControls()
+{
+    buildCardView();
+
+    ListBox1 = new QuestionListView(m_content);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setGeometry(794, 10, 315, 316);
+    ListBox1->setModel(m_questions);
+
+    PushButton1 = makeButton(m_content, "PushButton1", QStringLiteral("Add Questions"), {794, 337, 109, 20});
+    PushButton6 = makeButton(m_content, "PushButton6", QStringLiteral("Delete"), {940, 337, 71, 20});
+    PushButton5 = makeButton(m_content, "PushButton5", QStringLiteral("Reset"), {1038, 337, 61, 20});
+
+    StaticText27 = makeLabel(m_content, "StaticText27", QStringLiteral("Title:"), {794, 371, 45, 20});
+    QFont bold = StaticText27->font();
+    bold.setBold(true);
+    StaticText27->setFont(bold);
+    EditField1 = makeField(m_content, "EditField1", {842, 370, 198, 22});
+    // A title read from a document may be longer than can be typed; it is shown whole.
+    TextFieldLimit::install(EditField1, kTitleLimit);
+    EditField1->setText(QStringLiteral("Bingo"));
+    StaticText27->setBuddy(EditField1);
+    // A count too wide for the label is drawn smaller rather than cut.
+    auto* count = new CardLabel(m_content);
+    count->setObjectName(QStringLiteral("StaticText31"));
+    count->setGeometry(1061, 371, 25, 20);
+    count->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    count->setText(QStringLiteral("0"));
+    StaticText31 = count;
+
+    PushButton2 = makeButton(m_content, "PushButton2", QStringLiteral("<-Bingo Card"), {794, 403, 126, 20});
+    CheckBox1 = makeCheckBox(m_content, "CheckBox1", QStringLiteral("Offer Tessaline"), {973, 403, 136, 20});
+    PushButton3 = makeButton(m_content, "PushButton3", QStringLiteral("Print Card..."), {794, 433, 114, 20});
+    PushButton4 = makeButton(m_content, "PushButton4", QStringLiteral("Print List..."), {973, 433, 105, 20});
+
+    GroupBox1 = new QGroupBox(QStringLiteral("Print Random Cards to Default Printer"), m_content);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setGeometry(794, 465, 335, 56);
+    const auto inGroup = [](int left, int top, int width, int height) {
+        return QRect(QPoint(left, top) - kGroupOrigin, QSize(width, height));
+    };
+    StaticText32 =
+        makeLabel(GroupBox1, "StaticText32", QStringLiteral("Number of Cards:"), inGroup(804, 491, 113, 20));
+    EditField4 = makeField(GroupBox1, "EditField4", inGroup(929, 490, 41, 22));
+    StaticText32->setBuddy(EditField4);
+    PushButton7 = makeButton(GroupBox1, "PushButton7", QStringLiteral("Print"), inGroup(982, 490, 56, 20));
+    PushButton8 =
+        makeButton(GroupBox1, "PushButton8", QStringLiteral("Save PDF"), inGroup(1042, 490, 76, 20));
+    PushButton8->setToolTip(QStringLiteral("Save PDF to Desktop"));
+
+    // The triangle lies over the canvas's corner, so it is made after the canvas to be on top.
+    DisclosureTriangle1 = new DisclosureTriangle(m_content);
+    DisclosureTriangle1->setObjectName(QStringLiteral("DisclosureTriangle1"));
+    DisclosureTriangle1->setGeometry(4, 507, 18, 18);
+
+    StaticText28 = makeLabel(m_content, "StaticText28", QStringLiteral("Current File:"), {11, 530, 96, 20});
+    EditField2 = makeField(m_content, "EditField2", {119, 529, 506, 22});
+    EditField2->setReadOnly(true);
+    StaticText28->setBuddy(EditField2);
+    StaticText29 = makeLabel(m_content, "StaticText29", QStringLiteral("Questions:"), {637, 530, 86, 20});
+    EditField3 = makeField(m_content, "EditField3", {714, 529, 80, 22});
+    EditField3->setReadOnly(true);
+    StaticText29->setBuddy(EditField3);
+    CheckBox2 = makeCheckBox(m_content, "CheckBox2", QStringLiteral("Document Loaded"), {830, 530, 181, 20});
+    CheckBox2->setEnabled(false);
+    setStatusRowVisible(false);
+
+    connect(PushButton1, &QPushButton::clicked, this, &Window1::PushButton1_Action);
+    connect(PushButton2, &QPushButton::clicked, this, &Window1::PushButton2_Action);
+    connect(PushButton5, &QPushButton::clicked, this, &Window1::PushButton5_Action);
+    connect(PushButton6, &QPushButton::clicked, this, &Window1::PushButton6_Action);
+    connect(ListBox1, &QuestionListView::listDoubleClicked, this, &Window1::ListBox1_DoubleClick);
+    connect(PushButton3, &QPushButton::clicked, this, &Window1::PushButton3_Action);
+    connect(PushButton4, &QPushButton::clicked, this, &Window1::PushButton4_Action);
+    connect(PushButton7, &QPushButton::clicked, this, &Window1::PushButton7_Action);
+    connect(PushButton8, &QPushButton::clicked, this, &Window1::PushButton8_Action);
+    connect(DisclosureTriangle1, &DisclosureTriangle::clicked, this, &Window1::DisclosureTriangle1_Action);
+    connect(EditField1, &QLineEdit::cursorPositionChanged, this, &Window1::EditField1_SelChange);
+    connect(EditField1, &QLineEdit::selectionChanged, this, &Window1::EditField1_SelChange);
+    // A keystroke that leaves the insertion point where it was (Delete) still changes the text.
+    connect(EditField1, &QLineEdit::textEdited, this, &Window1::EditField1_SelChange);
+    EditField1->installEventFilter(this);
+}
+
+void Window1::buildTabOrder()
+{
+    // Keyboard order of the controls that take the focus; labels, the canvas and the triangle
+    // take none. The batch group comes last, its own controls in their order.
+    const std::array<QWidget*, 15> order = {EditField1,  ListBox1,    PushButton1, PushButton2, CheckBox1,
+                                            PushButton3, PushButton4, PushButton5, CheckBox2,   EditField2,
+                                            PushButton6, EditField3,  EditField4,  PushButton7, PushButton8};
+    for (size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+QString Window1::title() const
+{
+    return EditField1->text();
+}
+
+void Window1::setTitle(const QString& title)
+{
+    // A title set by the program reaches the title label at the next keystroke, loss of focus or
+    // deal, not through the field's own change signals.
+    const QSignalBlocker blocker(EditField1);
+    TextFieldLimit::setTextWhole(EditField1, title, kTitleLimit);
+}
+
+bool Window1::centreOption() const
+{
+    return CheckBox1->isChecked();
+}
+
+QString Window1::batchCountText() const
+{
+    return EditField4->text();
+}
+
+void Window1::setBatchCountText(const QString& text)
+{
+    EditField4->setText(text);
+}
+
+bool Window1::statusRowShown() const
+{
+    return DisclosureTriangle1->isOpen();
+}
+
+void Window1::setRandomSourceFactory(RandomSourceFactory factory)
+{
+    m_randomSourceFactory = std::move(factory);
+}
+
+void Window1::randomize()
+{
+    const std::unique_ptr<RandomSource> source = m_randomSourceFactory();
+    const qint64 count = m_questions->count();
+    if (count < 25 && NumberText::toCount(EditField4->text()) == 0)
+        Platform::instance().showMessage(
+            this, QStringLiteral(
+                      "You have fewer than 25 questions. There will be some duplicates on the Bingo card."));
+    if (count < 1) {
+        Platform::instance().showMessage(
+            this, QStringLiteral("You must have at least one question entered to generate a bingo card."));
+        return;
+    }
+    const auto rows = Dealing::chooseRows(count, *source);
+    for (int k = 1; k <= CardGrid::CellCount; ++k)
+        m_card->setCell(k, m_questions->entryAt(rows[size_t(k - 1)]).answer);
+    if (CheckBox1->isChecked())
+        m_card->setCell(CardGrid::CentreCell, kCentreText);
+}
+
+editwindow* Window1::entryWindow() const
+{
+    return m_entryWindow;
+}
+
+editwindow* Window1::openEntryWindow()
+{
+    if (!m_entryWindow)
+        m_entryWindow = new editwindow(this);
+    return m_entryWindow;
+}
+
+editwindow* Window1::showEntryWindow()
+{
+    openEntryWindow();
+    // A minimised window comes back too, rather than being loaded out of sight.
+    m_entryWindow->setWindowState(m_entryWindow->windowState() & ~Qt::WindowMinimized);
+    m_entryWindow->show();
+    m_entryWindow->raise();
+    m_entryWindow->activateWindow();
+    return m_entryWindow;
+}
+
+void Window1::addToQuestionsField(qint64 delta)
+{
+    EditField3->setText(NumberText::fromCount(NumberText::toCount(EditField3->text()) + delta));
+}
+
+QString Window1::currentDocumentPath() const
+{
+    return EditField2->text();
+}
+
+bool Window1::documentLoaded() const
+{
+    return CheckBox2->isChecked();
+}
+
+void Window1::setCurrentDocument(const QString& nativePath)
+{
+    EditField2->setText(nativePath);
+    CheckBox2->setChecked(true);
+}
+
+bool Window1::ReadDocument(QIODevice& device, const QString& fileName)
+{
+    DocumentContents contents = ReadDocumentContents(device);
+    if (contents.readFailed) {
+        DocumentCommands::reportFailure(this, QStringLiteral("read"), fileName, contents.errorString);
+        return false;
+    }
+    EditField3->setText(NumberText::fromCount(contents.count));
+    if (!contents.accepted() || contents.entries.empty()) {
+        Platform::instance().showMessage(
+            this, QStringLiteral("This file is not the correct type of document. Tessaline cannot read it."));
+        return false;
+    }
+    const qint64 complete = qint64(contents.entries.size());
+    setTitle(contents.title);
+    m_questions->setEntries(std::move(contents.entries));
+    if (contents.endedEarly) {
+        // Only complete entries are loaded; the running count follows what is in the list.
+        EditField3->setText(NumberText::fromCount(complete));
+        Platform::instance().showMessage(
+            this,
+            QStringLiteral("\u201c%1\u201d ends after %2 of the %3 questions it announces. The %2 complete "
+                           "questions have been loaded.")
+                .arg(DocumentCommands::nativePath(fileName), NumberText::fromCount(complete),
+                     NumberText::fromCount(contents.count)));
+    }
+    return true;
+}
+
+void Window1::FileOpen()
+{
+    DocumentCommands::open(*this, this);
+    StaticText26->setText(EditField1->text());
+    update();
+    showEntryCount();
+}
+
+bool Window1::SaveSaveAs()
+{
+    return DocumentCommands::save(*this, this, DocumentCommands::mainWindowSaveRequest(title()));
+}
+
+bool Window1::SaveAs()
+{
+    return DocumentCommands::saveAs(*this, this, DocumentCommands::mainWindowSaveRequest(title()));
+}
+
+bool Window1::CancelClose()
+{
+    if (m_questions->count() == 0) {
+        QCoreApplication::quit();
+        return false;
+    }
+    const auto choice = Platform::instance().askSaveBeforeClosing(
+        this, QStringLiteral("Do you want to save changes to this document before closing?"),
+        QStringLiteral("If you don't save, your changes will be lost. "));
+    switch (choice) {
+    case Platform::CloseChoice::Save:
+        // The window closes only once the list is safely written.
+        return !SaveSaveAs();
+    case Platform::CloseChoice::DontSave:
+        return false;
+    case Platform::CloseChoice::Cancel:
+        return true;
+    }
+    return false;
+}
+
+void Window1::closeEvent(QCloseEvent* event)
+{
+    if (m_runningBatch) {
+        // The batch runs inside one of this window's handlers, which must not find the window
+        // gone: stop the batch, and close once it has unwound.
+        m_runningBatch->cancel();
+        m_closeAfterBatch = true;
+        event->ignore();
+        return;
+    }
+    if (CancelClose()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    // The program ends with its main window: the other windows go with it.
+    if (m_entryWindow)
+        m_entryWindow->close();
+    Author::closeIfOpen();
+    QCoreApplication::quit();
+}
+
+void Window1::EditSelectAll()
+{
+    // Selecting each row in turn in a list of one selected row leaves the last one selected.
+    if (m_questions->rowCount() > 0)
+        ListBox1->selectRow(m_questions->rowCount() - 1);
+}
+
+bool Window1::handlesMenuItem(const QString& name) const
+{
+    static const QStringList handled = {QStringLiteral("FileOpen"), QStringLiteral("FileSave2"),
+                                        QStringLiteral("FileSave"), QStringLiteral("EditSelectAll"),
+                                        QStringLiteral("EditAbout")};
+    return handled.contains(name);
+}
+
+void Window1::menuItemChosen(const QString& name)
+{
+    if (name == QLatin1String("FileOpen"))
+        FileOpen();
+    else if (name == QLatin1String("FileSave2"))
+        SaveSaveAs();
+    else if (name == QLatin1String("FileSave"))
+        SaveAs();
+    else if (name == QLatin1String("EditSelectAll"))
+        EditSelectAll();
+    else if (name == QLatin1String("EditAbout"))
+        Author::showAbout();
+}
+
+void Window1::EnableMenuItems(MenuBar1& menuBar)
+{
+    for (const char* name : {"EditAbout", "FileSave2", "FileSave"})
+        menuBar.item(QLatin1String(name))->setEnabled(true);
+}
+
+void Window1::showEntryCount()
+{
+    StaticText31->setText(NumberText::fromCount(m_questions->count()));
+    StaticText31->repaint();
+}
+
+void Window1::PushButton1_Action()
+{
+    showEntryWindow();
+}
+
+void Window1::ListBox1_DoubleClick()
+{
+    // The list holds one selected row at most; were there several, the topmost would win.
+    const QModelIndexList selected = ListBox1->selectionModel()->selectedRows();
+    for (auto it = selected.crbegin(); it != selected.crend(); ++it)
+        openEntryWindow()->loadEntry(it->row());
+    showEntryWindow();
+}
+
+void Window1::PushButton6_Action()
+{
+    const QModelIndexList selected = ListBox1->selectionModel()->selectedRows();
+    if (!selected.isEmpty()) {
+        m_questions->remove(selected.constFirst().row());
+        addToQuestionsField(-1);
+        StaticText31->setText(NumberText::fromCount(NumberText::toCount(StaticText31->text()) - 1));
+    }
+    if (m_questions->count() == 0) {
+        CheckBox2->setChecked(false);
+        EditField3->clear();
+        EditField2->clear();
+    }
+}
+
+void Window1::PushButton5_Action()
+{
+    m_questions->clear();
+    CheckBox2->setChecked(false);
+    EditField2->clear();
+    EditField3->clear();
+    setTitle(QStringLiteral("Bingo"));
+    StaticText31->setText(QStringLiteral("0"));
+}
+
+void Window1::Open()
+{
+    EditField1->setFocus(Qt::OtherFocusReason);
+    EditField1->selectAll();
+}
+
+void Window1::Activate()
+{
+    showEntryCount();
+}
+
+void Window1::PushButton2_Action()
+{
+    randomize();
+    StaticText26->setText(EditField1->text());
+}
+
+void Window1::EditField1_SelChange()
+{
+    StaticText26->setText(EditField1->text());
+    StaticText26->repaint();
+}
+
+void Window1::EditField1_LostFocus()
+{
+    StaticText26->setText(EditField1->text());
+}
+
+void Window1::StaticText26_Open()
+{
+    StaticText26->setText(EditField1->text());
+}
+
+void Window1::DisclosureTriangle1_Action()
+{
+    const bool open = DisclosureTriangle1->isOpen();
+    const int height = m_content->height() + (open ? StatusRowHeight : -StatusRowHeight);
+    m_content->setFixedSize(ContentWidth, height);
+    setStatusRowVisible(open);
+}
+
+void Window1::setStatusRowVisible(bool visible)
+{
+    // The row lies below the closed window's content; hiding it as well keeps Tab out of it.
+    for (QWidget* widget : {static_cast<QWidget*>(StaticText28), static_cast<QWidget*>(EditField2),
+                            static_cast<QWidget*>(StaticText29), static_cast<QWidget*>(EditField3),
+                            static_cast<QWidget*>(CheckBox2)})
+        widget->setVisible(visible);
+}
+
+void Window1::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Activate();
+}
+
+bool Window1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == EditField1 && event->type() == QEvent::FocusOut)
+        EditField1_LostFocus();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Window1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_centred)
+        return;
+    m_centred = true;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void Window1::PushButton3_Action()
+{
+    // Cell 1 reads "Entry 1" until the first deal.
+    if (m_cells[0]->text().compare(CardGrid::initialText(1), Qt::CaseInsensitive) == 0) {
+        Platform::instance().showMessage(this, QStringLiteral("You have not yet generated a card."));
+        return;
+    }
+    CardPrint::print(capture(), this);
+}
+
+void Window1::PushButton4_Action()
+{
+    QuestionSheet::print(*m_questions, EditField1->text(), this);
+}
+
+void Window1::PushButton7_Action()
+{
+    runBatch(&CardBatch::toPrinter);
+}
+
+void Window1::PushButton8_Action()
+{
+    runBatch(&CardBatch::toPdf);
+}
+
+void Window1::runBatch(void (CardBatch::*command)(qint64 entryCount))
+{
+    if (m_runningBatch)
+        return;
+    CardBatch batch = cardBatch();
+    m_runningBatch = &batch;
+    (batch.*command)(m_questions->count());
+    m_runningBatch = nullptr;
+    if (m_closeAfterBatch) {
+        // Closed the usual way, question included, once this handler has returned.
+        m_closeAfterBatch = false;
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    }
+}
+
+WindowCapture Window1::capture() const
+{
+    return WindowCapture(m_content, DisclosureTriangle1);
+}
+
+CardBatch Window1::cardBatch()
+{
+    return CardBatch(this, capture(), EditField4, [this] { randomize(); });
+}

@@ -1,0 +1,165 @@
+#pragma once
+
+#include "gui/windows/MenuHandler.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class CardBatch;
+class CardCanvas;
+class WindowCapture;
+class QIODevice;
+class editwindow;
+class CardGrid;
+class DisclosureTriangle;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QuestionList;
+class QuestionListView;
+class RandomSource;
+
+// The main window: the card view on the left, the question list and its commands on the right,
+// the batch group below them and the status row behind the disclosure triangle. It owns all the
+// program's data: the question list, the card, the title and the deal settings.
+class Window1 : public QMainWindow, public MenuHandler
+{
+    Q_OBJECT
+
+public:
+    static constexpr int ContentWidth = 1135;
+    static constexpr int ContentHeight = 528;
+    static constexpr int StatusRowHeight = 30;
+
+    explicit Window1(QWidget* parent = nullptr);
+    ~Window1() override;
+
+    QuestionList& questionList() const { return *m_questions; }
+    CardGrid& cardGrid() const { return *m_card; }
+    QString title() const;
+    void setTitle(const QString& title);
+    bool centreOption() const;
+    QString batchCountText() const;
+    void setBatchCountText(const QString& text);
+    bool statusRowShown() const;
+
+    // Where the draws of every deal come from; the system's own source unless a test sets one.
+    using RandomSourceFactory = std::function<std::unique_ptr<RandomSource>()>;
+    void setRandomSourceFactory(RandomSourceFactory factory);
+
+    // Deals a new card: 25 answers picked from the list onto the cells.
+    void randomize();
+
+    // The entry window, when open.
+    editwindow* entryWindow() const;
+    // Opens the entry window in add mode, or brings the open one to the front as it is.
+    editwindow* showEntryWindow();
+    // Adds delta to the running count in the "Questions:" field.
+    void addToQuestionsField(qint64 delta);
+
+    // The current document: its native path, empty when there is none.
+    QString currentDocumentPath() const;
+    bool documentLoaded() const;
+    void setCurrentDocument(const QString& nativePath);
+
+    // Fills the empty list and the title from a question document; shows why when it cannot.
+    // `fileName` names the document in messages. True when the document was accepted.
+    bool ReadDocument(QIODevice& device, const QString& fileName);
+
+    // Document commands. The save commands return whether the document was written.
+    void FileOpen();
+    bool SaveSaveAs();
+    bool SaveAs();
+    // Asked before the window closes; true keeps the window open.
+    bool CancelClose();
+    // Selects the rows from the first to the last; the list keeps one selected, the last.
+    void EditSelectAll();
+
+    bool handlesMenuItem(const QString& name) const override;
+    void menuItemChosen(const QString& name) override;
+    void EnableMenuItems(MenuBar1& menuBar) override;
+    // Shows the number of rows in the entry count label at once.
+    void showEntryCount();
+
+    // Window events.
+    void Open();
+    void Activate();
+
+    // Control events.
+    void PushButton1_Action();
+    void PushButton2_Action();
+    void PushButton5_Action();
+    void PushButton6_Action();
+    void ListBox1_DoubleClick();
+    void PushButton3_Action();
+    void PushButton4_Action();
+    void PushButton7_Action();
+    void PushButton8_Action();
+    void EditField1_SelChange();
+    void EditField1_LostFocus();
+    void StaticText26_Open();
+    void DisclosureTriangle1_Action();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Creates the entry window if it is not open, without showing it.
+    editwindow* openEntryWindow();
+    // Runs a batch from its button's handler. The batch lets events through while it runs: a
+    // request to close the window meanwhile stops it, and the window goes on closing once the
+    // batch is over.
+    void runBatch(void (CardBatch::*command)(qint64 entryCount));
+    // The capture of this window's content, and a batch of cards dealt onto it.
+    WindowCapture capture() const;
+    CardBatch cardBatch();
+
+    void buildControls();
+    void buildCardView();
+    void buildTabOrder();
+    void setStatusRowVisible(bool visible);
+
+    QuestionList* m_questions = nullptr;
+    CardGrid* m_card = nullptr;
+    RandomSourceFactory m_randomSourceFactory;
+    QPointer<editwindow> m_entryWindow;
+    bool m_centred = false;
+    CardBatch* m_runningBatch = nullptr; // the batch running inside a handler, if any
+    bool m_closeAfterBatch = false;      // a close was asked for while it ran
+
+    QWidget* m_content = nullptr;                      // central widget with the fixed content size
+    CardCanvas* Canvas1 = nullptr;                     // the card picture with the cells over it
+    QLabel* StaticText26 = nullptr;                    // title label above the cells, follows the title field
+    std::array<QLabel*, 25> m_cells{};                 // StaticText1 .. StaticText25: the card's cells
+    QuestionListView* ListBox1 = nullptr;              // the question list: question and answer columns
+    QPushButton* PushButton1 = nullptr;                // "Add Questions": opens the entry window
+    QPushButton* PushButton6 = nullptr;                // "Delete": removes the selected entry
+    QPushButton* PushButton5 = nullptr;                // "Reset": empties the list for a new one
+    QLabel* StaticText27 = nullptr;                    // "Title:" caption of the title field
+    QLineEdit* EditField1 = nullptr;                   // the card title, at most 27 characters
+    QLabel* StaticText31 = nullptr;                    // entry count beside the title field
+    QPushButton* PushButton2 = nullptr;                // "<-Bingo Card": deals a new card
+    QCheckBox* CheckBox1 = nullptr;                    // "Offer Tessaline": fixed text in the centre cell
+    QPushButton* PushButton3 = nullptr;                // "Print Card...": prints the card on screen
+    QPushButton* PushButton4 = nullptr;                // "Print List...": prints the question sheet
+    QGroupBox* GroupBox1 = nullptr;                    // batches of random cards
+    QLabel* StaticText32 = nullptr;                    // "Number of Cards:" caption
+    QLineEdit* EditField4 = nullptr;                   // batch count: how many cards a batch makes
+    QPushButton* PushButton7 = nullptr;                // "Print": a batch to the default printer
+    QPushButton* PushButton8 = nullptr;                // "Save PDF": a batch into one PDF on the Desktop
+    DisclosureTriangle* DisclosureTriangle1 = nullptr; // shows and hides the status row
+    QLabel* StaticText28 = nullptr;                    // "Current File:" caption
+    QLineEdit* EditField2 = nullptr;                   // path of the current document
+    QLabel* StaticText29 = nullptr;                    // "Questions:" caption
+    QLineEdit* EditField3 = nullptr;                   // running count of the entries
+    QCheckBox* CheckBox2 = nullptr;                    // "Document Loaded": on while a document is current
+};

@@ -1,0 +1,183 @@
+#include "gui/windows/editwindow.h"
+
+#include "core/card/NumberText.h"
+#include "core/card/QuestionList.h"
+#include "gui/documents/DocumentCommands.h"
+#include "gui/platform/Platform.h"
+#include "gui/windows/Author.h"
+#include "gui/windows/FixedWindow.h"
+#include "gui/windows/MenuBar1.h"
+#include "gui/windows/TextFieldLimit.h"
+#include "gui/windows/Window1.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+const QString& editwindow::addCaption()
+{
+    static const QString caption = QStringLiteral("Add->");
+    return caption;
+}
+
+const QString& editwindow::editCaption()
+{
+    static const QString caption = QStringLiteral("Edit->");
+    return caption;
+}
+
+editwindow::editwindow(Window1* main)
+    : QMainWindow(nullptr)
+    , m_main(main)
+{
+    QWidget* content = setUpFixedWindow(this, QStringLiteral("editwindow"), QStringLiteral("Question Entry"),
+                                        QSize(ContentWidth, ContentHeight));
+    // Closing discards the texts and the mode: the next opening starts afresh.
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    StaticText1 = makeLabel(content, "StaticText1", QStringLiteral("Question:"), {11, 26, 100, 20});
+    EditField1 = makeField(content, "EditField1", {123, 26, 453, 22});
+    StaticText1->setBuddy(EditField1);
+    StaticText2 = makeLabel(content, "StaticText2", QStringLiteral("Answer:"), {12, 80, 100, 20});
+    EditField2 = makeField(content, "EditField2", {124, 79, 199, 22});
+    StaticText2->setBuddy(EditField2);
+    PushButton1 = makeButton(content, "PushButton1", addCaption(), {414, 58, 80, 20});
+    PushButton1->setDefault(true);
+    PushButton2 = makeButton(content, "PushButton2", QStringLiteral("Open Existing..."), {389, 96, 140, 20});
+    // The row field lies below the content area: it holds the mode's row and is never seen.
+    StaticText3 = makeLabel(content, "StaticText3", QStringLiteral("Row:"), {20, 144, 100, 20});
+    StaticText3->setVisible(false);
+    EditField3 = makeField(content, "EditField3", {125, 143, 80, 22});
+    EditField3->setReadOnly(true);
+    EditField3->setEnabled(false);
+    StaticText3->setBuddy(EditField3);
+
+    // Entries read from a document may be longer than what can be typed; they are shown whole.
+    TextFieldLimit::install(EditField1, QuestionLimit);
+    TextFieldLimit::install(EditField2, AnswerLimit);
+
+    QWidget::setTabOrder(EditField1, EditField2);
+    QWidget::setTabOrder(EditField2, PushButton1);
+    QWidget::setTabOrder(PushButton1, PushButton2);
+    QWidget::setTabOrder(PushButton2, EditField3);
+
+    connect(PushButton1, &QPushButton::clicked, this, &editwindow::PushButton1_Action);
+    connect(PushButton2, &QPushButton::clicked, this, &editwindow::PushButton2_Action);
+}
+
+editwindow::~editwindow() = default;
+
+bool editwindow::inEditMode() const
+{
+    return PushButton1->text() == editCaption();
+}
+
+void editwindow::loadEntry(qint64 row)
+{
+    QuestionList& list = m_main->questionList();
+    Q_ASSERT(row >= 0 && row < list.count());
+    const QuestionEntry entry = list.entryAt(row);
+    EditField3->setText(NumberText::fromCount(row));
+    TextFieldLimit::setTextWhole(EditField2, entry.answer, AnswerLimit);
+    TextFieldLimit::setTextWhole(EditField1, entry.question, QuestionLimit);
+    PushButton1->setText(editCaption());
+    m_editedEntry = QPersistentModelIndex(list.index(int(row), QuestionList::QuestionColumn));
+}
+
+void editwindow::PushButton1_Action()
+{
+    QuestionList& list = m_main->questionList();
+    const QString question = EditField1->text();
+    const QString answer = EditField2->text();
+    const bool editing = inEditMode();
+
+    if (question.isEmpty() || answer.isEmpty()) {
+        Platform::instance().showMessage(this, QStringLiteral("You must enter a question and an answer."));
+    } else if (editing && !m_editedEntry.isValid()) {
+        // The entry was deleted, or the list reset or replaced, after it was loaded. Nothing is
+        // written; the texts stay in the fields and the next press adds them as a new entry.
+        Platform::instance().showMessage(
+            this, QStringLiteral("The entry you were editing is no longer in the list. Your text is still "
+                                 "in the fields: press Add-> to add it as a new entry."));
+    } else {
+        if (!editing) {
+            list.append({question, answer});
+        } else {
+            // The entry is found again where it is now, even if rows moved since it was loaded.
+            list.replace(m_editedEntry.row(), {question, answer});
+        }
+        EditField2->clear();
+        EditField1->clear();
+        if (!editing)
+            m_main->addToQuestionsField(1);
+        EditField1->setFocus(Qt::OtherFocusReason);
+    }
+
+    PushButton1->setText(addCaption());
+    EditField3->clear();
+    m_editedEntry = QPersistentModelIndex();
+    m_main->showEntryCount();
+}
+
+void editwindow::PushButton2_Action()
+{
+    // An accepted document closes this window; the main window then comes to the front and
+    // recounts its entries as it becomes active.
+    Window1* main = m_main;
+    if (DocumentCommands::open(*main, this))
+        main->activateWindow();
+}
+
+bool editwindow::FileSave2()
+{
+    return DocumentCommands::save(*m_main, this,
+                                  DocumentCommands::entryWindowSaveRequest(EditField1->text()));
+}
+
+bool editwindow::FileSave()
+{
+    return DocumentCommands::saveAs(*m_main, this, DocumentCommands::entryWindowSaveRequest(QString()));
+}
+
+void editwindow::FileClose()
+{
+    close();
+}
+
+bool editwindow::handlesMenuItem(const QString& name) const
+{
+    static const QStringList handled = {QStringLiteral("FileClose"), QStringLiteral("FileSave2"),
+                                        QStringLiteral("FileSave"), QStringLiteral("EditAbout")};
+    return handled.contains(name);
+}
+
+void editwindow::menuItemChosen(const QString& name)
+{
+    if (name == QLatin1String("FileClose"))
+        FileClose();
+    else if (name == QLatin1String("FileSave2"))
+        FileSave2();
+    else if (name == QLatin1String("FileSave"))
+        FileSave();
+    else if (name == QLatin1String("EditAbout"))
+        Author::showAbout();
+}
+
+void editwindow::EnableMenuItems(MenuBar1& menuBar)
+{
+    for (const char* name : {"FileSave", "FileSave2"})
+        menuBar.item(QLatin1String(name))->setEnabled(true);
+}
+
+void editwindow::keyPressEvent(QKeyEvent* event)
+{
+    // Return and Enter press the default button, as in a dialog.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        PushButton1->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
