@@ -1,10 +1,10 @@
 #include "gui/documents/DocumentCommands.h"
 
+#include "core/card/NumberText.h"
 #include "core/card/QuestionList.h"
 #include "core/documents/QuestionDocument.h"
 #include "core/documents/ReplacingFile.h"
-#include "gui/windows/Window1.h"
-#include "gui/windows/editwindow.h"
+#include "core/model/Session.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,24 +21,25 @@ const QString kNoQuestions = QStringLiteral("You have not entered any questions 
 const QString kFileGone = QStringLiteral("The file nolonger exists or has been moved.");
 
 // Writes the document so that a failure leaves an earlier file of that name as it was.
-bool writeDocumentTo(Window1& main, QWidget* parent, const QString& path)
+bool writeDocumentTo(Session& session, QWidget* parent, const QString& path)
 {
     ReplacingFile file(path);
-    if (!file.open() || !WriteDocument(file.device(), main.title(), main.questionList()) || !file.commit()) {
+    if (!file.open() || !WriteDocument(file.device(), session.title(), session.questions()) ||
+        !file.commit()) {
         reportFailure(parent, QStringLiteral("save"), path, file.errorString());
         return false;
     }
     return true;
 }
 
-bool saveIntoChosenFile(Window1& main, QWidget* parent, const Platform::SaveRequest& request)
+bool saveIntoChosenFile(Session& session, QWidget* parent, const Platform::SaveRequest& request)
 {
     const QString path = Platform::instance().chooseFileToSave(parent, request);
     if (path.isEmpty())
         return false;
-    if (!writeDocumentTo(main, parent, path))
+    if (!writeDocumentTo(session, parent, path))
         return false;
-    main.setCurrentDocument(nativePath(path));
+    session.setCurrentDocument(nativePath(path));
     return true;
 }
 
@@ -73,10 +74,40 @@ Platform::SaveRequest entryWindowSaveRequest(const QString& suggestedName)
     return request;
 }
 
-bool open(Window1& main, QWidget* dialogParent)
+bool ReadDocument(Session& session, QIODevice& device, const QString& fileName, QWidget* dialogParent)
+{
+    DocumentContents contents = ReadDocumentContents(device);
+    if (contents.readFailed) {
+        reportFailure(dialogParent, QStringLiteral("read"), fileName, contents.errorString);
+        return false;
+    }
+    session.setRunningCount(contents.count);
+    if (!contents.accepted() || contents.entries.empty()) {
+        Platform::instance().showMessage(
+            dialogParent,
+            QStringLiteral("This file is not the correct type of document. Tessaline cannot read it."));
+        return false;
+    }
+    const qint64 complete = qint64(contents.entries.size());
+    session.setTitle(contents.title);
+    session.questions().setEntries(std::move(contents.entries));
+    if (contents.endedEarly) {
+        // Only complete entries are loaded; the running count follows what is in the list.
+        session.setRunningCount(complete);
+        Platform::instance().showMessage(
+            dialogParent,
+            QStringLiteral("\u201c%1\u201d ends after %2 of the %3 questions it announces. The %2 complete "
+                           "questions have been loaded.")
+                .arg(nativePath(fileName), NumberText::fromCount(complete),
+                     NumberText::fromCount(contents.count)));
+    }
+    return true;
+}
+
+bool open(Session& session, QWidget* dialogParent)
 {
     Platform& platform = Platform::instance();
-    if (main.questionList().count() > 0) {
+    if (session.questions().count() > 0) {
         platform.showMessage(dialogParent, kAlreadyStarted);
         return false;
     }
@@ -97,42 +128,40 @@ bool open(Window1& main, QWidget* dialogParent)
         reportFailure(dialogParent, QStringLiteral("open"), path, file.errorString());
         return false;
     }
-    if (!main.ReadDocument(file, path))
+    if (!ReadDocument(session, file, path, dialogParent))
         return false;
     // Only an accepted document becomes current, so a later Save never overwrites a file that
     // was not read.
-    main.setCurrentDocument(nativePath(path));
-    if (editwindow* entry = main.entryWindow())
-        entry->close();
+    session.setCurrentDocument(nativePath(path));
     return true;
 }
 
-bool save(Window1& main, QWidget* dialogParent, const Platform::SaveRequest& request)
+bool save(Session& session, QWidget* dialogParent, const Platform::SaveRequest& request)
 {
-    if (main.questionList().count() == 0) {
+    if (session.questions().count() == 0) {
         Platform::instance().showMessage(dialogParent, kNoQuestions);
         return false;
     }
-    if (!main.documentLoaded())
-        return saveIntoChosenFile(main, dialogParent, request);
+    if (!session.documentLoaded())
+        return saveIntoChosenFile(session, dialogParent, request);
 
-    const QString path = main.currentDocumentPath();
+    const QString path = session.documentPath();
     if (path.isEmpty())
         return false;
     if (!QFileInfo::exists(path)) {
         Platform::instance().showMessage(dialogParent, kFileGone);
         return false;
     }
-    return writeDocumentTo(main, dialogParent, path);
+    return writeDocumentTo(session, dialogParent, path);
 }
 
-bool saveAs(Window1& main, QWidget* dialogParent, const Platform::SaveRequest& request)
+bool saveAs(Session& session, QWidget* dialogParent, const Platform::SaveRequest& request)
 {
-    if (main.questionList().count() == 0) {
+    if (session.questions().count() == 0) {
         Platform::instance().showMessage(dialogParent, kNoQuestions);
         return false;
     }
-    return saveIntoChosenFile(main, dialogParent, request);
+    return saveIntoChosenFile(session, dialogParent, request);
 }
 
 } // namespace DocumentCommands

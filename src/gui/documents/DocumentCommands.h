@@ -5,19 +5,24 @@
 class QIODevice;
 class QString;
 class QWidget;
-class Window1;
+class Session;
 
-// The commands that move the question list between the main window and question documents,
-// shared by the main window and the entry window. Each returns whether it did its work: a
-// document accepted, or a document written.
+// The commands that move the question list between the session and question documents, shared
+// by the main window and the entry window. Messages and dialogs go through the platform, with
+// dialogParent as their parent. Each returns whether it did its work: a document accepted, or a
+// document written.
 namespace DocumentCommands {
 
-// Fills the main window's empty list from a document the user picks.
-bool open(Window1& main, QWidget* dialogParent);
+// Fills the session's empty list and its title from a document the user picks.
+bool open(Session& session, QWidget* dialogParent);
 // Writes the list into the current document, or asks for a file when there is none.
-bool save(Window1& main, QWidget* dialogParent, const Platform::SaveRequest& request);
+bool save(Session& session, QWidget* dialogParent, const Platform::SaveRequest& request);
 // Asks for a file, writes the list into it and makes it the current document.
-bool saveAs(Window1& main, QWidget* dialogParent, const Platform::SaveRequest& request);
+bool saveAs(Session& session, QWidget* dialogParent, const Platform::SaveRequest& request);
+
+// Fills the empty list and the title from a question document; shows why when it cannot.
+// `fileName` names the document in messages. True when the document was accepted.
+bool ReadDocument(Session& session, QIODevice& device, const QString& fileName, QWidget* dialogParent);
 
 // A file's full path as the system writes it, for the user to see.
 QString nativePath(const QString& path);

@@ -2,27 +2,27 @@
 
 #include "core/card/NumberText.h"
 #include "core/documents/ReplacingFile.h"
+#include "core/model/Session.h"
 #include "gui/platform/Platform.h"
 #include "gui/printing/PageSetup.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 
-CardBatch::CardBatch(QWidget* parent, const WindowCapture& capture, QLineEdit* countField,
+CardBatch::CardBatch(QWidget* parent, const WindowCapture& capture, Session& session,
                      std::function<void()> deal)
     : m_parent(parent)
     , m_capture(capture)
-    , m_countField(countField)
+    , m_session(session)
     , m_deal(std::move(deal))
 {}
 
 qint64 CardBatch::checkedCount(qint64 entryCount) const
 {
-    const qint64 count = NumberText::toCount(m_countField->text());
+    const qint64 count = m_session.batchCount();
     if (entryCount == 0) {
         Platform::instance().showMessage(
             m_parent,
@@ -69,8 +69,7 @@ void CardBatch::toPrinter(qint64 entryCount)
         if (m_cancelRequested || progress->cancelled())
             break;
         m_deal();
-        m_countField->setText(NumberText::fromCount(left));
-        m_countField->repaint();
+        m_session.setBatchCountText(NumberText::fromCount(left));
         // Every card is a job of its own: the job goes out when the painter ends.
         QPainter painter;
         if (PageSetup::begin(painter, &printer)) {

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-class QLineEdit;
+class Session;
 class QWidget;
 
 // Batches of freshly dealt cards: one job per card on the default printer, or every card as a page
@@ -17,10 +17,9 @@ class CardBatch
 public:
     static constexpr qint64 NoCount = 0;
 
-    // parent: the window, for messages and the progress; countField: the field that holds the
-    // number of cards; deal: deals one card onto the window.
-    CardBatch(QWidget* parent, const WindowCapture& capture, QLineEdit* countField,
-              std::function<void()> deal);
+    // parent: the window, for messages and the progress; session: holds the number of cards,
+    // which the printer batch counts down; deal: deals one card onto the window.
+    CardBatch(QWidget* parent, const WindowCapture& capture, Session& session, std::function<void()> deal);
 
     // The file a PDF batch writes, in the Desktop folder.
     static QString exportFileName() { return QStringLiteral("Tessaline_PDF_Export.pdf"); }
@@ -43,7 +42,7 @@ private:
 
     QWidget* m_parent;
     WindowCapture m_capture;
-    QLineEdit* m_countField;
+    Session& m_session;
     std::function<void()> m_deal;
     bool m_cancelRequested = false;
 };

@@ -5,7 +5,7 @@
 #include "core/card/Dealing.h"
 #include "core/card/NumberText.h"
 #include "core/card/QuestionList.h"
-#include "core/documents/QuestionDocument.h"
+#include "core/model/Session.h"
 #include "gui/card/CardCanvas.h"
 #include "gui/card/CardLabel.h"
 #include "gui/card/QuestionListView.h"
@@ -38,7 +38,6 @@ namespace {
 
 constexpr QPoint kGroupOrigin(794, 465);
 
-const QString kCentreText = QStringLiteral("Tessaline");
 constexpr int kTitleLimit = 27;
 
 void setTextColour(QWidget* widget, const QColor& colour)
@@ -53,8 +52,9 @@ void setTextColour(QWidget* widget, const QColor& colour)
 
 Window1::Window1(QWidget* parent)
     : QMainWindow(parent)
-    , m_questions(new QuestionList(this))
-    , m_card(new CardGrid(this))
+    , m_session(new Session(this))
+    , m_questions(&m_session->questions())
+    , m_card(&m_session->card())
     , m_randomSourceFactory([] { return std::make_unique<SystemRandomSource>(); })
 {
     m_content = setUpFixedWindow(this, QStringLiteral("Window1"),
@@ -63,6 +63,7 @@ Window1::Window1(QWidget* parent)
 
     buildControls();
     buildTabOrder();
+    bindSession();
     StaticText26_Open();
     Open();
 }
@@ -96,8 +97,6 @@ void Window1::buildCardView()
         setTextColour(cell, Qt::black);
         m_cells[size_t(k - 1)] = cell;
     }
-    connect(m_card, &CardGrid::cellChanged, this,
-            [this](int cell, const QString& text) { m_cells[size_t(cell - 1)]->setText(text); });
 }
 
 void Window1::buildControls()
@@ -120,7 +119,7 @@ void Window1::buildControls()
     EditField1 = makeField(m_content, "EditField1", {842, 370, 198, 22});
     // A title read from a document may be longer than can be typed; it is shown whole.
     TextFieldLimit::install(EditField1, kTitleLimit);
-    EditField1->setText(QStringLiteral("Bingo"));
+    TextFieldLimit::setTextWhole(EditField1, m_session->title(), kTitleLimit);
     StaticText27->setBuddy(EditField1);
     // A count too wide for the label is drawn smaller rather than cut.
     auto* count = new CardLabel(m_content);
@@ -180,6 +179,8 @@ void Window1::buildControls()
     connect(EditField1, &QLineEdit::cursorPositionChanged, this, &Window1::EditField1_SelChange);
     connect(EditField1, &QLineEdit::selectionChanged, this, &Window1::EditField1_SelChange);
     // A keystroke that leaves the insertion point where it was (Delete) still changes the text.
+    // The field announces such an edit before its textChanged: the session takes the text first.
+    connect(EditField1, &QLineEdit::textEdited, m_session, &Session::setTitle);
     connect(EditField1, &QLineEdit::textEdited, this, &Window1::EditField1_SelChange);
     EditField1->installEventFilter(this);
 }
@@ -195,32 +196,70 @@ void Window1::buildTabOrder()
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
+void Window1::bindSession()
+{
+    // What the user types goes to the session as it is typed.
+    connect(EditField1, &QLineEdit::textChanged, m_session, &Session::setTitle);
+    connect(CheckBox1, &QCheckBox::toggled, m_session, &Session::setCentreOption);
+    connect(EditField4, &QLineEdit::textChanged, m_session, &Session::setBatchCountText);
+
+    // A title set by the program reaches the title label at the next keystroke, loss of focus or
+    // deal, not through the field's own change signals.
+    connect(m_session, &Session::titleChanged, this, [this](const QString& title) {
+        if (EditField1->text() == title)
+            return;
+        const QSignalBlocker blocker(EditField1);
+        TextFieldLimit::setTextWhole(EditField1, title, kTitleLimit);
+    });
+    connect(m_session, &Session::shownTitleChanged, StaticText26, &QLabel::setText);
+    connect(m_session, &Session::centreOptionChanged, CheckBox1, &QCheckBox::setChecked);
+    // A batch counts the field down card by card: each count is drawn at once.
+    connect(m_session, &Session::batchCountTextChanged, this, [this](const QString& text) {
+        if (EditField4->text() == text)
+            return;
+        EditField4->setText(text);
+        EditField4->repaint();
+    });
+    connect(m_session, &Session::shownEntryCountChanged, this, [this](qint64 count) {
+        StaticText31->setText(NumberText::fromCount(count));
+        StaticText31->repaint();
+    });
+    connect(m_session, &Session::documentChanged, this, &Window1::showDocumentState);
+    connect(m_card, &CardGrid::cellChanged, this,
+            [this](int cell, const QString& text) { m_cells[size_t(cell - 1)]->setText(text); });
+}
+
+void Window1::showDocumentState()
+{
+    EditField2->setText(m_session->documentPath());
+    CheckBox2->setChecked(m_session->documentLoaded());
+    const std::optional<qint64> count = m_session->runningCount();
+    EditField3->setText(count ? NumberText::fromCount(*count) : QString());
+}
+
 QString Window1::title() const
 {
-    return EditField1->text();
+    return m_session->title();
 }
 
 void Window1::setTitle(const QString& title)
 {
-    // A title set by the program reaches the title label at the next keystroke, loss of focus or
-    // deal, not through the field's own change signals.
-    const QSignalBlocker blocker(EditField1);
-    TextFieldLimit::setTextWhole(EditField1, title, kTitleLimit);
+    m_session->setTitle(title);
 }
 
 bool Window1::centreOption() const
 {
-    return CheckBox1->isChecked();
+    return m_session->centreOption();
 }
 
 QString Window1::batchCountText() const
 {
-    return EditField4->text();
+    return m_session->batchCountText();
 }
 
 void Window1::setBatchCountText(const QString& text)
 {
-    EditField4->setText(text);
+    m_session->setBatchCountText(text);
 }
 
 bool Window1::statusRowShown() const
@@ -236,21 +275,13 @@ void Window1::setRandomSourceFactory(RandomSourceFactory factory)
 void Window1::randomize()
 {
     const std::unique_ptr<RandomSource> source = m_randomSourceFactory();
-    const qint64 count = m_questions->count();
-    if (count < 25 && NumberText::toCount(EditField4->text()) == 0)
+    if (m_session->dealWarnsOfShortList())
         Platform::instance().showMessage(
             this, QStringLiteral(
                       "You have fewer than 25 questions. There will be some duplicates on the Bingo card."));
-    if (count < 1) {
+    if (!m_session->deal(*source))
         Platform::instance().showMessage(
             this, QStringLiteral("You must have at least one question entered to generate a bingo card."));
-        return;
-    }
-    const auto rows = Dealing::chooseRows(count, *source);
-    for (int k = 1; k <= CardGrid::CellCount; ++k)
-        m_card->setCell(k, m_questions->entryAt(rows[size_t(k - 1)]).answer);
-    if (CheckBox1->isChecked())
-        m_card->setCell(CardGrid::CentreCell, kCentreText);
 }
 
 editwindow* Window1::entryWindow() const
@@ -260,8 +291,14 @@ editwindow* Window1::entryWindow() const
 
 editwindow* Window1::openEntryWindow()
 {
-    if (!m_entryWindow)
-        m_entryWindow = new editwindow(this);
+    if (!m_entryWindow) {
+        m_entryWindow = new editwindow(*m_session);
+        // A document opened from the entry window closes it and brings this window to the front.
+        connect(m_entryWindow, &editwindow::documentOpened, this, [this] {
+            m_entryWindow->close();
+            activateWindow();
+        });
+    }
     return m_entryWindow;
 }
 
@@ -276,72 +313,39 @@ editwindow* Window1::showEntryWindow()
     return m_entryWindow;
 }
 
-void Window1::addToQuestionsField(qint64 delta)
-{
-    EditField3->setText(NumberText::fromCount(NumberText::toCount(EditField3->text()) + delta));
-}
-
 QString Window1::currentDocumentPath() const
 {
-    return EditField2->text();
+    return m_session->documentPath();
 }
 
 bool Window1::documentLoaded() const
 {
-    return CheckBox2->isChecked();
+    return m_session->documentLoaded();
 }
 
 void Window1::setCurrentDocument(const QString& nativePath)
 {
-    EditField2->setText(nativePath);
-    CheckBox2->setChecked(true);
-}
-
-bool Window1::ReadDocument(QIODevice& device, const QString& fileName)
-{
-    DocumentContents contents = ReadDocumentContents(device);
-    if (contents.readFailed) {
-        DocumentCommands::reportFailure(this, QStringLiteral("read"), fileName, contents.errorString);
-        return false;
-    }
-    EditField3->setText(NumberText::fromCount(contents.count));
-    if (!contents.accepted() || contents.entries.empty()) {
-        Platform::instance().showMessage(
-            this, QStringLiteral("This file is not the correct type of document. Tessaline cannot read it."));
-        return false;
-    }
-    const qint64 complete = qint64(contents.entries.size());
-    setTitle(contents.title);
-    m_questions->setEntries(std::move(contents.entries));
-    if (contents.endedEarly) {
-        // Only complete entries are loaded; the running count follows what is in the list.
-        EditField3->setText(NumberText::fromCount(complete));
-        Platform::instance().showMessage(
-            this,
-            QStringLiteral("\u201c%1\u201d ends after %2 of the %3 questions it announces. The %2 complete "
-                           "questions have been loaded.")
-                .arg(DocumentCommands::nativePath(fileName), NumberText::fromCount(complete),
-                     NumberText::fromCount(contents.count)));
-    }
-    return true;
+    m_session->setCurrentDocument(nativePath);
 }
 
 void Window1::FileOpen()
 {
-    DocumentCommands::open(*this, this);
-    StaticText26->setText(EditField1->text());
+    // The entry window goes once a document is accepted.
+    if (DocumentCommands::open(*m_session, this) && m_entryWindow)
+        m_entryWindow->close();
+    m_session->showTitle();
     update();
     showEntryCount();
 }
 
 bool Window1::SaveSaveAs()
 {
-    return DocumentCommands::save(*this, this, DocumentCommands::mainWindowSaveRequest(title()));
+    return DocumentCommands::save(*m_session, this, DocumentCommands::mainWindowSaveRequest(title()));
 }
 
 bool Window1::SaveAs()
 {
-    return DocumentCommands::saveAs(*this, this, DocumentCommands::mainWindowSaveRequest(title()));
+    return DocumentCommands::saveAs(*m_session, this, DocumentCommands::mainWindowSaveRequest(title()));
 }
 
 bool Window1::CancelClose()
@@ -424,8 +428,7 @@ void Window1::EnableMenuItems(MenuBar1& menuBar)
 
 void Window1::showEntryCount()
 {
-    StaticText31->setText(NumberText::fromCount(m_questions->count()));
-    StaticText31->repaint();
+    m_session->showEntryCount();
 }
 
 void Window1::PushButton1_Action()
@@ -447,24 +450,16 @@ void Window1::PushButton6_Action()
     const QModelIndexList selected = ListBox1->selectionModel()->selectedRows();
     if (!selected.isEmpty()) {
         m_questions->remove(selected.constFirst().row());
-        addToQuestionsField(-1);
-        StaticText31->setText(NumberText::fromCount(NumberText::toCount(StaticText31->text()) - 1));
+        m_session->addToRunningCount(-1);
+        m_session->setShownEntryCount(m_session->shownEntryCount() - 1);
     }
-    if (m_questions->count() == 0) {
-        CheckBox2->setChecked(false);
-        EditField3->clear();
-        EditField2->clear();
-    }
+    if (m_questions->count() == 0)
+        m_session->forgetDocument();
 }
 
 void Window1::PushButton5_Action()
 {
-    m_questions->clear();
-    CheckBox2->setChecked(false);
-    EditField2->clear();
-    EditField3->clear();
-    setTitle(QStringLiteral("Bingo"));
-    StaticText31->setText(QStringLiteral("0"));
+    m_session->reset();
 }
 
 void Window1::Open()
@@ -481,23 +476,23 @@ void Window1::Activate()
 void Window1::PushButton2_Action()
 {
     randomize();
-    StaticText26->setText(EditField1->text());
+    m_session->showTitle();
 }
 
 void Window1::EditField1_SelChange()
 {
-    StaticText26->setText(EditField1->text());
+    m_session->showTitle();
     StaticText26->repaint();
 }
 
 void Window1::EditField1_LostFocus()
 {
-    StaticText26->setText(EditField1->text());
+    m_session->showTitle();
 }
 
 void Window1::StaticText26_Open()
 {
-    StaticText26->setText(EditField1->text());
+    m_session->showTitle();
 }
 
 void Window1::DisclosureTriangle1_Action()
@@ -547,7 +542,7 @@ void Window1::showEvent(QShowEvent* event)
 void Window1::PushButton3_Action()
 {
     // Cell 1 reads "Entry 1" until the first deal.
-    if (m_cells[0]->text().compare(CardGrid::initialText(1), Qt::CaseInsensitive) == 0) {
+    if (m_card->cell(1).compare(CardGrid::initialText(1), Qt::CaseInsensitive) == 0) {
         Platform::instance().showMessage(this, QStringLiteral("You have not yet generated a card."));
         return;
     }
@@ -556,7 +551,7 @@ void Window1::PushButton3_Action()
 
 void Window1::PushButton4_Action()
 {
-    QuestionSheet::print(*m_questions, EditField1->text(), this);
+    QuestionSheet::print(*m_questions, m_session->title(), this);
 }
 
 void Window1::PushButton7_Action()
@@ -591,5 +586,5 @@ WindowCapture Window1::capture() const
 
 CardBatch Window1::cardBatch()
 {
-    return CardBatch(this, capture(), EditField4, [this] { randomize(); });
+    return CardBatch(this, capture(), *m_session, [this] { randomize(); });
 }

@@ -12,7 +12,6 @@
 class CardBatch;
 class CardCanvas;
 class WindowCapture;
-class QIODevice;
 class editwindow;
 class CardGrid;
 class DisclosureTriangle;
@@ -24,10 +23,11 @@ class QPushButton;
 class QuestionList;
 class QuestionListView;
 class RandomSource;
+class Session;
 
 // The main window: the card view on the left, the question list and its commands on the right,
-// the batch group below them and the status row behind the disclosure triangle. It owns all the
-// program's data: the question list, the card, the title and the deal settings.
+// the batch group below them and the status row behind the disclosure triangle. It owns the
+// program's state, a Session, shows it and passes what the user does to it.
 class Window1 : public QMainWindow, public MenuHandler
 {
     Q_OBJECT
@@ -40,6 +40,7 @@ public:
     explicit Window1(QWidget* parent = nullptr);
     ~Window1() override;
 
+    Session& session() const { return *m_session; }
     QuestionList& questionList() const { return *m_questions; }
     CardGrid& cardGrid() const { return *m_card; }
     QString title() const;
@@ -60,17 +61,11 @@ public:
     editwindow* entryWindow() const;
     // Opens the entry window in add mode, or brings the open one to the front as it is.
     editwindow* showEntryWindow();
-    // Adds delta to the running count in the "Questions:" field.
-    void addToQuestionsField(qint64 delta);
 
     // The current document: its native path, empty when there is none.
     QString currentDocumentPath() const;
     bool documentLoaded() const;
     void setCurrentDocument(const QString& nativePath);
-
-    // Fills the empty list and the title from a question document; shows why when it cannot.
-    // `fileName` names the document in messages. True when the document was accepted.
-    bool ReadDocument(QIODevice& device, const QString& fileName);
 
     // Document commands. The save commands return whether the document was written.
     void FileOpen();
@@ -128,8 +123,13 @@ private:
     void buildTabOrder();
     void setStatusRowVisible(bool visible);
 
-    QuestionList* m_questions = nullptr;
-    CardGrid* m_card = nullptr;
+    // Shows the session's state in the controls, and keeps it following what the user types.
+    void bindSession();
+    void showDocumentState();
+
+    Session* m_session = nullptr;
+    QuestionList* m_questions = nullptr; // the session's
+    CardGrid* m_card = nullptr;          // the session's
     RandomSourceFactory m_randomSourceFactory;
     QPointer<editwindow> m_entryWindow;
     bool m_centred = false;

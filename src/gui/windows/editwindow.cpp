@@ -2,13 +2,13 @@
 
 #include "core/card/NumberText.h"
 #include "core/card/QuestionList.h"
+#include "core/model/Session.h"
 #include "gui/documents/DocumentCommands.h"
 #include "gui/platform/Platform.h"
 #include "gui/windows/Author.h"
 #include "gui/windows/FixedWindow.h"
 #include "gui/windows/MenuBar1.h"
 #include "gui/windows/TextFieldLimit.h"
-#include "gui/windows/Window1.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -28,9 +28,9 @@ const QString& editwindow::editCaption()
     return caption;
 }
 
-editwindow::editwindow(Window1* main)
+editwindow::editwindow(Session& session)
     : QMainWindow(nullptr)
-    , m_main(main)
+    , m_session(session)
 {
     QWidget* content = setUpFixedWindow(this, QStringLiteral("editwindow"), QStringLiteral("Question Entry"),
                                         QSize(ContentWidth, ContentHeight));
@@ -71,24 +71,33 @@ editwindow::~editwindow() = default;
 
 bool editwindow::inEditMode() const
 {
-    return PushButton1->text() == editCaption();
+    return m_editing;
+}
+
+void editwindow::setEditMode(bool editing, qint64 row)
+{
+    m_editing = editing;
+    PushButton1->setText(editing ? editCaption() : addCaption());
+    if (editing)
+        EditField3->setText(NumberText::fromCount(row));
+    else
+        EditField3->clear();
 }
 
 void editwindow::loadEntry(qint64 row)
 {
-    QuestionList& list = m_main->questionList();
+    QuestionList& list = m_session.questions();
     Q_ASSERT(row >= 0 && row < list.count());
     const QuestionEntry entry = list.entryAt(row);
-    EditField3->setText(NumberText::fromCount(row));
     TextFieldLimit::setTextWhole(EditField2, entry.answer, AnswerLimit);
     TextFieldLimit::setTextWhole(EditField1, entry.question, QuestionLimit);
-    PushButton1->setText(editCaption());
+    setEditMode(true, row);
     m_editedEntry = QPersistentModelIndex(list.index(int(row), QuestionList::QuestionColumn));
 }
 
 void editwindow::PushButton1_Action()
 {
-    QuestionList& list = m_main->questionList();
+    QuestionList& list = m_session.questions();
     const QString question = EditField1->text();
     const QString answer = EditField2->text();
     const bool editing = inEditMode();
@@ -111,34 +120,32 @@ void editwindow::PushButton1_Action()
         EditField2->clear();
         EditField1->clear();
         if (!editing)
-            m_main->addToQuestionsField(1);
+            m_session.addToRunningCount(1);
         EditField1->setFocus(Qt::OtherFocusReason);
     }
 
-    PushButton1->setText(addCaption());
-    EditField3->clear();
+    setEditMode(false);
     m_editedEntry = QPersistentModelIndex();
-    m_main->showEntryCount();
+    m_session.showEntryCount();
 }
 
 void editwindow::PushButton2_Action()
 {
     // An accepted document closes this window; the main window then comes to the front and
     // recounts its entries as it becomes active.
-    Window1* main = m_main;
-    if (DocumentCommands::open(*main, this))
-        main->activateWindow();
+    if (DocumentCommands::open(m_session, this))
+        emit documentOpened();
 }
 
 bool editwindow::FileSave2()
 {
-    return DocumentCommands::save(*m_main, this,
+    return DocumentCommands::save(m_session, this,
                                   DocumentCommands::entryWindowSaveRequest(EditField1->text()));
 }
 
 bool editwindow::FileSave()
 {
-    return DocumentCommands::saveAs(*m_main, this, DocumentCommands::entryWindowSaveRequest(QString()));
+    return DocumentCommands::saveAs(m_session, this, DocumentCommands::entryWindowSaveRequest(QString()));
 }
 
 void editwindow::FileClose()

@@ -8,12 +8,12 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class Window1;
+class Session;
 
 // The entry window: the one place where entries of the question list are typed. In add mode its
 // store button appends an entry; in edit mode (after a double-click on the main window's list) it
 // writes the texts back into that entry. After every press it is back in add mode, ready for the
-// next entry. The mode lives in the store button's caption and the hidden row field.
+// next entry. The store button's caption and the hidden row field show the mode.
 class editwindow : public QMainWindow, public MenuHandler
 {
     Q_OBJECT
@@ -24,7 +24,7 @@ public:
     static constexpr int QuestionLimit = 65;
     static constexpr int AnswerLimit = 16;
 
-    explicit editwindow(Window1* main);
+    explicit editwindow(Session& session);
     ~editwindow() override;
 
     // Loads row `row` of the main window's list for editing, replacing whatever the fields held.
@@ -48,11 +48,19 @@ public:
     static const QString& addCaption();
     static const QString& editCaption();
 
+signals:
+    // A document was opened from this window into the session.
+    void documentOpened();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    Window1* m_main = nullptr;
+    // Edit mode shows row `row` (empty in add mode) and the store button's caption.
+    void setEditMode(bool editing, qint64 row = -1);
+
+    Session& m_session;
+    bool m_editing = false;
     QPersistentModelIndex m_editedEntry; // follows the edited entry when rows move or go
 
     QLabel* StaticText1 = nullptr;      // "Question:" caption
