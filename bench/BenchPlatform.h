@@ -3,7 +3,8 @@
 #include "gui/platform/QtPlatform.h"
 
 // The real platform, except that dialogs are answered by the benchmark and messages are counted
-// instead of shown.
+// instead of shown. Batches report their progress to no one unless realProgress is set, when they
+// get the program's own progress dialog (what a user's click gets).
 class BenchPlatform final : public Platform
 {
 public:
@@ -13,6 +14,7 @@ public:
     QString openAnswer;
     QString saveAnswer;
     QString desktop;
+    bool realProgress = false;
     int messages = 0;
     QString lastMessage;
 
@@ -34,8 +36,10 @@ public:
     QString defaultPrinterName() override { return m_real.defaultPrinterName(); }
     PrinterState printerState(const QString& name) override { return m_real.printerState(name); }
     bool useDefaultPrinter(QPrinter& printer) override { return m_real.useDefaultPrinter(printer); }
-    std::unique_ptr<Progress> startProgress(QWidget*, const QString&, qint64) override
+    std::unique_ptr<Progress> startProgress(QWidget* parent, const QString& label, qint64 total) override
     {
+        if (realProgress)
+            return m_real.startProgress(parent, label, total);
         struct Silent final : Progress
         {
             void setDone(qint64) override {}

@@ -1,10 +1,11 @@
 // Measures how fast, how small and how lean the program is, and prints the figures as a table.
 //
-//   build/bin/tessaline_bench [deal] [pdf] [printer] [documents] [startup] [memory]
+//   build/bin/tessaline_bench [deal] [pdf] [xvfb] [printer] [documents] [startup] [memory]
 //
 // With no argument it measures every figure. The printer figure needs a private CUPS server with
 // a stock cups-pdf queue on US Letter (as the tests start one), so it runs as root with cups
-// installed.
+// installed. The xvfb figure needs Xvfb (and openbox for a window manager) and, for its peer,
+// /usr/bin/python3 with ReportLab.
 
 #include "BenchPlatform.h"
 #include "core/card/CardGrid.h"
@@ -22,9 +23,13 @@
 #include <QPdfWriter>
 #include <QPixmap>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <algorithm>
 #include <cstdio>
@@ -219,6 +224,302 @@ void benchPdf(BenchPlatform& platform)
     report(QStringLiteral("PDF baseline"), QStringLiteral("ours against the baseline"),
            QStringLiteral("%1 times faster, %2 times smaller").arg(number(faster, 1), number(smaller, 1)),
            QStringLiteral(">= 8 times faster, >= 40 times smaller"), faster >= 8 && smaller >= 40);
+}
+
+// "Save PDF" as a user clicks it: the window shown, 30 entries, the count typed in, the button
+// clicked and the program's own progress dialog; timed from the click until the handler returns,
+// with the export file there. Runs in a child process on the platform it is started on (xcb on
+// Xvfb, or offscreen) and prints what it measured:
+//   framed yes|no        (whether a window manager put a frame round the window)
+//   run SECONDS PAGES    (one line a run)
+int clickChild(int cards, int runs)
+{
+    BenchPlatform platform;
+    platform.realProgress = true;
+    Window1 window;
+    window.questionList().setEntries(makeEntries(30));
+    // The window manager frames the window once it is mapped; a window mapped while the manager
+    // is still starting may be left unframed, so it is shown again.
+    bool exposed = false;
+    bool framed = false;
+    for (int attempt = 0; attempt < 3 && !framed; ++attempt) {
+        if (attempt > 0) {
+            window.hide();
+            QTest::qWait(200);
+        }
+        window.show();
+        exposed = QTest::qWaitForWindowExposed(&window, 10000);
+        QElapsedTimer framing;
+        framing.start();
+        while (!(framed = window.frameGeometry() != window.geometry()) && framing.elapsed() < 2000)
+            QTest::qWait(20);
+    }
+    std::printf("framed %s\n", framed ? "yes" : "no");
+    if (!exposed) {
+        std::printf("error the window was never exposed\n");
+        return 1;
+    }
+    auto* count = window.findChild<QLineEdit*>(QStringLiteral("EditField4"));
+    auto* save = window.findChild<QPushButton*>(QStringLiteral("PushButton8"));
+    if (!count || !save) {
+        std::printf("error no EditField4 or PushButton8\n");
+        return 1;
+    }
+    // The first batch loads the fonts and the card picture; it is not timed, as in the pdf figure.
+    for (int run = -1; run < runs; ++run) {
+        const int batch = run < 0 ? 5 : cards;
+        QTemporaryDir desktop;
+        platform.desktop = desktop.path();
+        count->selectAll();
+        QTest::keyClicks(count, QString::number(batch));
+        QTest::qWait(300); // the window idle before the click
+        QElapsedTimer timer;
+        timer.start();
+        QTest::mouseClick(save, Qt::LeftButton);
+        const QString file = QDir(desktop.path()).filePath(QStringLiteral("Tessaline_PDF_Export.pdf"));
+        const bool written = QFileInfo::exists(file);
+        const double seconds = double(timer.nsecsElapsed()) / 1e9;
+        if (run >= 0)
+            std::printf("run %.4f %d\n", seconds, written ? pageCountOf(file) : 0);
+        std::fflush(stdout);
+    }
+    if (platform.messages > 0)
+        std::printf("error message: %s\n", qPrintable(platform.lastMessage));
+    return 0;
+}
+
+struct ClickRuns
+{
+    bool framed = false;
+    std::vector<double> seconds;
+    QString error; // empty when every run wrote every page
+};
+
+ClickRuns runClickChild(const QProcessEnvironment& environment, int cards, int runs)
+{
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("click-child"), QString::number(cards), QString::number(runs)});
+    ClickRuns result;
+    if (!child.waitForFinished(300000)) {
+        child.kill();
+        child.waitForFinished();
+        result.error = QStringLiteral("the child did not finish");
+        return result;
+    }
+    for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> words = line.trimmed().split(' ');
+        if (words.size() == 2 && words[0] == "framed")
+            result.framed = words[1] == "yes";
+        else if (words.size() == 3 && words[0] == "run") {
+            result.seconds.push_back(words[1].toDouble());
+            if (words[2].toInt() != cards)
+                result.error = QStringLiteral("a run wrote %1 pages").arg(QString::fromLatin1(words[2]));
+        } else if (words.first() == "error")
+            result.error = QString::fromLocal8Bit(line.mid(6).trimmed());
+    }
+    if (result.error.isEmpty() && int(result.seconds.size()) != runs)
+        result.error = QStringLiteral("the child stopped after %1 runs (exit code %2)")
+                           .arg(result.seconds.size())
+                           .arg(child.exitCode());
+    return result;
+}
+
+// An X server of our own (Xvfb, on the first free display) with openbox as its window manager,
+// both ended with the object.
+class PrivateXServer
+{
+public:
+    ~PrivateXServer()
+    {
+        for (QProcess* process : {&m_windowManager, &m_server}) {
+            if (process->state() == QProcess::NotRunning)
+                continue;
+            process->terminate();
+            if (!process->waitForFinished(5000)) {
+                process->kill();
+                process->waitForFinished();
+            }
+        }
+    }
+
+    // The display name (":N"), or empty with the reason in `why`.
+    QString start(QString* why)
+    {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (xvfb.isEmpty()) {
+            *why = QStringLiteral("no Xvfb (package xvfb)");
+            return {};
+        }
+        // -displayfd picks a free display and writes its number on standard output once the
+        // server takes connections.
+        m_server.setProcessChannelMode(QProcess::SeparateChannels);
+        m_server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                              QStringLiteral("0"), QStringLiteral("1600x1200x24"),
+                              QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        QByteArray number;
+        QElapsedTimer waited;
+        waited.start();
+        while (!number.contains('\n') && waited.elapsed() < 15000) {
+            if (!m_server.waitForReadyRead(500) && m_server.state() == QProcess::NotRunning)
+                break;
+            number += m_server.readAllStandardOutput();
+        }
+        if (!number.contains('\n')) {
+            *why = QStringLiteral("Xvfb did not start: %1")
+                       .arg(QString::fromLocal8Bit(m_server.readAllStandardError().trimmed().right(200)));
+            return {};
+        }
+        const QString display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+        const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+        if (!openbox.isEmpty()) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("DISPLAY"), display);
+            m_windowManager.setProcessEnvironment(environment);
+            m_windowManager.setStandardOutputFile(QProcess::nullDevice());
+            m_windowManager.setStandardErrorFile(QProcess::nullDevice());
+            // Its start-up command runs once it manages the screen.
+            const QString ready = m_folder.filePath(QStringLiteral("ready"));
+            m_windowManager.start(openbox, {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
+                                            QStringLiteral("touch '%1'").arg(ready)});
+            QElapsedTimer starting;
+            starting.start();
+            while (!QFileInfo::exists(ready) && m_windowManager.state() != QProcess::NotRunning &&
+                   starting.elapsed() < 15000)
+                QTest::qWait(10);
+        }
+        return display;
+    }
+
+    bool hasWindowManager() const { return m_windowManager.state() == QProcess::Running; }
+
+private:
+    QTemporaryDir m_folder;
+    QProcess m_server;
+    QProcess m_windowManager;
+};
+
+struct PeerRun
+{
+    double seconds = 0; // the whole process, as a user waits for it
+    double drawing = 0; // after the imports, as the script times itself
+    int pages = 0;
+};
+
+// The ReportLab peer: the same 1,000 pages from a Python script (bench/peer).
+PeerRun runPeer(const QString& script, int cards)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("peer.pdf"));
+    QProcess python;
+    python.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer timer;
+    timer.start();
+    python.start(
+        QStringLiteral("/usr/bin/python3"),
+        {script, QStringLiteral(TESSALINE_RESOURCES_DIR "/bingo.jpg"), file, QString::number(cards)});
+    python.waitForFinished(300000);
+    PeerRun run;
+    run.seconds = double(timer.nsecsElapsed()) / 1e9;
+    run.drawing = python.readAllStandardOutput().trimmed().split('\n').constLast().toDouble();
+    run.pages = pageCountOf(file);
+    return run;
+}
+
+// Whether /usr/bin/python3 can run the peer: the empty string, or what is missing.
+QString peerMissing()
+{
+    if (!QFileInfo::exists(QStringLiteral("/usr/bin/python3")))
+        return QStringLiteral("no /usr/bin/python3");
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"), QStringLiteral("import reportlab")});
+    if (!python.waitForFinished(30000) || python.exitStatus() != QProcess::NormalExit ||
+        python.exitCode() != 0)
+        return QStringLiteral("/usr/bin/python3 has no reportlab (package python3-reportlab)");
+    return {};
+}
+
+void benchXvfb()
+{
+    std::puts("PDF batch on a real display");
+    const int cards = 1000;
+    const int runs = 3;
+    const QString work =
+        QStringLiteral(
+            "\"Save PDF\" of %L1 cards clicked on the shown window, Xvfb + openbox, xcb (median of %2)")
+            .arg(cards)
+            .arg(runs);
+
+    // The same click in an offscreen process: what the batch costs with no screen to keep up.
+    QProcessEnvironment offscreenEnvironment = QProcessEnvironment::systemEnvironment();
+    offscreenEnvironment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const ClickRuns offscreen = runClickChild(offscreenEnvironment, cards, runs);
+    const QString offscreenWork =
+        QStringLiteral("the same click in an offscreen process (median of %1)").arg(runs);
+    if (!offscreen.error.isEmpty()) {
+        report(QStringLiteral("PDF on screen"), offscreenWork,
+               QStringLiteral("FAILED: %1").arg(offscreen.error));
+        return;
+    }
+    const double offscreenSeconds = median(offscreen.seconds);
+    report(QStringLiteral("PDF on screen"), offscreenWork,
+           QStringLiteral("%1 s (%2 pages/s)")
+               .arg(number(offscreenSeconds, 2), number(cards / offscreenSeconds, 0)));
+
+    PrivateXServer server;
+    QString why;
+    const QString display = server.start(&why);
+    if (display.isEmpty()) {
+        report(QStringLiteral("PDF on screen"), work, QStringLiteral("not measured: %1").arg(why));
+        return;
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    const ClickRuns onScreen = runClickChild(environment, cards, runs);
+    if (!onScreen.error.isEmpty()) {
+        report(QStringLiteral("PDF on screen"), work, QStringLiteral("not measured: %1").arg(onScreen.error));
+        return;
+    }
+    const double seconds = median(onScreen.seconds);
+    const double ratio = seconds / offscreenSeconds;
+    const auto [fastest, slowest] = std::minmax_element(onScreen.seconds.cbegin(), onScreen.seconds.cend());
+    report(QStringLiteral("PDF on screen"), work,
+           QStringLiteral("%1 s (runs %2 to %3 s), %4 times the offscreen click%5")
+               .arg(number(seconds, 2), number(*fastest, 2), number(*slowest, 2), number(ratio, 2),
+                    onScreen.framed ? QString()
+                    : server.hasWindowManager()
+                        ? QStringLiteral("; the window manager did not frame the window")
+                        : QStringLiteral("; no window manager (package openbox)")),
+           QStringLiteral("<= 1.2 times offscreen"), ratio <= 1.2);
+
+    const QString peerWork =
+        QStringLiteral("ReportLab peer: the same %L1 pages (bench/peer, median of %2), against ours on Xvfb")
+            .arg(cards)
+            .arg(runs);
+    const QString missing = peerMissing();
+    if (!missing.isEmpty()) {
+        report(QStringLiteral("PDF on screen"), peerWork, QStringLiteral("not measured: %1").arg(missing));
+        return;
+    }
+    const QString script = QStringLiteral(TESSALINE_BENCH_DIR "/peer/reportlab_cards.py");
+    std::vector<PeerRun> peerRuns;
+    for (int run = 0; run < runs; ++run)
+        peerRuns.push_back(runPeer(script, cards));
+    std::sort(peerRuns.begin(), peerRuns.end(),
+              [](const PeerRun& a, const PeerRun& b) { return a.seconds < b.seconds; });
+    const PeerRun peer = peerRuns[peerRuns.size() / 2];
+    const double faster = peer.seconds / seconds;
+    report(QStringLiteral("PDF on screen"), peerWork,
+           QStringLiteral("peer %1 s (%2 s after its imports, %3 pages): ours %4 times faster")
+               .arg(number(peer.seconds, 2), number(peer.drawing, 2))
+               .arg(peer.pages)
+               .arg(number(faster, 1)),
+           QStringLiteral(">= 3 times faster"), peer.pages == cards && faster >= 3);
 }
 
 void benchPrinter(BenchPlatform& platform)
@@ -434,6 +735,8 @@ int main(int argc, char** argv)
     QStringList wanted = app.arguments().mid(1);
     if (wanted.size() == 2 && wanted[0] == QLatin1String("memory-child"))
         return memoryChild(wanted[1].toInt());
+    if (wanted.size() == 3 && wanted[0] == QLatin1String("click-child"))
+        return clickChild(wanted[1].toInt(), wanted[2].toInt());
     const auto want = [&wanted](const char* name) {
         return wanted.isEmpty() || wanted.contains(QLatin1String(name));
     };
@@ -442,6 +745,8 @@ int main(int argc, char** argv)
         benchDeal();
     if (want("pdf"))
         benchPdf(platform);
+    if (want("xvfb"))
+        benchXvfb();
     if (want("printer"))
         benchPrinter(platform);
     if (want("documents"))

@@ -10,8 +10,8 @@ packages=(
     cmake ninja-build g++ pkg-config dpkg-dev desktop-file-utils
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libcups2-dev
     fonts-dejavu-core
-    xvfb xauth
-    poppler-utils qpdf
+    xvfb xauth openbox
+    poppler-utils qpdf python3-reportlab
     cups printer-driver-cups-pdf
 )
 
