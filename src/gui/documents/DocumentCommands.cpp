@@ -6,6 +6,7 @@
 #include "core/documents/ReplacingFile.h"
 #include "core/model/Session.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,11 +15,31 @@ namespace DocumentCommands {
 
 namespace {
 
-const QString kAlreadyStarted = QStringLiteral(
+// Messages used in more than one place; translated where they are shown.
+const char* const kAlreadyStarted = QT_TRANSLATE_NOOP(
+    "DocumentCommands",
     "You have already started entering questions. You need to press Reset to clear the existing "
     "questions before opening a new document.");
-const QString kNoQuestions = QStringLiteral("You have not entered any questions into Tessaline yet.");
-const QString kFileGone = QStringLiteral("The file nolonger exists or has been moved.");
+const char* const kNoQuestions =
+    QT_TRANSLATE_NOOP("DocumentCommands", "You have not entered any questions into Tessaline yet.");
+const char* const kFileGone =
+    QT_TRANSLATE_NOOP("DocumentCommands", "The file nolonger exists or has been moved.");
+
+// The failure message as a whole sentence for each command: %1 the file, %2 the system's reason.
+QString failureText(Failure what)
+{
+    switch (what) {
+    case Failure::Open:
+        return QCoreApplication::translate("DocumentCommands",
+                                           "Tessaline could not open \u201c%1\u201d: %2.");
+    case Failure::Read:
+        return QCoreApplication::translate("DocumentCommands",
+                                           "Tessaline could not read \u201c%1\u201d: %2.");
+    case Failure::Save:
+        break;
+    }
+    return QCoreApplication::translate("DocumentCommands", "Tessaline could not save \u201c%1\u201d: %2.");
+}
 
 // Writes the document so that a failure leaves an earlier file of that name as it was.
 bool writeDocumentTo(Session& session, QWidget* parent, const QString& path)
@@ -26,7 +47,7 @@ bool writeDocumentTo(Session& session, QWidget* parent, const QString& path)
     ReplacingFile file(path);
     if (!file.open() || !WriteDocument(file.device(), session.title(), session.questions()) ||
         !file.commit()) {
-        reportFailure(parent, QStringLiteral("save"), path, file.errorString());
+        reportFailure(parent, Failure::Save, path, file.errorString());
         return false;
     }
     return true;
@@ -50,11 +71,9 @@ QString nativePath(const QString& path)
     return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
 }
 
-void reportFailure(QWidget* parent, const QString& what, const QString& path, const QString& reason)
+void reportFailure(QWidget* parent, Failure what, const QString& path, const QString& reason)
 {
-    Platform::instance().showMessage(
-        parent,
-        QStringLiteral("Tessaline could not %1 \u201c%2\u201d: %3.").arg(what, nativePath(path), reason));
+    Platform::instance().showMessage(parent, failureText(what).arg(nativePath(path), reason));
 }
 
 Platform::SaveRequest mainWindowSaveRequest(const QString& title)
@@ -68,8 +87,8 @@ Platform::SaveRequest entryWindowSaveRequest(const QString& suggestedName)
 {
     Platform::SaveRequest request;
     request.folder = Platform::instance().documentsFolder();
-    request.title = QStringLiteral("Save your file");
-    request.prompt = QStringLiteral("Enter a filename");
+    request.title = QCoreApplication::translate("DocumentCommands", "Save your file");
+    request.prompt = QCoreApplication::translate("DocumentCommands", "Enter a filename");
     request.suggestedName = suggestedName;
     return request;
 }
@@ -78,14 +97,15 @@ bool ReadDocument(Session& session, QIODevice& device, const QString& fileName, 
 {
     DocumentContents contents = ReadDocumentContents(device);
     if (contents.readFailed) {
-        reportFailure(dialogParent, QStringLiteral("read"), fileName, contents.errorString);
+        reportFailure(dialogParent, Failure::Read, fileName, contents.errorString);
         return false;
     }
     session.setRunningCount(contents.count);
     if (!contents.accepted() || contents.entries.empty()) {
         Platform::instance().showMessage(
-            dialogParent,
-            QStringLiteral("This file is not the correct type of document. Tessaline cannot read it."));
+            dialogParent, QCoreApplication::translate(
+                              "DocumentCommands",
+                              "This file is not the correct type of document. Tessaline cannot read it."));
         return false;
     }
     const qint64 complete = qint64(contents.entries.size());
@@ -96,8 +116,10 @@ bool ReadDocument(Session& session, QIODevice& device, const QString& fileName, 
         session.setRunningCount(complete);
         Platform::instance().showMessage(
             dialogParent,
-            QStringLiteral("\u201c%1\u201d ends after %2 of the %3 questions it announces. The %2 complete "
-                           "questions have been loaded.")
+            QCoreApplication::translate(
+                "DocumentCommands",
+                "\u201c%1\u201d ends after %2 of the %3 questions it announces. The %2 complete "
+                "questions have been loaded.")
                 .arg(nativePath(fileName), NumberText::fromCount(complete),
                      NumberText::fromCount(contents.count)));
     }
@@ -108,24 +130,24 @@ bool open(Session& session, QWidget* dialogParent)
 {
     Platform& platform = Platform::instance();
     if (session.questions().count() > 0) {
-        platform.showMessage(dialogParent, kAlreadyStarted);
+        platform.showMessage(dialogParent, QCoreApplication::translate("DocumentCommands", kAlreadyStarted));
         return false;
     }
     Platform::OpenRequest request;
     request.folder = platform.documentsFolder();
-    request.title = QStringLiteral("Select a Tessaline Document");
+    request.title = QCoreApplication::translate("DocumentCommands", "Select a Tessaline Document");
     const QString path = platform.chooseFileToOpen(dialogParent, request);
     if (path.isEmpty())
         return false;
 
     if (QFileInfo(path).isDir()) {
-        reportFailure(dialogParent, QStringLiteral("open"), path,
-                      QStringLiteral("it is a folder, not a file"));
+        reportFailure(dialogParent, Failure::Open, path,
+                      QCoreApplication::translate("DocumentCommands", "it is a folder, not a file"));
         return false;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        reportFailure(dialogParent, QStringLiteral("open"), path, file.errorString());
+        reportFailure(dialogParent, Failure::Open, path, file.errorString());
         return false;
     }
     if (!ReadDocument(session, file, path, dialogParent))
@@ -139,7 +161,8 @@ bool open(Session& session, QWidget* dialogParent)
 bool save(Session& session, QWidget* dialogParent, const Platform::SaveRequest& request)
 {
     if (session.questions().count() == 0) {
-        Platform::instance().showMessage(dialogParent, kNoQuestions);
+        Platform::instance().showMessage(dialogParent,
+                                         QCoreApplication::translate("DocumentCommands", kNoQuestions));
         return false;
     }
     if (!session.documentLoaded())
@@ -149,7 +172,8 @@ bool save(Session& session, QWidget* dialogParent, const Platform::SaveRequest& 
     if (path.isEmpty())
         return false;
     if (!QFileInfo::exists(path)) {
-        Platform::instance().showMessage(dialogParent, kFileGone);
+        Platform::instance().showMessage(dialogParent,
+                                         QCoreApplication::translate("DocumentCommands", kFileGone));
         return false;
     }
     return writeDocumentTo(session, dialogParent, path);
@@ -158,7 +182,8 @@ bool save(Session& session, QWidget* dialogParent, const Platform::SaveRequest& 
 bool saveAs(Session& session, QWidget* dialogParent, const Platform::SaveRequest& request)
 {
     if (session.questions().count() == 0) {
-        Platform::instance().showMessage(dialogParent, kNoQuestions);
+        Platform::instance().showMessage(dialogParent,
+                                         QCoreApplication::translate("DocumentCommands", kNoQuestions));
         return false;
     }
     return saveIntoChosenFile(session, dialogParent, request);

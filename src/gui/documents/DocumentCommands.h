@@ -26,9 +26,11 @@ bool ReadDocument(Session& session, QIODevice& device, const QString& fileName, 
 
 // A file's full path as the system writes it, for the user to see.
 QString nativePath(const QString& path);
-// The one message for a file that could not be opened, read or saved ("open", "read", "save"),
-// naming the file and the system's reason.
-void reportFailure(QWidget* parent, const QString& what, const QString& path, const QString& reason);
+// What was being done to a file when it failed.
+enum class Failure { Open, Read, Save };
+// The one message for a file that could not be opened, read or saved, naming the file and the
+// system's reason.
+void reportFailure(QWidget* parent, Failure what, const QString& path, const QString& reason);
 
 // The save dialogs of the two windows.
 Platform::SaveRequest mainWindowSaveRequest(const QString& title);

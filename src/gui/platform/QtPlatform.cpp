@@ -32,7 +32,8 @@ public:
         : m_label(label)
         , m_total(std::max<qint64>(total, 1))
         , m_steps(int(std::min<qint64>(m_total, kMaxSteps)))
-        , m_dialog(m_label.arg(0).arg(m_total), QObject::tr("Cancel"), 0, m_steps, parent)
+        , m_dialog(m_label.arg(0).arg(m_total), QCoreApplication::translate("QtPlatform", "Cancel"), 0,
+                   m_steps, parent)
     {
         m_dialog.setWindowTitle(QApplication::applicationName());
         m_dialog.setWindowModality(Qt::WindowModal);
@@ -105,7 +106,7 @@ Platform::CloseChoice QtPlatform::askSaveBeforeClosing(QWidget* parent, const QS
     box.setInformativeText(explanation);
     QPushButton* save = box.addButton(QMessageBox::Save);
     QPushButton* dontSave = box.addButton(QMessageBox::Discard);
-    dontSave->setText(QObject::tr("Don't Save"));
+    dontSave->setText(QCoreApplication::translate("QtPlatform", "Don't Save"));
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);

@@ -6,6 +6,7 @@
 #include "gui/platform/Platform.h"
 #include "gui/printing/PageSetup.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
@@ -26,15 +27,17 @@ qint64 CardBatch::checkedCount(qint64 entryCount) const
     if (entryCount == 0) {
         Platform::instance().showMessage(
             m_parent,
-            QStringLiteral("You have not added any questions yet. Click the button labeled Add Questions "
-                           "to create the content for your bingo card."));
+            QCoreApplication::translate(
+                "CardBatch", "You have not added any questions yet. Click the button labeled Add Questions "
+                             "to create the content for your bingo card."));
         return NoCount;
     }
     if (count < 1) {
         Platform::instance().showMessage(
             m_parent,
-            QStringLiteral("To use this feature, you must first enter the number of random bingo cards "
-                           "you would like."));
+            QCoreApplication::translate(
+                "CardBatch", "To use this feature, you must first enter the number of random bingo cards "
+                             "you would like."));
         return NoCount;
     }
     return count;
@@ -50,9 +53,10 @@ void CardBatch::toPrinter(qint64 entryCount)
     QPrinter printer(QPrinter::HighResolution);
     if (!platform.useDefaultPrinter(printer)) {
         platform.showMessage(m_parent,
-                             QStringLiteral("There is no default printer to print the cards on. Choose a "
-                                            "default printer in the system's printer settings, then "
-                                            "try again."));
+                             QCoreApplication::translate(
+                                 "CardBatch", "There is no default printer to print the cards on. Choose a "
+                                              "default printer in the system's printer settings, then "
+                                              "try again."));
         return;
     }
     PageSetup::takeDefaultPaper(printer);
@@ -62,8 +66,8 @@ void CardBatch::toPrinter(qint64 entryCount)
     if (!PageSetup::printerTakesJobs(printer, m_parent))
         return;
 
-    std::unique_ptr<Platform::Progress> progress =
-        platform.startProgress(m_parent, QStringLiteral("Printing cards: %1 of %2 done"), count);
+    std::unique_ptr<Platform::Progress> progress = platform.startProgress(
+        m_parent, QCoreApplication::translate("CardBatch", "Printing cards: %1 of %2 done"), count);
     qint64 failed = 0;
     for (qint64 left = count - 1; left >= 0; --left) {
         if (m_cancelRequested || progress->cancelled())
@@ -83,9 +87,10 @@ void CardBatch::toPrinter(qint64 entryCount)
     }
     progress.reset();
     if (failed > 0) {
-        platform.showMessage(m_parent, QStringLiteral("%1 of the %2 cards could not be sent to %3.")
-                                           .arg(NumberText::fromCount(failed), NumberText::fromCount(count),
-                                                PageSetup::destination(printer)));
+        platform.showMessage(
+            m_parent, QCoreApplication::translate("CardBatch", "%1 of the %2 cards could not be sent to %3.")
+                          .arg(NumberText::fromCount(failed), NumberText::fromCount(count),
+                               PageSetup::destination(printer)));
     }
 }
 
@@ -99,11 +104,12 @@ void CardBatch::toPdf(qint64 entryCount)
     const QString desktop = platform.desktopFolder();
     const QString path = desktop.isEmpty() ? exportFileName() : QDir(desktop).filePath(exportFileName());
     const auto failure = [&](const QString& reason) {
-        platform.showMessage(m_parent, QStringLiteral("The cards could not be saved as \"%1\": %2")
-                                           .arg(QDir::toNativeSeparators(path), reason));
+        platform.showMessage(
+            m_parent, QCoreApplication::translate("CardBatch", "The cards could not be saved as \"%1\": %2")
+                          .arg(QDir::toNativeSeparators(path), reason));
     };
     if (desktop.isEmpty() || !QFileInfo(desktop).isDir()) {
-        failure(QStringLiteral("there is no Desktop folder."));
+        failure(QCoreApplication::translate("CardBatch", "there is no Desktop folder."));
         return;
     }
 
@@ -126,7 +132,8 @@ void CardBatch::toPdf(qint64 entryCount)
     }
 
     std::unique_ptr<Platform::Progress> progress = platform.startProgress(
-        m_parent, QStringLiteral("Saving cards to the PDF file: %1 of %2 done"), count);
+        m_parent, QCoreApplication::translate("CardBatch", "Saving cards to the PDF file: %1 of %2 done"),
+        count);
     const QRectF paper = PageSetup::cardPageRect(writer);
     for (qint64 left = count - 1; left >= 0; --left) {
         if (m_cancelRequested || progress->cancelled()) {

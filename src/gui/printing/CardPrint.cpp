@@ -4,6 +4,7 @@
 #include "gui/printing/PageSetup.h"
 #include "gui/printing/WindowCapture.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
 
@@ -24,7 +25,8 @@ void CardPrint::print(const WindowCapture& capture, QWidget* parent)
     QPainter painter;
     if (!PageSetup::begin(painter, &printer)) {
         Platform::instance().showMessage(
-            parent, QStringLiteral("The card could not be sent to %1.").arg(PageSetup::destination(printer)));
+            parent, QCoreApplication::translate("CardPrint", "The card could not be sent to %1.")
+                        .arg(PageSetup::destination(printer)));
         return;
     }
     capture.draw(painter, QPointF(0, 0), PageSetup::cardPageRect(printer));

@@ -2,6 +2,7 @@
 
 #include "gui/platform/Platform.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPageSize>
 #include <QPainter>
@@ -56,8 +57,9 @@ QRectF PageSetup::cardPageRect(const QPagedPaintDevice& device)
 QString PageSetup::destination(const QPrinter& printer)
 {
     if (!printer.outputFileName().isEmpty())
-        return QStringLiteral("the file \"%1\"").arg(QDir::toNativeSeparators(printer.outputFileName()));
-    return QStringLiteral("the printer \"%1\"").arg(printer.printerName());
+        return QCoreApplication::translate("PageSetup", "the file \"%1\"")
+            .arg(QDir::toNativeSeparators(printer.outputFileName()));
+    return QCoreApplication::translate("PageSetup", "the printer \"%1\"").arg(printer.printerName());
 }
 
 bool PageSetup::printerTakesJobs(const QPrinter& printer, QWidget* parent)
@@ -69,17 +71,19 @@ bool PageSetup::printerTakesJobs(const QPrinter& printer, QWidget* parent)
     case Platform::PrinterState::Ready:
         return true;
     case Platform::PrinterState::Stopped:
-        platform.showMessage(parent,
-                             QStringLiteral("The printer \"%1\" is stopped. What you print waits in its "
-                                            "queue and comes out once the printer is started again.")
-                                 .arg(printer.printerName()));
+        platform.showMessage(
+            parent, QCoreApplication::translate("PageSetup",
+                                                "The printer \"%1\" is stopped. What you print waits in its "
+                                                "queue and comes out once the printer is started again.")
+                        .arg(printer.printerName()));
         return true;
     case Platform::PrinterState::Refusing:
-        platform.showMessage(parent,
-                             QStringLiteral("The printer \"%1\" is not accepting jobs, so nothing was "
-                                            "printed. Let it accept jobs again in the system's printer "
-                                            "settings, then try again.")
-                                 .arg(printer.printerName()));
+        platform.showMessage(
+            parent, QCoreApplication::translate("PageSetup",
+                                                "The printer \"%1\" is not accepting jobs, so nothing was "
+                                                "printed. Let it accept jobs again in the system's printer "
+                                                "settings, then try again.")
+                        .arg(printer.printerName()));
         return false;
     }
     return true;

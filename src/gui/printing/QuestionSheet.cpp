@@ -4,6 +4,7 @@
 #include "gui/platform/Platform.h"
 #include "gui/printing/PageSetup.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
 
@@ -32,7 +33,9 @@ void QuestionSheet::print(const QuestionList& list, const QString& topic, QWidge
     Platform& platform = Platform::instance();
     const qint64 count = list.count();
     if (count == 0) {
-        platform.showMessage(parent, QStringLiteral("There is currently no data to send to the printer."));
+        platform.showMessage(
+            parent, QCoreApplication::translate("QuestionSheet",
+                                                "There is currently no data to send to the printer."));
         return;
     }
 
@@ -44,19 +47,23 @@ void QuestionSheet::print(const QuestionList& list, const QString& topic, QWidge
     if (!PageSetup::printerTakesJobs(printer, parent))
         return;
     if (count > MaxRows) {
-        platform.showMessage(parent,
-                             QStringLiteral("Tessaline will only print the first 85 entries. Please contact "
-                                            "the maker of Tessaline if you need to print longer lists."));
+        platform.showMessage(parent, QCoreApplication::translate(
+                                         "QuestionSheet",
+                                         "Tessaline will only print the first 85 entries. Please contact "
+                                         "the maker of Tessaline if you need to print longer lists."));
     }
 
     QPainter painter;
     if (!PageSetup::begin(painter, &printer)) {
-        platform.showMessage(parent, QStringLiteral("The question list could not be sent to %1.")
-                                         .arg(PageSetup::destination(printer)));
+        platform.showMessage(
+            parent, QCoreApplication::translate("QuestionSheet", "The question list could not be sent to %1.")
+                        .arg(PageSetup::destination(printer)));
         return;
     }
-    painter.drawText(QPointF(kLeft, kHeadingY), QStringLiteral("Questions from Tessaline"));
-    painter.drawText(QPointF(kLeft, kTopicY), QStringLiteral("Topic : ") + topic);
+    painter.drawText(QPointF(kLeft, kHeadingY),
+                     QCoreApplication::translate("QuestionSheet", "Questions from Tessaline"));
+    painter.drawText(QPointF(kLeft, kTopicY),
+                     QCoreApplication::translate("QuestionSheet", "Topic : %1").arg(topic));
     const int rows = int(std::min<qint64>(count, MaxRows));
     for (int k = 1; k <= rows; ++k) {
         if (k == FirstPageRows + 1)

@@ -61,20 +61,20 @@ QUrl Author::webAddress()
 Author::Author()
     : QMainWindow(nullptr)
 {
-    QWidget* content = setUpFixedWindow(this, QStringLiteral("Author"), QStringLiteral("About Tessaline"),
+    QWidget* content = setUpFixedWindow(this, QStringLiteral("Author"), tr("About Tessaline"),
                                         QSize(ContentWidth, ContentHeight));
     setAttribute(Qt::WA_DeleteOnClose);
 
     StaticText2 = makeStyledLabel(content, "StaticText2",
-                                  QStringLiteral("Tessaline %1").arg(QString::fromLatin1(Tessaline::Version)),
+                                  tr("Tessaline %1").arg(QString::fromLatin1(Tessaline::Version)),
                                   {-16, 5, 351, 30}, 24, true, QColor(18, 3, 2));
-    Author111 = makeStyledLabel(content, "Author111", QStringLiteral("by the Tessaline developers"),
-                                {-16, 47, 351, 23}, 16, true, QColor(30, 4, 3));
-    StaticText1 = makeStyledLabel(content, "StaticText1", QStringLiteral("Questions and ideas are welcome"),
+    Author111 = makeStyledLabel(content, "Author111", tr("by the Tessaline developers"), {-16, 47, 351, 23},
+                                16, true, QColor(30, 4, 3));
+    StaticText1 = makeStyledLabel(content, "StaticText1", tr("Questions and ideas are welcome"),
                                   {-8, 72, 336, 36}, 16, false, QColor(25, 4, 2));
 
-    BevelButton1 = makeButton(content, "BevelButton1",
-                              QStringLiteral("Visit the Software Index Page for Updates"), {7, 104, 313, 49});
+    BevelButton1 = makeButton(content, "BevelButton1", tr("Visit the Software Index Page for Updates"),
+                              {7, 104, 313, 49});
     BevelButton1->setFocusPolicy(Qt::NoFocus);
     QFont font = BevelButton1->font();
     font.setPixelSize(12);

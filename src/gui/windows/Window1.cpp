@@ -58,7 +58,7 @@ Window1::Window1(QWidget* parent)
     , m_randomSourceFactory([] { return std::make_unique<SystemRandomSource>(); })
 {
     m_content = setUpFixedWindow(this, QStringLiteral("Window1"),
-                                 QStringLiteral("Tessaline %1").arg(QString::fromLatin1(Tessaline::Version)),
+                                 tr("Tessaline %1").arg(QString::fromLatin1(Tessaline::Version)),
                                  QSize(ContentWidth, ContentHeight));
 
     buildControls();
@@ -108,11 +108,11 @@ void Window1::buildControls()
     ListBox1->setGeometry(794, 10, 315, 316);
     ListBox1->setModel(m_questions);
 
-    PushButton1 = makeButton(m_content, "PushButton1", QStringLiteral("Add Questions"), {794, 337, 109, 20});
-    PushButton6 = makeButton(m_content, "PushButton6", QStringLiteral("Delete"), {940, 337, 71, 20});
-    PushButton5 = makeButton(m_content, "PushButton5", QStringLiteral("Reset"), {1038, 337, 61, 20});
+    PushButton1 = makeButton(m_content, "PushButton1", tr("Add Questions"), {794, 337, 109, 20});
+    PushButton6 = makeButton(m_content, "PushButton6", tr("Delete"), {940, 337, 71, 20});
+    PushButton5 = makeButton(m_content, "PushButton5", tr("Reset"), {1038, 337, 61, 20});
 
-    StaticText27 = makeLabel(m_content, "StaticText27", QStringLiteral("Title:"), {794, 371, 45, 20});
+    StaticText27 = makeLabel(m_content, "StaticText27", tr("Title:"), {794, 371, 45, 20});
     QFont bold = StaticText27->font();
     bold.setBold(true);
     StaticText27->setFont(bold);
@@ -129,40 +129,38 @@ void Window1::buildControls()
     count->setText(QStringLiteral("0"));
     StaticText31 = count;
 
-    PushButton2 = makeButton(m_content, "PushButton2", QStringLiteral("<-Bingo Card"), {794, 403, 126, 20});
-    CheckBox1 = makeCheckBox(m_content, "CheckBox1", QStringLiteral("Offer Tessaline"), {973, 403, 136, 20});
-    PushButton3 = makeButton(m_content, "PushButton3", QStringLiteral("Print Card..."), {794, 433, 114, 20});
-    PushButton4 = makeButton(m_content, "PushButton4", QStringLiteral("Print List..."), {973, 433, 105, 20});
+    PushButton2 = makeButton(m_content, "PushButton2", tr("<-Bingo Card"), {794, 403, 126, 20});
+    CheckBox1 = makeCheckBox(m_content, "CheckBox1", tr("Offer Tessaline"), {973, 403, 136, 20});
+    PushButton3 = makeButton(m_content, "PushButton3", tr("Print Card..."), {794, 433, 114, 20});
+    PushButton4 = makeButton(m_content, "PushButton4", tr("Print List..."), {973, 433, 105, 20});
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Print Random Cards to Default Printer"), m_content);
+    GroupBox1 = new QGroupBox(tr("Print Random Cards to Default Printer"), m_content);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(794, 465, 335, 56);
     const auto inGroup = [](int left, int top, int width, int height) {
         return QRect(QPoint(left, top) - kGroupOrigin, QSize(width, height));
     };
-    StaticText32 =
-        makeLabel(GroupBox1, "StaticText32", QStringLiteral("Number of Cards:"), inGroup(804, 491, 113, 20));
+    StaticText32 = makeLabel(GroupBox1, "StaticText32", tr("Number of Cards:"), inGroup(804, 491, 113, 20));
     EditField4 = makeField(GroupBox1, "EditField4", inGroup(929, 490, 41, 22));
     StaticText32->setBuddy(EditField4);
-    PushButton7 = makeButton(GroupBox1, "PushButton7", QStringLiteral("Print"), inGroup(982, 490, 56, 20));
-    PushButton8 =
-        makeButton(GroupBox1, "PushButton8", QStringLiteral("Save PDF"), inGroup(1042, 490, 76, 20));
-    PushButton8->setToolTip(QStringLiteral("Save PDF to Desktop"));
+    PushButton7 = makeButton(GroupBox1, "PushButton7", tr("Print"), inGroup(982, 490, 56, 20));
+    PushButton8 = makeButton(GroupBox1, "PushButton8", tr("Save PDF"), inGroup(1042, 490, 76, 20));
+    PushButton8->setToolTip(tr("Save PDF to Desktop"));
 
     // The triangle lies over the canvas's corner, so it is made after the canvas to be on top.
     DisclosureTriangle1 = new DisclosureTriangle(m_content);
     DisclosureTriangle1->setObjectName(QStringLiteral("DisclosureTriangle1"));
     DisclosureTriangle1->setGeometry(4, 507, 18, 18);
 
-    StaticText28 = makeLabel(m_content, "StaticText28", QStringLiteral("Current File:"), {11, 530, 96, 20});
+    StaticText28 = makeLabel(m_content, "StaticText28", tr("Current File:"), {11, 530, 96, 20});
     EditField2 = makeField(m_content, "EditField2", {119, 529, 506, 22});
     EditField2->setReadOnly(true);
     StaticText28->setBuddy(EditField2);
-    StaticText29 = makeLabel(m_content, "StaticText29", QStringLiteral("Questions:"), {637, 530, 86, 20});
+    StaticText29 = makeLabel(m_content, "StaticText29", tr("Questions:"), {637, 530, 86, 20});
     EditField3 = makeField(m_content, "EditField3", {714, 529, 80, 22});
     EditField3->setReadOnly(true);
     StaticText29->setBuddy(EditField3);
-    CheckBox2 = makeCheckBox(m_content, "CheckBox2", QStringLiteral("Document Loaded"), {830, 530, 181, 20});
+    CheckBox2 = makeCheckBox(m_content, "CheckBox2", tr("Document Loaded"), {830, 530, 181, 20});
     CheckBox2->setEnabled(false);
     setStatusRowVisible(false);
 
@@ -277,11 +275,10 @@ void Window1::randomize()
     const std::unique_ptr<RandomSource> source = m_randomSourceFactory();
     if (m_session->dealWarnsOfShortList())
         Platform::instance().showMessage(
-            this, QStringLiteral(
-                      "You have fewer than 25 questions. There will be some duplicates on the Bingo card."));
+            this, tr("You have fewer than 25 questions. There will be some duplicates on the Bingo card."));
     if (!m_session->deal(*source))
         Platform::instance().showMessage(
-            this, QStringLiteral("You must have at least one question entered to generate a bingo card."));
+            this, tr("You must have at least one question entered to generate a bingo card."));
 }
 
 editwindow* Window1::entryWindow() const
@@ -355,8 +352,8 @@ bool Window1::CancelClose()
         return false;
     }
     const auto choice = Platform::instance().askSaveBeforeClosing(
-        this, QStringLiteral("Do you want to save changes to this document before closing?"),
-        QStringLiteral("If you don't save, your changes will be lost. "));
+        this, tr("Do you want to save changes to this document before closing?"),
+        tr("If you don't save, your changes will be lost. "));
     switch (choice) {
     case Platform::CloseChoice::Save:
         // The window closes only once the list is safely written.
@@ -543,7 +540,7 @@ void Window1::PushButton3_Action()
 {
     // Cell 1 reads "Entry 1" until the first deal.
     if (m_card->cell(1).compare(CardGrid::initialText(1), Qt::CaseInsensitive) == 0) {
-        Platform::instance().showMessage(this, QStringLiteral("You have not yet generated a card."));
+        Platform::instance().showMessage(this, tr("You have not yet generated a card."));
         return;
     }
     CardPrint::print(capture(), this);

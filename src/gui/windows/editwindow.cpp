@@ -18,13 +18,13 @@
 
 const QString& editwindow::addCaption()
 {
-    static const QString caption = QStringLiteral("Add->");
+    static const QString caption = tr("Add->");
     return caption;
 }
 
 const QString& editwindow::editCaption()
 {
-    static const QString caption = QStringLiteral("Edit->");
+    static const QString caption = tr("Edit->");
     return caption;
 }
 
@@ -32,22 +32,22 @@ editwindow::editwindow(Session& session)
     : QMainWindow(nullptr)
     , m_session(session)
 {
-    QWidget* content = setUpFixedWindow(this, QStringLiteral("editwindow"), QStringLiteral("Question Entry"),
+    QWidget* content = setUpFixedWindow(this, QStringLiteral("editwindow"), tr("Question Entry"),
                                         QSize(ContentWidth, ContentHeight));
     // Closing discards the texts and the mode: the next opening starts afresh.
     setAttribute(Qt::WA_DeleteOnClose);
 
-    StaticText1 = makeLabel(content, "StaticText1", QStringLiteral("Question:"), {11, 26, 100, 20});
+    StaticText1 = makeLabel(content, "StaticText1", tr("Question:"), {11, 26, 100, 20});
     EditField1 = makeField(content, "EditField1", {123, 26, 453, 22});
     StaticText1->setBuddy(EditField1);
-    StaticText2 = makeLabel(content, "StaticText2", QStringLiteral("Answer:"), {12, 80, 100, 20});
+    StaticText2 = makeLabel(content, "StaticText2", tr("Answer:"), {12, 80, 100, 20});
     EditField2 = makeField(content, "EditField2", {124, 79, 199, 22});
     StaticText2->setBuddy(EditField2);
     PushButton1 = makeButton(content, "PushButton1", addCaption(), {414, 58, 80, 20});
     PushButton1->setDefault(true);
-    PushButton2 = makeButton(content, "PushButton2", QStringLiteral("Open Existing..."), {389, 96, 140, 20});
+    PushButton2 = makeButton(content, "PushButton2", tr("Open Existing..."), {389, 96, 140, 20});
     // The row field lies below the content area: it holds the mode's row and is never seen.
-    StaticText3 = makeLabel(content, "StaticText3", QStringLiteral("Row:"), {20, 144, 100, 20});
+    StaticText3 = makeLabel(content, "StaticText3", tr("Row:"), {20, 144, 100, 20});
     StaticText3->setVisible(false);
     EditField3 = makeField(content, "EditField3", {125, 143, 80, 22});
     EditField3->setReadOnly(true);
@@ -103,13 +103,13 @@ void editwindow::PushButton1_Action()
     const bool editing = inEditMode();
 
     if (question.isEmpty() || answer.isEmpty()) {
-        Platform::instance().showMessage(this, QStringLiteral("You must enter a question and an answer."));
+        Platform::instance().showMessage(this, tr("You must enter a question and an answer."));
     } else if (editing && !m_editedEntry.isValid()) {
         // The entry was deleted, or the list reset or replaced, after it was loaded. Nothing is
         // written; the texts stay in the fields and the next press adds them as a new entry.
         Platform::instance().showMessage(
-            this, QStringLiteral("The entry you were editing is no longer in the list. Your text is still "
-                                 "in the fields: press Add-> to add it as a new entry."));
+            this, tr("The entry you were editing is no longer in the list. Your text is still "
+                     "in the fields: press Add-> to add it as a new entry."));
     } else {
         if (!editing) {
             list.append({question, answer});
