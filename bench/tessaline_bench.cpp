@@ -10,10 +10,12 @@
 #include "BenchPlatform.h"
 #include "core/card/CardGrid.h"
 #include "core/card/QuestionList.h"
+#include "gui/windows/MenuBar1.h"
 #include "gui/windows/Window1.h"
 #include "support/PdfReader.h"
 #include "support/PrivateCups.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -122,6 +124,23 @@ std::unique_ptr<Window1> cardWindow(int entries = 100)
     return window;
 }
 
+// Brings the window to the front, so that the menu items it answers are on.
+bool activate(Window1& window)
+{
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        return false;
+    MenuBar1::instance().refresh();
+    return true;
+}
+
+// The menu item of that name, chosen as the user does.
+void choose(const char* name)
+{
+    MenuBar1::instance().item(QLatin1String(name))->trigger();
+}
+
 struct PdfRun
 {
     double seconds = 0;
@@ -137,7 +156,7 @@ PdfRun savePdf(BenchPlatform& platform, Window1& window, int cards)
     window.setBatchCountText(QString::number(cards));
     QElapsedTimer timer;
     timer.start();
-    window.PushButton8_Action();
+    window.findChild<QPushButton*>(QStringLiteral("PushButton8"))->click();
     PdfRun run;
     run.seconds = double(timer.nsecsElapsed()) / 1e9;
     const QString file = QDir(desktop.path()).filePath(QStringLiteral("Tessaline_PDF_Export.pdf"));
@@ -539,7 +558,7 @@ void benchPrinter(BenchPlatform& platform)
     window->setBatchCountText(QString::number(cards));
     QElapsedTimer timer;
     timer.start();
-    window->PushButton7_Action();
+    window->findChild<QPushButton*>(QStringLiteral("PushButton7"))->click();
     const double perCard = double(timer.nsecsElapsed()) / 1e6 / cards;
     const QList<int> jobs = cups.jobs();
     report(QStringLiteral("printer batch"), work,
@@ -635,9 +654,11 @@ void benchDocuments(BenchPlatform& platform)
         Window1 window;
         window.questionList().setEntries(makeEntries(size));
         platform.saveAnswer = path;
+        const bool active = activate(window);
         QElapsedTimer timer;
         timer.start();
-        const bool saved = window.SaveAs();
+        choose("FileSave");
+        const bool saved = active && window.currentDocumentPath() == QDir::toNativeSeparators(path);
         const double seconds = double(timer.nsecsElapsed()) / 1e9;
         const double megabytes = double(QFileInfo(path).size()) / 1e6;
         report(QStringLiteral("documents"),
@@ -649,12 +670,12 @@ void benchDocuments(BenchPlatform& platform)
     }
     {
         Window1 window;
-        window.show();
+        activate(window);
         QCoreApplication::processEvents();
         platform.openAnswer = path;
         QElapsedTimer timer;
         timer.start();
-        window.FileOpen();
+        choose("FileOpen");
         window.repaint();
         QCoreApplication::processEvents();
         const double seconds = double(timer.nsecsElapsed()) / 1e9;

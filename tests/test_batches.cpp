@@ -4,9 +4,11 @@
 #include "gui/windows/Window1.h"
 #include "support/CardLayout.h"
 #include "support/CardWindow.h"
+#include "support/FileSizeLimit.h"
 #include "support/PdfReader.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/ScriptedPlatform.h"
+#include "support/WindowFixture.h"
 #include "support/WindowHelpers.h"
 
 #include <QAbstractButton>
@@ -21,10 +23,8 @@
 #include <QtTest>
 
 #include <algorithm>
-#include <csignal>
 #include <memory>
 #include <optional>
-#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace CardWindow;
@@ -57,32 +57,6 @@ void write(const QString& path, const QByteArray& data)
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(data), data.size());
 }
-
-// Lets this process write files of at most `bytes` bytes while it lives; writing past that fails
-// with "File too large" instead of stopping the process.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        m_set = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    bool isSet() const { return m_set; }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-    bool m_set = false;
-};
 
 // A count no one waits for: at a few milliseconds a card it runs for thousands of years.
 const QString kHugeCount = QStringLiteral("1000000000000");
@@ -234,7 +208,7 @@ private:
 } // namespace
 
 // "Print" and "Save PDF": batches of freshly dealt cards.
-class TestBatches : public QObject
+class TestBatches : public WindowFixture
 {
     Q_OBJECT
 
@@ -277,8 +251,6 @@ private:
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ScriptedPlatform> m_platform;
-    std::unique_ptr<Window1> m_window;
 };
 
 void TestBatches::initTestCase()
@@ -292,21 +264,18 @@ void TestBatches::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    m_platform = std::make_unique<ScriptedPlatform>();
+    makePlatform();
     m_platform->desktop = m_dir->filePath(QStringLiteral("Desktop"));
     QVERIFY(QDir().mkpath(m_platform->desktop));
     m_platform->defaultPrinter = QStringLiteral("Office");
     m_platform->defaultPrinterFile = m_dir->filePath(QStringLiteral("job.pdf"));
-    m_window = std::make_unique<Window1>();
+    makeWindow();
 }
 
 void TestBatches::cleanup()
 {
-    const QStringList leftovers = m_platform->leftovers();
-    m_window.reset();
-    m_platform.reset();
+    closeWindow();
     m_dir.reset();
-    QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(QStringLiteral("; "))));
 }
 
 void TestBatches::checksComeFirst_data()

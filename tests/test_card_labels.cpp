@@ -1,5 +1,6 @@
 #include "gui/windows/Window1.h"
 #include "support/ScriptedPlatform.h"
+#include "support/WindowFixture.h"
 #include "support/WindowHelpers.h"
 
 #include <QFontInfo>
@@ -133,7 +134,7 @@ int pixelSizeOf(const QFont& font)
 } // namespace
 
 // The card's cells and title, and the entry count, show their whole text on one line.
-class TestCardLabels : public QObject
+class TestCardLabels : public WindowFixture
 {
     Q_OBJECT
 
@@ -147,23 +148,17 @@ private slots:
 
 private:
     QLabel* label(const char* name) const { return child<QLabel>(m_window.get(), name); }
-
-    std::unique_ptr<ScriptedPlatform> m_platform;
-    std::unique_ptr<Window1> m_window;
 };
 
 void TestCardLabels::init()
 {
-    m_platform = std::make_unique<ScriptedPlatform>();
-    m_window = std::make_unique<Window1>();
+    makePlatform();
+    makeWindow();
 }
 
 void TestCardLabels::cleanup()
 {
-    const QStringList leftovers = m_platform->leftovers();
-    m_window.reset();
-    m_platform.reset();
-    QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(QStringLiteral("; "))));
+    closeWindow();
 }
 
 void TestCardLabels::textIsDrawnWhole_data()

@@ -4,6 +4,7 @@
 #include "support/CardWindow.h"
 #include "support/PdfReader.h"
 #include "support/ScriptedPlatform.h"
+#include "support/WindowFixture.h"
 #include "support/WindowHelpers.h"
 
 #include <QAbstractButton>
@@ -22,7 +23,7 @@ const QString kNoCard = QStringLiteral("You have not yet generated a card.");
 } // namespace
 
 // "Print Card...": the window as shown, at the paper's corner of one landscape page.
-class TestCardPrint : public QObject
+class TestCardPrint : public WindowFixture
 {
     Q_OBJECT
 
@@ -41,8 +42,6 @@ private slots:
 private:
     void click(const char* name) { QTest::mouseClick(child(m_window.get(), name), Qt::LeftButton); }
 
-    std::unique_ptr<ScriptedPlatform> m_platform;
-    std::unique_ptr<Window1> m_window;
     QTemporaryDir m_dir;
 };
 
@@ -56,16 +55,13 @@ void TestCardPrint::initTestCase()
 
 void TestCardPrint::init()
 {
-    m_platform = std::make_unique<ScriptedPlatform>();
-    m_window = std::make_unique<Window1>();
+    makePlatform();
+    makeWindow();
 }
 
 void TestCardPrint::cleanup()
 {
-    const QStringList leftovers = m_platform->leftovers();
-    m_window.reset();
-    m_platform.reset();
-    QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(QStringLiteral("; "))));
+    closeWindow();
 }
 
 void TestCardPrint::refusesUntilACardIsDealt_data()

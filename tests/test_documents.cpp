@@ -1,8 +1,10 @@
 #include "core/card/QuestionList.h"
 #include "gui/windows/Window1.h"
 #include "gui/windows/editwindow.h"
+#include "support/FileSizeLimit.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/ScriptedPlatform.h"
+#include "support/WindowFixture.h"
 #include "support/WindowHelpers.h"
 
 #include <QCheckBox>
@@ -11,9 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 
 namespace {
 
@@ -40,33 +40,10 @@ void writeBytes(const QString& path, const QByteArray& bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-// Limits the size of files this process may write, like a full disk; restored when it goes.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_handler)(int) = nullptr;
-};
-
 } // namespace
 
 // Opening and saving question documents from both windows, and the question before closing.
-class TestDocuments : public QObject
+class TestDocuments : public WindowFixture
 {
     Q_OBJECT
 
@@ -114,28 +91,21 @@ private:
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ScriptedPlatform> m_platform;
-    std::unique_ptr<Window1> m_window;
 };
 
 void TestDocuments::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    m_platform = std::make_unique<ScriptedPlatform>();
+    makePlatform();
     m_platform->documents = m_dir->path();
-    m_window = std::make_unique<Window1>();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    makeWindow(Shown::Active);
 }
 
 void TestDocuments::cleanup()
 {
-    const QStringList leftovers = m_platform->leftovers();
-    m_window.reset();
-    m_platform.reset();
+    closeWindow();
     m_dir.reset();
-    QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(QStringLiteral("; "))));
 }
 
 void TestDocuments::fill(int count)
@@ -158,7 +128,7 @@ void TestDocuments::openFillsTheEmptyList()
     writeBytes(path("space.txt"), "3\nSpace\nRed planet?\nMars\nOur star?\nSun\nRinged?\nSaturn\n");
     m_window->showEntryWindow();
     m_platform->answerOpenDialog(path("space.txt"));
-    m_window->FileOpen();
+    chooseMenuItem("FileOpen");
 
     const auto asked = m_platform->takeDialogs();
     QCOMPARE(asked.size(), 1);
@@ -181,7 +151,7 @@ void TestDocuments::openIsRefusedWhileTheListHasRows()
 {
     fill(2);
     m_window->setCurrentDocument(QStringLiteral("/somewhere/list.txt"));
-    m_window->FileOpen();
+    chooseMenuItem("FileOpen");
     QCOMPARE(m_platform->takeMessages(), QStringList{kAlreadyStarted});
     QCOMPARE(answers(), (QStringList{"Answer 1", "Answer 2"}));
     QCOMPARE(m_window->currentDocumentPath(), QStringLiteral("/somewhere/list.txt"));
@@ -191,7 +161,7 @@ void TestDocuments::cancelledOpenChangesNothing()
 {
     m_window->setTitle(QStringLiteral("Typed"));
     m_platform->answerOpenDialog(QString());
-    m_window->FileOpen();
+    chooseMenuItem("FileOpen");
     QCOMPARE(m_platform->takeDialogs().size(), 1);
     QCOMPARE(m_window->questionList().count(), qint64(0));
     QCOMPARE(m_window->title(), QStringLiteral("Typed"));
@@ -224,7 +194,7 @@ void TestDocuments::rejectedDocument()
     m_window->setTitle(QStringLiteral("Mine"));
     editwindow* entry = m_window->showEntryWindow();
     m_platform->answerOpenDialog(path("other.txt"));
-    entry->PushButton2_Action();
+    QTest::mouseClick(child(entry, "PushButton2"), Qt::LeftButton);
     QCOMPARE(m_platform->takeDialogs().size(), 1);
     QCOMPARE(m_platform->takeMessages(), QStringList{kWrongType});
     QCOMPARE(m_window->questionList().count(), qint64(0));
@@ -241,7 +211,7 @@ void TestDocuments::shortDocumentKeepsCompleteEntriesWithAWarning()
 {
     writeBytes(path("short.txt"), "5\nCut\nq1\na1\nq2\na2\nq3\n");
     m_platform->answerOpenDialog(path("short.txt"));
-    m_window->FileOpen();
+    chooseMenuItem("FileOpen");
     QCOMPARE(m_platform->takeDialogs().size(), 1);
     QCOMPARE(m_platform->takeMessages(),
              QStringList{
@@ -259,11 +229,11 @@ void TestDocuments::longTitleIsKeptWhole()
     const QString longTitle(40, u'T');
     writeBytes(path("long.txt"), "1\n" + longTitle.toUtf8() + "\nq\na\n");
     m_platform->answerOpenDialog(path("long.txt"));
-    m_window->FileOpen();
+    chooseMenuItem("FileOpen");
     QCOMPARE(m_platform->takeDialogs().size(), 1);
     QCOMPARE(m_window->title(), longTitle);
     // Saved again unchanged, the document is the same.
-    QVERIFY(m_window->SaveSaveAs());
+    chooseMenuItem("FileSave2");
     QCOMPARE(readBytes(path("long.txt")), "1\n" + longTitle.toUtf8() + "\nq\na\n");
 }
 
@@ -290,7 +260,7 @@ void TestDocuments::unreadableChoices()
                 "running with the right to read any file (root): a missing read permission cannot be tested");
     }
     m_platform->answerOpenDialog(chosen);
-    m_window->FileOpen();
+    chooseMenuItem("FileOpen");
     QCOMPARE(m_platform->takeDialogs().size(), 1);
     const QStringList messages = m_platform->takeMessages();
     QCOMPARE(messages.size(), 1);
@@ -362,7 +332,7 @@ void TestDocuments::hostileDocumentsLoadWhole()
     QFETCH(bool, warned);
     writeBytes(path("odd.txt"), bytes);
     m_platform->answerOpenDialog(path("odd.txt"));
-    m_window->FileOpen();
+    chooseMenuItem("FileOpen");
     QCOMPARE(m_platform->takeDialogs().size(), 1);
     const QStringList messages = m_platform->takeMessages();
     QCOMPARE(messages.size(), warned ? 1 : 0);
@@ -380,7 +350,7 @@ void TestDocuments::saveAsksOnceThenRewritesTheCurrentDocument()
 {
     fill(2);
     m_platform->answerSaveDialog(path("Bingo.txt"));
-    QVERIFY(m_window->SaveSaveAs());
+    chooseMenuItem("FileSave2");
     const auto asked = m_platform->takeDialogs();
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked[0].kind, ScriptedPlatform::Kind::SaveDialog);
@@ -395,7 +365,7 @@ void TestDocuments::saveAsksOnceThenRewritesTheCurrentDocument()
 
     // The next Save writes to the same file without asking.
     m_window->questionList().append({"Question 3", "Answer 3"});
-    QVERIFY(m_window->SaveSaveAs());
+    chooseMenuItem("FileSave2");
     QCOMPARE(readBytes(path("Bingo.txt")).left(2), QByteArray("3\n"));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"Bingo.txt"});
 }
@@ -404,18 +374,18 @@ void TestDocuments::saveAfterTheFileWasDeleted()
 {
     fill(1);
     m_platform->answerSaveDialog(path("gone.txt"));
-    QVERIFY(m_window->SaveSaveAs());
+    chooseMenuItem("FileSave2");
     m_platform->takeDialogs();
     QVERIFY(QFile::remove(path("gone.txt")));
     for (int attempt = 0; attempt < 2; ++attempt) {
-        QVERIFY(!m_window->SaveSaveAs());
+        chooseMenuItem("FileSave2");
         QCOMPARE(m_platform->takeMessages(), QStringList{kFileGone});
     }
     QVERIFY(!QFile::exists(path("gone.txt")));
     QVERIFY(m_window->documentLoaded());
 
     m_platform->answerSaveDialog(path("new.txt"));
-    QVERIFY(m_window->SaveAs());
+    chooseMenuItem("FileSave");
     QCOMPARE(m_platform->takeDialogs().size(), 1);
     QCOMPARE(m_window->currentDocumentPath(), QDir::toNativeSeparators(path("new.txt")));
 }
@@ -427,7 +397,7 @@ void TestDocuments::saveAsAlwaysAsksAndMakesTheFileCurrent()
     m_window->setCurrentDocument(QDir::toNativeSeparators(path("first.txt")));
     writeBytes(path("first.txt"), "old");
     m_platform->answerSaveDialog(path("second.txt"));
-    QVERIFY(m_window->SaveAs());
+    chooseMenuItem("FileSave");
     QCOMPARE(m_platform->takeDialogs()[0].suggestedName, QStringLiteral("Quiz.txt"));
     QCOMPARE(m_window->currentDocumentPath(), QDir::toNativeSeparators(path("second.txt")));
     QCOMPARE(readBytes(path("first.txt")), QByteArray("old"));
@@ -435,7 +405,7 @@ void TestDocuments::saveAsAlwaysAsksAndMakesTheFileCurrent()
 
     // A cancelled Save As changes nothing.
     m_platform->answerSaveDialog(QString());
-    QVERIFY(!m_window->SaveAs());
+    chooseMenuItem("FileSave");
     QCOMPARE(m_platform->takeDialogs().size(), 1);
     QCOMPARE(m_window->currentDocumentPath(), QDir::toNativeSeparators(path("second.txt")));
 }
@@ -447,7 +417,7 @@ void TestDocuments::entryWindowSaveDialogs()
     child<QLineEdit>(entry, "EditField1")->setText(QStringLiteral("half typed question"));
 
     m_platform->answerSaveDialog(QString());
-    QVERIFY(!entry->FileSave2());
+    chooseMenuItem(entry, "FileSave2");
     auto asked = m_platform->takeDialogs();
     QCOMPARE(asked[0].suggestedName, QStringLiteral("half typed question"));
     QCOMPARE(asked[0].folder, m_dir->path());
@@ -456,7 +426,7 @@ void TestDocuments::entryWindowSaveDialogs()
     QVERIFY(!m_window->documentLoaded());
 
     m_platform->answerSaveDialog(path("from entry"));
-    QVERIFY(entry->FileSave());
+    chooseMenuItem(entry, "FileSave");
     asked = m_platform->takeDialogs();
     QCOMPARE(asked[0].suggestedName, QString());
     QCOMPARE(asked[0].title, QStringLiteral("Save your file"));
@@ -465,7 +435,7 @@ void TestDocuments::entryWindowSaveDialogs()
 
     // With a current document the entry window's Save writes it without asking.
     m_window->questionList().append({"Question 2", "Answer 2"});
-    QVERIFY(entry->FileSave2());
+    chooseMenuItem(entry, "FileSave2");
     QCOMPARE(readBytes(path("from entry")).left(2), QByteArray("2\n"));
 }
 
@@ -483,28 +453,26 @@ void TestDocuments::saveWithAnEmptyListShowsNoDialog()
 {
     QFETCH(int, command);
     editwindow* entry = m_window->showEntryWindow();
-    bool wrote = true;
     switch (command) {
     case 0:
-        wrote = m_window->SaveSaveAs();
+        chooseMenuItem("FileSave2");
         break;
     case 1:
-        wrote = m_window->SaveAs();
+        chooseMenuItem("FileSave");
         break;
     case 2:
-        wrote = entry->FileSave2();
+        chooseMenuItem(entry, "FileSave2");
         break;
     case 3:
-        wrote = entry->FileSave();
+        chooseMenuItem(entry, "FileSave");
         break;
     case 4:
         writeBytes(path("kept.txt"), "1\nT\nq\na\n");
         m_window->setCurrentDocument(path("kept.txt"));
-        wrote = m_window->SaveSaveAs();
+        chooseMenuItem("FileSave2");
         QCOMPARE(readBytes(path("kept.txt")), QByteArray("1\nT\nq\na\n"));
         break;
     }
-    QVERIFY(!wrote);
     QCOMPARE(m_platform->takeMessages(), QStringList{kNoQuestions});
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).size(), command == 4 ? 1 : 0);
 }
@@ -513,7 +481,7 @@ void TestDocuments::failedSaveLeavesTheOldDocument()
 {
     fill(3);
     m_platform->answerSaveDialog(path("precious.txt"));
-    QVERIFY(m_window->SaveSaveAs());
+    chooseMenuItem("FileSave2");
     m_platform->takeDialogs();
     const QByteArray before = readBytes(path("precious.txt"));
 
@@ -521,7 +489,7 @@ void TestDocuments::failedSaveLeavesTheOldDocument()
         m_window->questionList().append({QString(60, u'q'), QString(16, u'a')});
     {
         FileSizeLimit full(64 * 1024);
-        QVERIFY(!m_window->SaveSaveAs());
+        chooseMenuItem("FileSave2");
     }
     const QStringList messages = m_platform->takeMessages();
     QCOMPARE(messages.size(), 1);
@@ -537,7 +505,7 @@ void TestDocuments::saveIntoAMissingFolderIsReported()
 {
     fill(1);
     m_platform->answerSaveDialog(path("no such folder/list.txt"));
-    QVERIFY(!m_window->SaveSaveAs());
+    chooseMenuItem("FileSave2");
     m_platform->takeDialogs();
     const auto messages = m_platform->takeMessages();
     QCOMPARE(messages.size(), 1);
@@ -550,7 +518,7 @@ void TestDocuments::currentDocumentReplacedByAFolder()
     fill(1);
     m_window->setCurrentDocument(QDir::toNativeSeparators(path("list.txt")));
     QVERIFY(QDir().mkpath(path("list.txt")));
-    QVERIFY(!m_window->SaveSaveAs());
+    chooseMenuItem("FileSave2");
     const auto messages = m_platform->takeMessages();
     QCOMPARE(messages.size(), 1);
     QVERIFY(messages[0].startsWith(QStringLiteral("Tessaline could not save")));
@@ -563,7 +531,7 @@ void TestDocuments::saveOntoAFullDevice()
         QSKIP("this system has no /dev/full");
     fill(3);
     m_platform->answerSaveDialog(QStringLiteral("/dev/full"));
-    QVERIFY(!m_window->SaveSaveAs());
+    chooseMenuItem("FileSave2");
     QCOMPARE(m_platform->takeDialogs().size(), 1);
     const QStringList messages = m_platform->takeMessages();
     QCOMPARE(messages.size(), 1);
@@ -583,9 +551,9 @@ void TestDocuments::saveIntoAReadOnlyFolder()
         QSKIP(qPrintable(folder.why()));
     fill(2);
     m_window->setCurrentDocument(QDir::toNativeSeparators(path("locked/list.txt")));
-    QVERIFY(!m_window->SaveSaveAs());
+    chooseMenuItem("FileSave2");
     m_platform->answerSaveDialog(path("locked/new.txt"));
-    QVERIFY(!m_window->SaveAs());
+    chooseMenuItem("FileSave");
     QCOMPARE(m_platform->takeDialogs().size(), 1);
     const QStringList messages = m_platform->takeMessages();
     QCOMPARE(messages.size(), 2);

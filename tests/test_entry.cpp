@@ -3,6 +3,7 @@
 #include "gui/windows/Window1.h"
 #include "gui/windows/editwindow.h"
 #include "support/ScriptedPlatform.h"
+#include "support/WindowFixture.h"
 #include "support/WindowHelpers.h"
 
 #include <QCheckBox>
@@ -21,7 +22,7 @@ const QString kEmoji = QStringLiteral("\U0001F600");
 } // namespace
 
 // The entry window and the list commands of the main window, driven through their controls.
-class TestEntry : public QObject
+class TestEntry : public WindowFixture
 {
     Q_OBJECT
 
@@ -60,7 +61,6 @@ private:
     editwindow* openEntryWindow();
     void typeEntry(const QString& question, const QString& answer);
     void addThroughTheWindow(const QStringList& answers);
-    void doubleClickRow(int row);
     QStringList answers() const;
     template<typename T = QWidget>
     T* entry(const char* name) const
@@ -72,25 +72,17 @@ private:
     {
         return child<T>(m_window.get(), name);
     }
-
-    std::unique_ptr<ScriptedPlatform> m_platform;
-    std::unique_ptr<Window1> m_window;
 };
 
 void TestEntry::init()
 {
-    m_platform = std::make_unique<ScriptedPlatform>();
-    m_window = std::make_unique<Window1>();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    makePlatform();
+    makeWindow(Shown::Active);
 }
 
 void TestEntry::cleanup()
 {
-    const QStringList leftovers = m_platform->leftovers();
-    m_window.reset();
-    m_platform.reset();
-    QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(QStringLiteral("; "))));
+    closeWindow();
     // The entry window goes with the main window.
     QTRY_COMPARE(QApplication::topLevelWidgets().size(), 0);
 }
@@ -124,15 +116,6 @@ void TestEntry::addThroughTheWindow(const QStringList& answers)
         typeEntry(QStringLiteral("Question for ") + answer, answer);
         QTest::mouseClick(entry("PushButton1"), Qt::LeftButton);
     }
-}
-
-void TestEntry::doubleClickRow(int row)
-{
-    auto* list = main<QTableView>("ListBox1");
-    list->scrollTo(list->model()->index(row, 0));
-    const QPoint centre = list->visualRect(list->model()->index(row, 0)).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
 }
 
 QStringList TestEntry::answers() const
@@ -241,7 +224,7 @@ void TestEntry::returnStoresFromEitherField()
     QFETCH(int, key);
     addThroughTheWindow({QStringLiteral("A"), QStringLiteral("B")});
     if (editMode)
-        doubleClickRow(0);
+        doubleClickListRow(0);
     typeEntry(QStringLiteral("New question"), QStringLiteral("New"));
     auto* target = m_window->entryWindow()->findChild<QLineEdit*>(field);
     target->setFocus();
@@ -308,7 +291,7 @@ void TestEntry::editModeRewritesTheRowInPlace()
 {
     addThroughTheWindow({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
                          QStringLiteral("E")});
-    doubleClickRow(3);
+    doubleClickListRow(3);
     QCOMPARE(entry<QPushButton>("PushButton1")->text(), QStringLiteral("Edit->"));
     QCOMPARE(entry<QLineEdit>("EditField3")->text(), QStringLiteral("3"));
     QCOMPARE(entry<QLineEdit>("EditField1")->text(), QStringLiteral("Question for D"));
@@ -329,7 +312,7 @@ void TestEntry::editModeRewritesTheRowInPlace()
 void TestEntry::refusedEditFallsBackToAddMode()
 {
     addThroughTheWindow({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
-    doubleClickRow(3);
+    doubleClickListRow(3);
     entry<QLineEdit>("EditField2")->clear();
     QTest::mouseClick(entry("PushButton1"), Qt::LeftButton);
     QCOMPARE(m_platform->takeMessages(), QStringList{kNeedBoth});
@@ -348,7 +331,7 @@ void TestEntry::doubleClickReplacesHalfTypedText()
     addThroughTheWindow({QStringLiteral("A"), QStringLiteral("B")});
     QTest::keyClicks(entry("EditField1"), QStringLiteral("Half typed"));
     QTest::keyClicks(entry("EditField2"), QStringLiteral("Half"));
-    doubleClickRow(1);
+    doubleClickListRow(1);
     QCOMPARE(entry<QLineEdit>("EditField1")->text(), QStringLiteral("Question for B"));
     QCOMPARE(entry<QLineEdit>("EditField2")->text(), QStringLiteral("B"));
     QCOMPARE(entry<QLineEdit>("EditField3")->text(), QStringLiteral("1"));
@@ -356,7 +339,7 @@ void TestEntry::doubleClickReplacesHalfTypedText()
     // With the entry window closed, a double-click opens it loaded.
     m_window->entryWindow()->close();
     QTRY_VERIFY(!m_window->entryWindow());
-    doubleClickRow(1);
+    doubleClickListRow(1);
     QVERIFY(m_window->entryWindow());
     QVERIFY(m_window->entryWindow()->isVisible());
     QCOMPARE(entry<QPushButton>("PushButton1")->text(), QStringLiteral("Edit->"));
@@ -366,7 +349,10 @@ void TestEntry::doubleClickReplacesHalfTypedText()
 void TestEntry::doubleClickWithoutSelectionOnlyShowsTheWindow()
 {
     m_window->questionList().append({QStringLiteral("Q"), QStringLiteral("A")});
-    m_window->ListBox1_DoubleClick();
+    // Below the only row: the double-click selects nothing.
+    auto* list = main<QTableView>("ListBox1");
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, QPoint(10, list->viewport()->height() - 5));
+    QVERIFY(!list->selectionModel()->hasSelection());
     QVERIFY(m_window->entryWindow());
     QCOMPARE(entry<QPushButton>("PushButton1")->text(), QStringLiteral("Add->"));
     QVERIFY(entry<QLineEdit>("EditField1")->text().isEmpty());
@@ -375,7 +361,7 @@ void TestEntry::doubleClickWithoutSelectionOnlyShowsTheWindow()
 void TestEntry::addQuestionsBringsTheWindowForwardUnchanged()
 {
     addThroughTheWindow({QStringLiteral("A"), QStringLiteral("B")});
-    doubleClickRow(0);
+    doubleClickListRow(0);
     editwindow* before = m_window->entryWindow();
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
@@ -405,7 +391,7 @@ void TestEntry::minimisedEntryWindowComesBack()
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 
     if (doubleClick)
-        doubleClickRow(1);
+        doubleClickListRow(1);
     else
         QTest::mouseClick(main("PushButton1"), Qt::LeftButton);
 
@@ -428,7 +414,7 @@ void TestEntry::minimisedEntryWindowComesBack()
 void TestEntry::closingDiscardsTheEdit()
 {
     addThroughTheWindow({QStringLiteral("A"), QStringLiteral("B")});
-    doubleClickRow(1);
+    doubleClickListRow(1);
     m_window->entryWindow()->close();
     QTRY_VERIFY(!m_window->entryWindow());
     openEntryWindow();
@@ -457,7 +443,7 @@ void TestEntry::staleRow()
     QFETCH(QStringList, expected);
     QFETCH(bool, refused);
     addThroughTheWindow({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
-    doubleClickRow(2);
+    doubleClickListRow(2);
     typeEntry(QStringLiteral("Question for X"), QStringLiteral("X"));
 
     const QStringList words = change.split(u' ');
@@ -492,7 +478,7 @@ void TestEntry::longEntryIsNeverCut()
     const QString question(80, u'q');
     const QString answer(20, u'a');
     m_window->questionList().append({question, answer});
-    doubleClickRow(0);
+    doubleClickListRow(0);
     auto* questionField = entry<QLineEdit>("EditField1");
     auto* answerField = entry<QLineEdit>("EditField2");
     QCOMPARE(questionField->text(), question);
@@ -511,7 +497,7 @@ void TestEntry::longEntryIsNeverCut()
 
     // Shortened by the user, the field's allowance shrinks with it down to the usual limit, and the
     // entry is stored as shown.
-    doubleClickRow(0);
+    doubleClickListRow(0);
     answerField->setFocus();
     answerField->end(false);
     for (int i = 0; i < 6; ++i)

@@ -5,6 +5,7 @@
 #include "gui/windows/Window1.h"
 #include "gui/windows/editwindow.h"
 #include "support/ScriptedPlatform.h"
+#include "support/WindowFixture.h"
 #include "support/WindowHelpers.h"
 
 #include <QAction>
@@ -41,7 +42,7 @@ QStringList enabledWindowItems()
 } // namespace
 
 // The menu bar shown by every window, which window answers which item, and the About window.
-class TestMenus : public QObject
+class TestMenus : public WindowFixture
 {
     Q_OBJECT
 
@@ -71,27 +72,20 @@ private:
     void activate(QWidget* window);
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<ScriptedPlatform> m_platform;
-    std::unique_ptr<Window1> m_window;
 };
 
 void TestMenus::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
-    m_platform = std::make_unique<ScriptedPlatform>();
+    makePlatform();
     m_platform->documents = m_dir->path();
-    m_window = std::make_unique<Window1>();
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    makeWindow(Shown::Active);
 }
 
 void TestMenus::cleanup()
 {
     Author::closeIfOpen();
-    const QStringList leftovers = m_platform->leftovers();
-    m_window.reset();
-    m_platform.reset();
-    QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(QStringLiteral("; "))));
+    closeWindow();
     QTRY_VERIFY(!Author::current());
 }
 

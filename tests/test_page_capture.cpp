@@ -5,6 +5,7 @@
 #include "gui/windows/Window1.h"
 #include "support/PdfReader.h"
 #include "support/ScriptedPlatform.h"
+#include "support/WindowFixture.h"
 #include "support/WindowHelpers.h"
 
 #include <QAbstractButton>
@@ -50,7 +51,7 @@ protected:
 } // namespace
 
 // The page set-up every page output shares, and the capture of the main window onto a page.
-class TestPageCapture : public QObject
+class TestPageCapture : public WindowFixture
 {
     Q_OBJECT
 
@@ -76,8 +77,6 @@ private:
     QImage directRender() const;
     QImage captured(const QPointF& at, const QSize& size) const;
 
-    std::unique_ptr<ScriptedPlatform> m_platform;
-    std::unique_ptr<Window1> m_window;
     QTemporaryDir m_dir;
 };
 
@@ -93,8 +92,8 @@ void TestPageCapture::initTestCase()
 
 void TestPageCapture::init()
 {
-    m_platform = std::make_unique<ScriptedPlatform>();
-    m_window = std::make_unique<Window1>();
+    makePlatform();
+    makeWindow();
     for (int i = 1; i <= 30; ++i)
         m_window->questionList().append(
             {QStringLiteral("Question %1").arg(i), QStringLiteral("Answer %1").arg(i)});
@@ -104,10 +103,7 @@ void TestPageCapture::init()
 
 void TestPageCapture::cleanup()
 {
-    const QStringList leftovers = m_platform->leftovers();
-    m_window.reset();
-    m_platform.reset();
-    QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(QStringLiteral("; "))));
+    closeWindow();
 }
 
 void TestPageCapture::pagesAreDrawnInPoints_data()

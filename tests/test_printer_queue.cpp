@@ -5,6 +5,7 @@
 #include "support/PdfReader.h"
 #include "support/PrivateCups.h"
 #include "support/ScriptedPlatform.h"
+#include "support/WindowFixture.h"
 #include "support/WindowHelpers.h"
 
 #include <QCheckBox>
@@ -71,7 +72,7 @@ QString imageList(const PdfReader& pdf)
 // printer. The queues run the package's own filters, which turn a page with transparency into one
 // picture of the whole page and drop the text layer of embedded TrueType fonts: texts are read
 // from what was sent, and what comes out is checked for staying vector and small.
-class TestPrinterQueue : public QObject
+class TestPrinterQueue : public WindowFixture
 {
     Q_OBJECT
 
@@ -104,8 +105,6 @@ private:
     PrivateCups m_cups{{QStringLiteral("A4"), QStringLiteral("Letter")}};
     QString m_queue;   // the default printer of the test running
     QPageSize m_paper; // its paper
-    std::unique_ptr<ScriptedPlatform> m_platform;
-    std::unique_ptr<Window1> m_window;
 };
 
 void TestPrinterQueue::initTestCase_data()
@@ -138,9 +137,9 @@ void TestPrinterQueue::init()
     m_paper = pageSize;
     QVERIFY(!m_queue.isEmpty());
     QVERIFY(m_cups.setDefault(m_queue));
-    m_platform = std::make_unique<ScriptedPlatform>();
+    makePlatform();
     m_platform->defaultPrinter = m_queue;
-    m_window = std::make_unique<Window1>();
+    makeWindow();
     // One-word answers, so that every answer is one word however the queue turns the page.
     fill(*m_window, 40, true);
     m_window->setTitle(QStringLiteral("Geography"));
@@ -149,10 +148,7 @@ void TestPrinterQueue::init()
 
 void TestPrinterQueue::cleanup()
 {
-    const QStringList leftovers = m_platform ? m_platform->leftovers() : QStringList();
-    m_window.reset();
-    m_platform.reset();
-    QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(QStringLiteral("; "))));
+    closeWindow();
 }
 
 QStringList TestPrinterQueue::sentFaults(int job, const QStringList& card, const QPointF& cardOnPage)

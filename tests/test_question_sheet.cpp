@@ -3,6 +3,7 @@
 #include "support/CardWindow.h"
 #include "support/PdfReader.h"
 #include "support/ScriptedPlatform.h"
+#include "support/WindowFixture.h"
 #include "support/WindowHelpers.h"
 
 #include <QDir>
@@ -27,7 +28,7 @@ const QString kTooLong =
 } // namespace
 
 // "Print List...": the question sheet, drawn line by line at fixed places in points.
-class TestQuestionSheet : public QObject
+class TestQuestionSheet : public WindowFixture
 {
     Q_OBJECT
 
@@ -51,8 +52,6 @@ private:
     QStringList printSheet(const QString& path);
     static qreal baseline(const PdfReader::Word& word, qreal descent) { return word.box.bottom() - descent; }
 
-    std::unique_ptr<ScriptedPlatform> m_platform;
-    std::unique_ptr<Window1> m_window;
     QTemporaryDir m_dir;
 };
 
@@ -66,16 +65,13 @@ void TestQuestionSheet::initTestCase()
 
 void TestQuestionSheet::init()
 {
-    m_platform = std::make_unique<ScriptedPlatform>();
-    m_window = std::make_unique<Window1>();
+    makePlatform();
+    makeWindow();
 }
 
 void TestQuestionSheet::cleanup()
 {
-    const QStringList leftovers = m_platform->leftovers();
-    m_window.reset();
-    m_platform.reset();
-    QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(QStringLiteral("; "))));
+    closeWindow();
 }
 
 QStringList TestQuestionSheet::printSheet(const QString& path)

@@ -4,6 +4,7 @@
 #include "gui/windows/Version.h"
 #include "gui/windows/Window1.h"
 #include "support/ScriptedPlatform.h"
+#include "support/WindowFixture.h"
 #include "support/WindowHelpers.h"
 
 #include <QCheckBox>
@@ -64,7 +65,7 @@ QStringList initialCells()
 
 } // namespace
 
-class TestWindow1 : public QObject
+class TestWindow1 : public WindowFixture
 {
     Q_OBJECT
 
@@ -95,22 +96,17 @@ private slots:
     void millionRowsScrollToTheEnd();
 
 private:
-    std::unique_ptr<ScriptedPlatform> m_platform;
-    std::unique_ptr<Window1> m_window;
 };
 
 void TestWindow1::init()
 {
-    m_platform = std::make_unique<ScriptedPlatform>();
-    m_window = std::make_unique<Window1>();
+    makePlatform();
+    makeWindow();
 }
 
 void TestWindow1::cleanup()
 {
-    const QStringList leftovers = m_platform->leftovers();
-    m_window.reset();
-    m_platform.reset();
-    QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(QStringLiteral("; "))));
+    closeWindow();
     QVERIFY(QApplication::topLevelWidgets().isEmpty() ||
             std::none_of(QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(),
                          [](QWidget* w) { return w->isVisible(); }));

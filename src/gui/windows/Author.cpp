@@ -83,25 +83,10 @@ Author::Author()
     palette.setColor(QPalette::ButtonText, Qt::black);
     BevelButton1->setPalette(palette);
     connect(BevelButton1, &QPushButton::clicked, this, &Author::BevelButton1_Action);
+    answerMenuCommand(MenuCommand::FileClose, [this] { close(); });
 }
 
 void Author::BevelButton1_Action()
 {
     Platform::instance().openWebAddress(webAddress());
-}
-
-bool Author::handlesMenuItem(const QString& name) const
-{
-    return name == QLatin1String("FileClose");
-}
-
-void Author::menuItemChosen(const QString& name)
-{
-    if (name == QLatin1String("FileClose"))
-        close();
-}
-
-void Author::EnableMenuItems(MenuBar1& menuBar)
-{
-    menuBar.item(QStringLiteral("FileClose"))->setEnabled(true);
 }

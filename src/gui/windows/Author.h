@@ -26,11 +26,8 @@ public:
 
     static QUrl webAddress();
 
+private slots:
     void BevelButton1_Action();
-
-    bool handlesMenuItem(const QString& name) const override;
-    void menuItemChosen(const QString& name) override;
-    void EnableMenuItems(MenuBar1& menuBar) override;
 
 private:
     Author();

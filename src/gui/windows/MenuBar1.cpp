@@ -1,7 +1,5 @@
 #include "gui/windows/MenuBar1.h"
 
-#include "gui/windows/MenuHandler.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QKeySequence>
@@ -11,11 +9,101 @@
 #include <QMenuBar>
 #include <QWindow>
 
+#include <optional>
+
 namespace {
 
-const QStringList kFieldEditingItems = {QStringLiteral("EditUndo"), QStringLiteral("EditCut"),
-                                        QStringLiteral("EditCopy"), QStringLiteral("EditPaste"),
-                                        QStringLiteral("EditClear")};
+// Who answers an item: the window in front, the focused text field, or the application itself.
+enum class Answerer { Window, Field, Application };
+
+// One row per item of the menu bar, in menu order. The menus are built from it, and it says for
+// each command who answers it and when it is on.
+struct MenuRow
+{
+    bool inFileMenu;
+    const char* name;
+    const char* caption; // nullptr for a separator
+    const char* shortcut;
+    std::optional<MenuCommand> command;
+    Answerer answerer;
+    QAction::MenuRole role;
+    // For items answered by the focused field: when they are on, and what they do.
+    bool (*fieldCanDo)(const QLineEdit& field);
+    void (*fieldDoes)(QLineEdit& field);
+};
+
+constexpr MenuRow windowItem(bool inFileMenu, const char* name, const char* caption, const char* shortcut,
+                             MenuCommand command, QAction::MenuRole role = QAction::TextHeuristicRole)
+{
+    return {inFileMenu, name, caption, shortcut, command, Answerer::Window, role, nullptr, nullptr};
+}
+
+constexpr MenuRow fieldItem(const char* name, const char* caption, const char* shortcut, MenuCommand command,
+                            bool (*canDo)(const QLineEdit&), void (*does)(QLineEdit&))
+{
+    return {false, name, caption, shortcut, command, Answerer::Field, QAction::TextHeuristicRole,
+            canDo, does};
+}
+
+constexpr MenuRow separator(const char* name)
+{
+    return {false,           name,    nullptr, nullptr, std::nullopt, Answerer::Application,
+            QAction::NoRole, nullptr, nullptr};
+}
+
+bool editable(const QLineEdit& field)
+{
+    return !field.isReadOnly();
+}
+
+bool canUndo(const QLineEdit& field)
+{
+    return editable(field) && field.isUndoAvailable();
+}
+
+bool canCopy(const QLineEdit& field)
+{
+    return field.hasSelectedText();
+}
+
+bool canCut(const QLineEdit& field)
+{
+    return editable(field) && field.hasSelectedText();
+}
+
+const MenuRow kMenuRows[] = {
+    windowItem(true, "FileOpen", QT_TRANSLATE_NOOP("MenuBar1", "Open..."), "Ctrl+O", MenuCommand::FileOpen),
+    windowItem(true, "FileClose", QT_TRANSLATE_NOOP("MenuBar1", "Close"), "Ctrl+W", MenuCommand::FileClose),
+    windowItem(true, "FileSave2", QT_TRANSLATE_NOOP("MenuBar1", "Save"), "Ctrl+S", MenuCommand::FileSave2),
+    windowItem(true, "FileSave", QT_TRANSLATE_NOOP("MenuBar1", "Save As..."), nullptr, MenuCommand::FileSave),
+    {true, "FileQuit", QT_TRANSLATE_NOOP("MenuBar1", "&Quit"), "Ctrl+Q", MenuCommand::FileQuit,
+     Answerer::Application, QAction::QuitRole, nullptr, nullptr},
+    fieldItem("EditUndo", QT_TRANSLATE_NOOP("MenuBar1", "&Undo"), "Ctrl+Z", MenuCommand::EditUndo, canUndo,
+              [](QLineEdit& field) { field.undo(); }),
+    separator("UntitledMenu1"),
+    fieldItem("EditCut", QT_TRANSLATE_NOOP("MenuBar1", "Cu&t"), "Ctrl+X", MenuCommand::EditCut, canCut,
+              [](QLineEdit& field) { field.cut(); }),
+    fieldItem("EditCopy", QT_TRANSLATE_NOOP("MenuBar1", "&Copy"), "Ctrl+C", MenuCommand::EditCopy, canCopy,
+              [](QLineEdit& field) { field.copy(); }),
+    fieldItem("EditPaste", QT_TRANSLATE_NOOP("MenuBar1", "&Paste"), "Ctrl+V", MenuCommand::EditPaste,
+              editable, [](QLineEdit& field) { field.paste(); }),
+    fieldItem("EditClear", QT_TRANSLATE_NOOP("MenuBar1", "&Delete"), nullptr, MenuCommand::EditClear, canCut,
+              [](QLineEdit& field) { field.del(); }),
+    separator("UntitledMenu0"),
+    windowItem(false, "EditSelectAll", QT_TRANSLATE_NOOP("MenuBar1", "Select &All"), "Ctrl+A",
+               MenuCommand::EditSelectAll),
+    windowItem(false, "EditAbout", QT_TRANSLATE_NOOP("MenuBar1", "About Tessaline..."), nullptr,
+               MenuCommand::EditAbout, QAction::PreferencesRole),
+};
+
+const MenuRow& rowOf(MenuCommand command)
+{
+    for (const MenuRow& row : kMenuRows) {
+        if (row.command == command)
+            return row;
+    }
+    Q_UNREACHABLE();
+}
 
 MenuHandler* frontHandler()
 {
@@ -26,6 +114,24 @@ MenuHandler* frontHandler()
 QLineEdit* focusedField()
 {
     return qobject_cast<QLineEdit*>(QApplication::focusWidget());
+}
+
+// Whether the item is on: the one rule for every item.
+bool isOn(const MenuRow& row)
+{
+    switch (row.answerer) {
+    case Answerer::Application:
+        return true;
+    case Answerer::Field: {
+        const QLineEdit* field = focusedField();
+        return field && row.fieldCanDo(*field);
+    }
+    case Answerer::Window: {
+        const MenuHandler* handler = frontHandler();
+        return handler && handler->answers(*row.command);
+    }
+    }
+    return false;
 }
 
 } // namespace
@@ -40,26 +146,23 @@ MenuBar1::MenuBar1()
     : QObject(qApp)
 {
     setObjectName(QStringLiteral("MenuBar1"));
-    m_fileItems = {
-        addItem(QStringLiteral("FileOpen"), QStringLiteral("Open..."), QStringLiteral("Ctrl+O")),
-        addItem(QStringLiteral("FileClose"), QStringLiteral("Close"), QStringLiteral("Ctrl+W")),
-        addItem(QStringLiteral("FileSave2"), QStringLiteral("Save"), QStringLiteral("Ctrl+S")),
-        addItem(QStringLiteral("FileSave"), QStringLiteral("Save As..."), QString()),
-        addItem(QStringLiteral("FileQuit"), QStringLiteral("&Quit"), QStringLiteral("Ctrl+Q")),
-    };
-    m_items[QStringLiteral("FileQuit")]->setMenuRole(QAction::QuitRole);
-    m_editItems = {
-        addItem(QStringLiteral("EditUndo"), QStringLiteral("&Undo"), QStringLiteral("Ctrl+Z")),
-        addSeparator(QStringLiteral("UntitledMenu1")),
-        addItem(QStringLiteral("EditCut"), QStringLiteral("Cu&t"), QStringLiteral("Ctrl+X")),
-        addItem(QStringLiteral("EditCopy"), QStringLiteral("&Copy"), QStringLiteral("Ctrl+C")),
-        addItem(QStringLiteral("EditPaste"), QStringLiteral("&Paste"), QStringLiteral("Ctrl+V")),
-        addItem(QStringLiteral("EditClear"), QStringLiteral("&Delete"), QString()),
-        addSeparator(QStringLiteral("UntitledMenu0")),
-        addItem(QStringLiteral("EditSelectAll"), QStringLiteral("Select &All"), QStringLiteral("Ctrl+A")),
-        addItem(QStringLiteral("EditAbout"), QStringLiteral("About Tessaline..."), QString()),
-    };
-    m_items[QStringLiteral("EditAbout")]->setMenuRole(QAction::PreferencesRole);
+    for (const MenuRow& row : kMenuRows) {
+        auto* action = new QAction(this);
+        action->setObjectName(QLatin1String(row.name));
+        if (!row.caption) {
+            action->setSeparator(true);
+        } else {
+            action->setText(tr(row.caption));
+            if (row.shortcut)
+                action->setShortcut(QKeySequence(QLatin1String(row.shortcut)));
+            action->setMenuRole(row.role);
+            const MenuCommand command = *row.command;
+            connect(action, &QAction::triggered, this, [this, command] { choose(command); });
+            m_commands[command] = action;
+        }
+        m_items.insert(action->objectName(), action);
+        (row.inFileMenu ? m_fileItems : m_editItems) << action;
+    }
 
     // Shortcuts work only on enabled items, so the states follow the front window and the focus
     // all the time, not only when a menu opens.
@@ -68,34 +171,14 @@ MenuBar1::MenuBar1()
     refresh();
 }
 
-QAction* MenuBar1::addItem(const QString& name, const QString& caption, const QString& shortcut)
-{
-    auto* action = new QAction(caption, this);
-    action->setObjectName(name);
-    if (!shortcut.isEmpty())
-        action->setShortcut(QKeySequence(shortcut));
-    connect(action, &QAction::triggered, this, [this, name] { choose(name); });
-    m_items.insert(name, action);
-    return action;
-}
-
-QAction* MenuBar1::addSeparator(const QString& name)
-{
-    auto* action = new QAction(this);
-    action->setObjectName(name);
-    action->setSeparator(true);
-    m_items.insert(name, action);
-    return action;
-}
-
 QMenuBar* MenuBar1::attachTo(QMainWindow* window)
 {
     auto* bar = new QMenuBar(window);
     bar->setObjectName(QStringLiteral("MenuBar1"));
-    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    QMenu* file = bar->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("FileMenu"));
     file->addActions(m_fileItems);
-    QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
+    QMenu* edit = bar->addMenu(tr("&Edit"));
     edit->setObjectName(QStringLiteral("EditMenu"));
     edit->addActions(m_editItems);
     for (QMenu* menu : {file, edit})
@@ -109,52 +192,35 @@ QAction* MenuBar1::item(const QString& name) const
     return m_items.value(name);
 }
 
-void MenuBar1::refresh()
+QAction* MenuBar1::item(MenuCommand command) const
 {
-    MenuHandler* handler = frontHandler();
-    for (auto it = m_items.cbegin(); it != m_items.cend(); ++it) {
-        if (!it.value()->isSeparator())
-            it.value()->setEnabled(handler && handler->handlesMenuItem(it.key()));
-    }
-    m_items[QStringLiteral("FileQuit")]->setEnabled(true);
-
-    if (QLineEdit* field = focusedField()) {
-        const bool editable = !field->isReadOnly();
-        const bool selection = field->hasSelectedText();
-        m_items[QStringLiteral("EditUndo")]->setEnabled(editable && field->isUndoAvailable());
-        m_items[QStringLiteral("EditCut")]->setEnabled(editable && selection);
-        m_items[QStringLiteral("EditCopy")]->setEnabled(selection);
-        m_items[QStringLiteral("EditPaste")]->setEnabled(editable);
-        m_items[QStringLiteral("EditClear")]->setEnabled(editable && selection);
-    }
-    if (handler)
-        handler->EnableMenuItems(*this);
+    return m_commands.at(command);
 }
 
-void MenuBar1::choose(const QString& name)
+void MenuBar1::refresh()
 {
-    if (name == QLatin1String("FileQuit")) {
+    for (const MenuRow& row : kMenuRows) {
+        if (row.command)
+            m_commands.at(*row.command)->setEnabled(isOn(row));
+    }
+}
+
+void MenuBar1::choose(MenuCommand command)
+{
+    const MenuRow& row = rowOf(command);
+    switch (row.answerer) {
+    case Answerer::Application:
         quit();
-        return;
+        break;
+    case Answerer::Field:
+        if (QLineEdit* field = focusedField())
+            row.fieldDoes(*field);
+        break;
+    case Answerer::Window:
+        if (const MenuHandler* handler = frontHandler())
+            handler->answer(command);
+        break;
     }
-    if (kFieldEditingItems.contains(name)) {
-        QLineEdit* field = focusedField();
-        if (!field)
-            return;
-        if (name == QLatin1String("EditUndo"))
-            field->undo();
-        else if (name == QLatin1String("EditCut"))
-            field->cut();
-        else if (name == QLatin1String("EditCopy"))
-            field->copy();
-        else if (name == QLatin1String("EditPaste"))
-            field->paste();
-        else
-            field->del();
-        return;
-    }
-    if (MenuHandler* handler = frontHandler(); handler && handler->handlesMenuItem(name))
-        handler->menuItemChosen(name);
 }
 
 void MenuBar1::quit()

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "gui/windows/MenuHandler.h"
+
 #include <QHash>
 #include <QObject>
 #include <QString>
+
+#include <map>
 
 class QAction;
 class QMainWindow;
@@ -13,7 +17,7 @@ class QWidget;
 // program. Every window shows them in a menu bar of its own; an item chosen there (or by its
 // shortcut) goes to the window in front, which answers it if it has a handler for it. Items a
 // window has no handler for are off while it is in front. Undo, Cut, Copy, Paste and Delete act
-// on the focused text field through its own editing.
+// on the focused text field through its own editing; Quit is the application's.
 class MenuBar1 : public QObject
 {
     Q_OBJECT
@@ -23,20 +27,21 @@ public:
 
     // Gives the window a menu bar showing the application's menus.
     QMenuBar* attachTo(QMainWindow* window);
-    // The item of that name, or nullptr.
+    // The item of that name (separators included), or nullptr.
     QAction* item(const QString& name) const;
+    // The item of the command.
+    QAction* item(MenuCommand command) const;
 
     // Brings every item's enabled state in line with the window in front and the focused field.
     void refresh();
 
 private:
     MenuBar1();
-    QAction* addItem(const QString& name, const QString& caption, const QString& shortcut);
-    QAction* addSeparator(const QString& name);
-    void choose(const QString& name);
+    void choose(MenuCommand command);
     void quit();
 
     QHash<QString, QAction*> m_items;
+    std::map<MenuCommand, QAction*> m_commands;
     QList<QAction*> m_fileItems;
     QList<QAction*> m_editItems;
 };

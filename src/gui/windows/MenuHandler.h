@@ -1,20 +1,51 @@
 #pragma once
 
-#include <QString>
+#include <functional>
+#include <map>
 
-class MenuBar1;
+// The commands of the application menu bar, one per item (separators are not commands). The menu
+// bar's table in MenuBar1.cpp gives each its item name, caption, shortcut and who answers it.
+enum class MenuCommand {
+    FileOpen,
+    FileClose,
+    FileSave2, // Save
+    FileSave,  // Save As...
+    FileQuit,
+    EditUndo,
+    EditCut,
+    EditCopy,
+    EditPaste,
+    EditClear, // Delete
+    EditSelectAll,
+    EditAbout,
+};
 
-// A window that answers items of the application menu bar while it is in front. Items are keyed
-// by their names ("FileOpen", "EditSelectAll", ...).
+// A window that answers commands of the application menu bar while it is in front. It registers
+// a handler per command it answers; the menu bar switches those items on, and only those, while
+// the window is in front, and runs the handler when the item is chosen.
 class MenuHandler
 {
 public:
     virtual ~MenuHandler() = default;
 
-    // Whether the window has a handler for the item; the menu bar switches such items on.
-    virtual bool handlesMenuItem(const QString& name) const = 0;
-    // Runs the window's handler for the item.
-    virtual void menuItemChosen(const QString& name) = 0;
-    // Switches on the items this window wants on whenever it is in front.
-    virtual void EnableMenuItems(MenuBar1& menuBar) = 0;
+    bool answers(MenuCommand command) const { return m_menuCommands.count(command) != 0; }
+    // Runs the window's handler for the command, if it has one.
+    void answer(MenuCommand command) const
+    {
+        const auto it = m_menuCommands.find(command);
+        if (it == m_menuCommands.end())
+            return;
+        // A copy: the handler may close the window that holds it.
+        const std::function<void()> handler = it->second;
+        handler();
+    }
+
+protected:
+    void answerMenuCommand(MenuCommand command, std::function<void()> handler)
+    {
+        m_menuCommands[command] = std::move(handler);
+    }
+
+private:
+    std::map<MenuCommand, std::function<void()>> m_menuCommands;
 };

@@ -64,6 +64,11 @@ Window1::Window1(QWidget* parent)
     buildControls();
     buildTabOrder();
     bindSession();
+    answerMenuCommand(MenuCommand::FileOpen, [this] { FileOpen(); });
+    answerMenuCommand(MenuCommand::FileSave2, [this] { SaveSaveAs(); });
+    answerMenuCommand(MenuCommand::FileSave, [this] { SaveAs(); });
+    answerMenuCommand(MenuCommand::EditSelectAll, [this] { EditSelectAll(); });
+    answerMenuCommand(MenuCommand::EditAbout, [] { Author::showAbout(); });
     StaticText26_Open();
     Open();
 }
@@ -393,34 +398,6 @@ void Window1::EditSelectAll()
     // Selecting each row in turn in a list of one selected row leaves the last one selected.
     if (m_questions->rowCount() > 0)
         ListBox1->selectRow(m_questions->rowCount() - 1);
-}
-
-bool Window1::handlesMenuItem(const QString& name) const
-{
-    static const QStringList handled = {QStringLiteral("FileOpen"), QStringLiteral("FileSave2"),
-                                        QStringLiteral("FileSave"), QStringLiteral("EditSelectAll"),
-                                        QStringLiteral("EditAbout")};
-    return handled.contains(name);
-}
-
-void Window1::menuItemChosen(const QString& name)
-{
-    if (name == QLatin1String("FileOpen"))
-        FileOpen();
-    else if (name == QLatin1String("FileSave2"))
-        SaveSaveAs();
-    else if (name == QLatin1String("FileSave"))
-        SaveAs();
-    else if (name == QLatin1String("EditSelectAll"))
-        EditSelectAll();
-    else if (name == QLatin1String("EditAbout"))
-        Author::showAbout();
-}
-
-void Window1::EnableMenuItems(MenuBar1& menuBar)
-{
-    for (const char* name : {"EditAbout", "FileSave2", "FileSave"})
-        menuBar.item(QLatin1String(name))->setEnabled(true);
 }
 
 void Window1::showEntryCount()

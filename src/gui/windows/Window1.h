@@ -67,6 +67,16 @@ public:
     bool documentLoaded() const;
     void setCurrentDocument(const QString& nativePath);
 
+    // Shows the number of rows in the entry count label at once.
+    void showEntryCount();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private slots:
     // Document commands. The save commands return whether the document was written.
     void FileOpen();
     bool SaveSaveAs();
@@ -75,12 +85,6 @@ public:
     bool CancelClose();
     // Selects the rows from the first to the last; the list keeps one selected, the last.
     void EditSelectAll();
-
-    bool handlesMenuItem(const QString& name) const override;
-    void menuItemChosen(const QString& name) override;
-    void EnableMenuItems(MenuBar1& menuBar) override;
-    // Shows the number of rows in the entry count label at once.
-    void showEntryCount();
 
     // Window events.
     void Open();
@@ -100,12 +104,6 @@ public:
     void EditField1_LostFocus();
     void StaticText26_Open();
     void DisclosureTriangle1_Action();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     // Creates the entry window if it is not open, without showing it.

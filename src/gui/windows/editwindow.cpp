@@ -65,6 +65,10 @@ editwindow::editwindow(Session& session)
 
     connect(PushButton1, &QPushButton::clicked, this, &editwindow::PushButton1_Action);
     connect(PushButton2, &QPushButton::clicked, this, &editwindow::PushButton2_Action);
+    answerMenuCommand(MenuCommand::FileClose, [this] { FileClose(); });
+    answerMenuCommand(MenuCommand::FileSave2, [this] { FileSave2(); });
+    answerMenuCommand(MenuCommand::FileSave, [this] { FileSave(); });
+    answerMenuCommand(MenuCommand::EditAbout, [] { Author::showAbout(); });
 }
 
 editwindow::~editwindow() = default;
@@ -151,31 +155,6 @@ bool editwindow::FileSave()
 void editwindow::FileClose()
 {
     close();
-}
-
-bool editwindow::handlesMenuItem(const QString& name) const
-{
-    static const QStringList handled = {QStringLiteral("FileClose"), QStringLiteral("FileSave2"),
-                                        QStringLiteral("FileSave"), QStringLiteral("EditAbout")};
-    return handled.contains(name);
-}
-
-void editwindow::menuItemChosen(const QString& name)
-{
-    if (name == QLatin1String("FileClose"))
-        FileClose();
-    else if (name == QLatin1String("FileSave2"))
-        FileSave2();
-    else if (name == QLatin1String("FileSave"))
-        FileSave();
-    else if (name == QLatin1String("EditAbout"))
-        Author::showAbout();
-}
-
-void editwindow::EnableMenuItems(MenuBar1& menuBar)
-{
-    for (const char* name : {"FileSave", "FileSave2"})
-        menuBar.item(QLatin1String(name))->setEnabled(true);
 }
 
 void editwindow::keyPressEvent(QKeyEvent* event)

@@ -31,20 +31,6 @@ public:
     void loadEntry(qint64 row);
     bool inEditMode() const;
 
-    // The store button: appends or writes back the entry.
-    void PushButton1_Action();
-    // "Open Existing...": opens a question document into the main window's empty list.
-    void PushButton2_Action();
-
-    // Menu commands answered by this window.
-    bool FileSave2(); // Save
-    bool FileSave();  // Save As...
-    void FileClose();
-
-    bool handlesMenuItem(const QString& name) const override;
-    void menuItemChosen(const QString& name) override;
-    void EnableMenuItems(MenuBar1& menuBar) override;
-
     static const QString& addCaption();
     static const QString& editCaption();
 
@@ -54,6 +40,17 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+private slots:
+    // The store button: appends or writes back the entry.
+    void PushButton1_Action();
+    // "Open Existing...": opens a question document into the main window's empty list.
+    void PushButton2_Action();
+
+    // Menu commands answered by this window.
+    bool FileSave2(); // Save
+    bool FileSave();  // Save As...
+    void FileClose();
 
 private:
     // Edit mode shows row `row` (empty in add mode) and the store button's caption.
