@@ -224,6 +224,8 @@ private slots:
     void printerBatchCancelStopsBeforeTheNextCard();
     void printerJobsThatCannotStartAreReported();
 
+    void cardOnScreenFollowsOnce_data();
+    void cardOnScreenFollowsOnce();
     void pdfHasOnePagePerCard_data();
     void pdfHasOnePagePerCard();
     void pdfShowsTheStatusRowWhenShown_data();
@@ -407,6 +409,52 @@ void TestBatches::pdfHasOnePagePerCard_data()
     QTest::newRow("3") << QStringLiteral("3") << 3 << false;
     QTest::newRow("2.9 reads as 2") << QStringLiteral("2.9") << 2 << false;
     QTest::newRow("3, centre option on") << QStringLiteral("3") << 3 << true;
+}
+
+namespace {
+
+// Counts the paint events a widget receives.
+class PaintCounter final : public QObject
+{
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+} // namespace
+
+void TestBatches::cardOnScreenFollowsOnce_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Print") << QStringLiteral("PushButton7");
+    QTest::newRow("Save PDF") << QStringLiteral("PushButton8");
+}
+
+void TestBatches::cardOnScreenFollowsOnce()
+{
+    // A batch deals card after card; each is drawn onto its page, but the card on screen is not
+    // redrawn for each one, however often the progress lets the window handle its events. It
+    // shows the last card once the batch is over.
+    QFETCH(QString, button);
+    fill(*m_window, 30);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->setBatchCountText(QStringLiteral("20"));
+    QTest::qWait(50);
+    auto* cell = child<QLabel>(m_window.get(), "StaticText1");
+    const PaintCounter paints(cell);
+    click(button.toLatin1().constData());
+    QCOMPARE(m_platform->takeMessages(), QStringList());
+    QCOMPARE(paints.count, 20); // one a page
+    QTRY_VERIFY(paints.count > 20);
 }
 
 void TestBatches::pdfHasOnePagePerCard()

@@ -8,7 +8,7 @@ class QWidget;
 
 // Draws the main window's content (its central widget: the card view, the list and buttons, and
 // the status row while it shows) onto a page painter, one window point to one page unit, with the
-// disclosure triangle hidden for the moment of the drawing. What reaches the page stays vector:
+// disclosure triangle left out (it stays on screen). What reaches the page stays vector:
 // texts as text and the card picture as the one picture object the window shows.
 class WindowCapture
 {

@@ -544,7 +544,11 @@ void Window1::runBatch(void (CardBatch::*command)(qint64 entryCount))
         return;
     CardBatch batch = cardBatch();
     m_runningBatch = &batch;
+    // The batch deals card after card into the session; the card on screen follows once, when
+    // the batch is over, and its pages are drawn from each card all the same.
+    Canvas1->setUpdatesEnabled(false);
     (batch.*command)(m_questions->count());
+    Canvas1->setUpdatesEnabled(true);
     m_runningBatch = nullptr;
     if (m_closeAfterBatch) {
         // Closed the usual way, question included, once this handler has returned.
