@@ -442,7 +442,8 @@ void TestBatches::cardOnScreenFollowsOnce()
 {
     // A batch deals card after card; each is drawn onto its page, but the card on screen is not
     // redrawn for each one, however often the progress lets the window handle its events. It
-    // shows the last card once the batch is over.
+    // shows the last card once the batch is over. Pages draw the labels without paint events, so
+    // every paint event a label receives is one of the screen.
     QFETCH(QString, button);
     fill(*m_window, 30);
     m_window->show();
@@ -453,8 +454,8 @@ void TestBatches::cardOnScreenFollowsOnce()
     const PaintCounter paints(cell);
     click(button.toLatin1().constData());
     QCOMPARE(m_platform->takeMessages(), QStringList());
-    QCOMPARE(paints.count, 20); // one a page
-    QTRY_VERIFY(paints.count > 20);
+    QCOMPARE(paints.count, 0);
+    QTRY_VERIFY(paints.count > 0);
 }
 
 void TestBatches::pdfHasOnePagePerCard()

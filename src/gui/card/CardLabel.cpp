@@ -109,15 +109,29 @@ const QTextLayout& CardLabel::laidOut(const QString& text)
 
 void CardLabel::paintEvent(QPaintEvent*)
 {
+    if (text().isEmpty())
+        return;
+    QPainter painter(this);
+    drawOnto(painter, QPointF(0, 0));
+}
+
+void CardLabel::drawOnto(QPainter& painter, const QPointF& origin)
+{
     const QString content = text();
     if (content.isEmpty())
         return;
-    QPainter painter(this);
+    // The pen a painter on the label starts with.
+    painter.setPen(QPen(palette().brush(foregroundRole()), 1));
     const QTextLayout& layout = laidOut(content);
     // Only a text too wide even at the smallest size is cut at the label's edges.
-    if (naturalWidth(layout) > contentsRect().width())
-        painter.setClipRect(contentsRect());
-    layout.draw(&painter, QPointF(0, 0));
+    const bool cut = naturalWidth(layout) > contentsRect().width();
+    if (cut) {
+        painter.save();
+        painter.setClipRect(QRectF(contentsRect()).translated(origin), Qt::IntersectClip);
+    }
+    layout.draw(&painter, origin);
+    if (cut)
+        painter.restore();
 }
 
 void CardLabel::changeEvent(QEvent* event)

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class QPainter;
+class QPointF;
 class QTextLayout;
 
 // A one-line label that always shows its whole text: a cell or the title of the card, or a number
@@ -20,6 +22,11 @@ class CardLabel : public QLabel
 public:
     explicit CardLabel(QWidget* parent = nullptr);
     ~CardLabel() override;
+
+    // Draws the label as its paint event does, with its top-left corner at `origin` in the
+    // painter's coordinates, without a transform of its own: a page draws the card's labels one
+    // after another this way. Leaves the painter's pen set to the label's text colour.
+    void drawOnto(QPainter& painter, const QPointF& origin);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,5 +1,7 @@
 #include "gui/printing/WindowCapture.h"
 
+#include "gui/card/CardCanvas.h"
+#include "gui/card/CardLabel.h"
 #include "gui/card/CardPicture.h"
 #include "gui/printing/PaintForwarder.h"
 
@@ -7,6 +9,8 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -54,6 +58,34 @@ private:
     QList<QWidget*> m_lifted;
 };
 
+// The card canvas of the content that can be drawn straight onto the page rather than through
+// QWidget::render: a shown, opaque canvas, directly in the content, whose shown children are all
+// card labels, and that no shown control but the one left out lies over. Null when there is none.
+const CardCanvas* directCanvas(const QWidget* content, const QWidget* hidden)
+{
+    const QObjectList& children = content->children();
+    const auto at = std::find_if(children.cbegin(), children.cend(),
+                                 [](const QObject* child) { return qobject_cast<const CardCanvas*>(child); });
+    if (at == children.cend())
+        return nullptr;
+    const auto* canvas = static_cast<const CardCanvas*>(*at);
+    if (canvas->isHidden() || !canvas->isOpaque())
+        return nullptr;
+    for (const QObject* child : canvas->children()) {
+        const auto* widget = qobject_cast<const QWidget*>(child);
+        if (widget && !widget->isHidden() && !qobject_cast<const CardLabel*>(widget))
+            return nullptr;
+    }
+    // Children later in the list lie over the canvas.
+    for (auto above = at + 1; above != children.cend(); ++above) {
+        const auto* widget = qobject_cast<const QWidget*>(*above);
+        if (widget && widget != hidden && !widget->isHidden() &&
+            widget->geometry().intersects(canvas->geometry()))
+            return nullptr;
+    }
+    return canvas;
+}
+
 } // namespace
 
 WindowCapture::WindowCapture(QWidget* content, QWidget* hidden)
@@ -78,11 +110,36 @@ void WindowCapture::draw(QPainter& painter, const QPointF& at, const QRectF& pag
             forwarder.drawInstead(CardPicture::pixmap(), CardPicture::sharpPixmap());
             forwarder.flattenOver(m_content->palette().color(QPalette::Window));
         }
-        const PaintSwallower leftOut(m_hidden);
-        const UpdatesLifted lifted(m_content);
         QPainter capture(&forwarder);
-        m_content->render(&capture, shown.topLeft(), QRegion(shown),
-                          QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        // The card is drawn by its canvas and labels themselves, in window coordinates without a
+        // transform or clip per label: through QWidget::render every label would set both, and
+        // the page would carry them. The rest of the window that shows goes through render.
+        const CardCanvas* canvas = directCanvas(m_content, m_hidden);
+        QRegion rest(shown);
+        if (canvas)
+            rest -= canvas->geometry();
+        if (!rest.isEmpty()) {
+            const PaintSwallower leftOut(m_hidden);
+            const UpdatesLifted lifted(m_content);
+            capture.save();
+            m_content->render(&capture, rest.boundingRect().topLeft(), rest,
+                              QWidget::DrawWindowBackground | QWidget::DrawChildren);
+            capture.restore();
+        }
+        if (canvas && canvas->geometry().intersects(shown))
+            drawCard(capture, *canvas, shown);
     }
     painter.restore();
+}
+
+void WindowCapture::drawCard(QPainter& capture, const CardCanvas& canvas, const QRect& shown)
+{
+    const QPoint origin = canvas.pos();
+    canvas.drawOnto(capture, origin);
+    for (QObject* child : canvas.children()) {
+        auto* label = qobject_cast<CardLabel*>(child);
+        // A label wholly off the page is left out, as render leaves it out.
+        if (label && !label->isHidden() && label->geometry().translated(origin).intersects(shown))
+            label->drawOnto(capture, origin + label->pos());
+    }
 }

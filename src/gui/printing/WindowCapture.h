@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
 
+class CardCanvas;
 class QPainter;
 class QWidget;
 
@@ -24,6 +26,9 @@ public:
     QWidget* content() const { return m_content; }
 
 private:
+    // The card picture and the labels over it, drawn by themselves, in the content's coordinates.
+    static void drawCard(QPainter& capture, const CardCanvas& canvas, const QRect& shown);
+
     QWidget* m_content;
     QWidget* m_hidden;
 };
