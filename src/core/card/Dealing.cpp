@@ -2,12 +2,26 @@
 
 #include <algorithm>
 
-SystemRandomSource::SystemRandomSource()
+namespace {
+
+// Where every source on this thread takes its seed: an engine seeded once from the system's
+// entropy. Opening the system's source costs more than a whole deal, and a batch makes a source
+// per card.
+std::mt19937_64& seeder()
 {
-    std::random_device device;
-    std::seed_seq seeds{device(), device(), device(), device()};
-    m_engine.seed(seeds);
+    thread_local std::mt19937_64 engine = [] {
+        std::random_device device;
+        std::seed_seq seeds{device(), device(), device(), device(), device(), device(), device(), device()};
+        return std::mt19937_64(seeds);
+    }();
+    return engine;
 }
+
+} // namespace
+
+SystemRandomSource::SystemRandomSource()
+    : m_engine(seeder()())
+{}
 
 qint64 SystemRandomSource::next(qint64 low, qint64 high)
 {

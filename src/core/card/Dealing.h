@@ -14,8 +14,9 @@ public:
     virtual qint64 next(qint64 low, qint64 high) = 0;
 };
 
-// The program's own source: a Mersenne Twister seeded from the system's entropy, made afresh for
-// each deal, so that deals made back to back within a moment still differ.
+// The program's own source: a Mersenne Twister, made afresh for each deal, whose seed is drawn from
+// an engine that read the system's entropy once per thread, so that deals made back to back
+// within a moment still differ.
 class SystemRandomSource final : public RandomSource
 {
 public:
