@@ -113,8 +113,9 @@ public:
         m_baseOpacity = m_target->opacity();
         m_baseClip =
             m_target->hasClipping() ? std::optional<QPainterPath>(m_target->clipPath()) : std::nullopt;
+        // The target's clip is its own to begin with: what a call without a clip of its own needs.
         m_appliedClip.reset();
-        m_clipApplied = false;
+        m_clipApplied = true;
         m_fills.clear();
         m_target->setBackgroundMode(Qt::TransparentMode);
         setActive(true);

@@ -86,6 +86,22 @@ const CardCanvas* directCanvas(const QWidget* content, const QWidget* hidden)
     return canvas;
 }
 
+// Whether the part `rest` of the content shows its background alone, a plain colour that can be
+// filled without QWidget::render: no shown control reaches into it but those drawn apart.
+bool backgroundOnly(const QWidget* content, const QRegion& rest, const QWidget* canvas, const QWidget* hidden)
+{
+    if (content->autoFillBackground() || content->testAttribute(Qt::WA_StyledBackground) ||
+        content->palette().brush(QPalette::Window).style() != Qt::SolidPattern)
+        return false;
+    for (const QObject* child : content->children()) {
+        const auto* widget = qobject_cast<const QWidget*>(child);
+        if (widget && widget != canvas && widget != hidden && !widget->isHidden() &&
+            rest.intersects(widget->geometry()))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 WindowCapture::WindowCapture(QWidget* content, QWidget* hidden)
@@ -118,7 +134,12 @@ void WindowCapture::draw(QPainter& painter, const QPointF& at, const QRectF& pag
         QRegion rest(shown);
         if (canvas)
             rest -= canvas->geometry();
-        if (!rest.isEmpty()) {
+        if (canvas && backgroundOnly(m_content, rest, canvas, m_hidden)) {
+            // The window's colour, rectangle by rectangle, as render fills it.
+            const QBrush background = m_content->palette().brush(QPalette::Window);
+            for (const QRect& part : rest)
+                capture.fillRect(part, background);
+        } else if (!rest.isEmpty()) {
             const PaintSwallower leftOut(m_hidden);
             const UpdatesLifted lifted(m_content);
             capture.save();
