@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFontInfo>
 #include <QPainter>
+#include <QRawFont>
 #include <QStyle>
 #include <QTextLayout>
 
@@ -58,7 +59,7 @@ const QTextLayout& CardLabel::laidOut(const QString& text)
     const QRect area = contentsRect();
     const Qt::Alignment alignment = QStyle::visualAlignment(layoutDirection(), this->alignment());
     if (area != m_layoutRect || alignment != m_layoutAlignment) {
-        m_layouts.clear();
+        forgetLayouts();
         m_layoutRect = area;
         m_layoutAlignment = alignment;
     }
@@ -66,7 +67,7 @@ const QTextLayout& CardLabel::laidOut(const QString& text)
     if (found != m_layouts.constEnd())
         return **found;
     if (m_layouts.size() >= kMostLayouts)
-        m_layouts.clear();
+        forgetLayouts();
 
     QFont font = this->font();
     auto layout = layOutLine(text, font, area.width());
@@ -107,6 +108,20 @@ const QTextLayout& CardLabel::laidOut(const QString& text)
     return **m_layouts.insert(text, layout);
 }
 
+void CardLabel::forgetLayouts()
+{
+    m_layouts.clear();
+    m_glyphRuns.clear();
+}
+
+const QList<QGlyphRun>& CardLabel::glyphRunsOf(const QString& text, const QTextLayout& layout)
+{
+    const auto found = m_glyphRuns.constFind(text);
+    if (found != m_glyphRuns.constEnd())
+        return *found;
+    return *m_glyphRuns.insert(text, layout.glyphRuns());
+}
+
 void CardLabel::paintEvent(QPaintEvent*)
 {
     if (text().isEmpty())
@@ -137,6 +152,57 @@ void CardLabel::drawOnto(QPainter& painter, const QPointF& origin)
 void CardLabel::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange)
-        m_layouts.clear();
+        forgetLayouts();
     QLabel::changeEvent(event);
+}
+
+void CardLabel::drawTogether(QPainter& painter, const QList<std::pair<CardLabel*, QPointF>>& labels)
+{
+    // The glyphs of one font and colour, in the painter's coordinates.
+    struct Text
+    {
+        QRawFont font;
+        QBrush colour;
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+    };
+    std::vector<Text> texts;
+    for (const auto& [label, origin] : labels) {
+        const QString content = label->text();
+        if (content.isEmpty())
+            continue;
+        const QBrush colour = label->palette().brush(label->foregroundRole());
+        const QTextLayout& layout = label->laidOut(content);
+        const QList<QGlyphRun>& runs = label->glyphRunsOf(content, layout);
+        // A text cut at the label's edges, decorated or in a colour that is not plain goes alone.
+        const bool alone = naturalWidth(layout) > label->contentsRect().width() ||
+                           colour.style() != Qt::SolidPattern || !colour.isOpaque() ||
+                           std::any_of(runs.cbegin(), runs.cend(), [](const QGlyphRun& run) {
+                               return run.overline() || run.underline() || run.strikeOut();
+                           });
+        if (alone) {
+            label->drawOnto(painter, origin);
+            continue;
+        }
+        for (const QGlyphRun& run : runs) {
+            const QRawFont font = run.rawFont();
+            auto text = std::find_if(texts.begin(), texts.end(), [&](const Text& other) {
+                return other.font == font && other.colour == colour;
+            });
+            if (text == texts.end())
+                text = texts.insert(texts.end(), Text{font, colour, {}, {}});
+            text->glyphs += run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (const QPointF& position : positions)
+                text->positions << position + origin;
+        }
+    }
+    for (const Text& text : texts) {
+        painter.setPen(QPen(text.colour, 1));
+        QGlyphRun run;
+        run.setRawFont(text.font);
+        run.setGlyphIndexes(text.glyphs);
+        run.setPositions(text.positions);
+        painter.drawGlyphRun(QPointF(0, 0), run);
+    }
 }

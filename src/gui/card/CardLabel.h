@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QGlyphRun>
 #include <QHash>
 #include <QLabel>
+#include <QList>
+#include <QPointF>
 
 #include <memory>
+#include <utility>
 
 class QPainter;
-class QPointF;
 class QTextLayout;
 
 // A one-line label that always shows its whole text: a cell or the title of the card, or a number
@@ -27,6 +30,10 @@ public:
     // painter's coordinates, without a transform of its own: a page draws the card's labels one
     // after another this way. Leaves the painter's pen set to the label's text colour.
     void drawOnto(QPainter& painter, const QPointF& origin);
+    // Draws the labels, each with its top-left corner at the point given, as drawOnto does one by
+    // one; the texts of one font and colour go out as one run of glyphs, which a page writes with
+    // far less state around it than one text per label.
+    static void drawTogether(QPainter& painter, const QList<std::pair<CardLabel*, QPointF>>& labels);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -34,9 +41,13 @@ protected:
 
 private:
     const QTextLayout& laidOut(const QString& text);
+    // The glyph runs of a text laid out by laidOut(), kept as long as its layout.
+    const QList<QGlyphRun>& glyphRunsOf(const QString& text, const QTextLayout& layout);
+    void forgetLayouts();
 
     // Layouts by text, for the label's present font, place and alignment, recorded below.
     QHash<QString, std::shared_ptr<QTextLayout>> m_layouts;
+    QHash<QString, QList<QGlyphRun>> m_glyphRuns;
     QRect m_layoutRect;
     Qt::Alignment m_layoutAlignment;
 };

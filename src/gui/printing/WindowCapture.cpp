@@ -157,10 +157,12 @@ void WindowCapture::drawCard(QPainter& capture, const CardCanvas& canvas, const 
 {
     const QPoint origin = canvas.pos();
     canvas.drawOnto(capture, origin);
+    QList<std::pair<CardLabel*, QPointF>> labels;
     for (QObject* child : canvas.children()) {
         auto* label = qobject_cast<CardLabel*>(child);
         // A label wholly off the page is left out, as render leaves it out.
         if (label && !label->isHidden() && label->geometry().translated(origin).intersects(shown))
-            label->drawOnto(capture, origin + label->pos());
+            labels.append({label, QPointF(origin + label->pos())});
     }
+    CardLabel::drawTogether(capture, labels);
 }
