@@ -135,10 +135,13 @@ void WindowCapture::draw(QPainter& painter, const QPointF& at, const QRectF& pag
         if (canvas)
             rest -= canvas->geometry();
         if (canvas && backgroundOnly(m_content, rest, canvas, m_hidden)) {
-            // The window's colour, rectangle by rectangle, as render fills it.
-            const QBrush background = m_content->palette().brush(QPalette::Window);
-            for (const QRect& part : rest)
-                capture.fillRect(part, background);
+            // The window's colour over the same rectangles as render fills, in one call.
+            const QList<QRect> parts(rest.begin(), rest.end());
+            capture.save();
+            capture.setPen(Qt::NoPen);
+            capture.setBrush(m_content->palette().brush(QPalette::Window));
+            capture.drawRects(parts.constData(), int(parts.size()));
+            capture.restore();
         } else if (!rest.isEmpty()) {
             const PaintSwallower leftOut(m_hidden);
             const UpdatesLifted lifted(m_content);
