@@ -87,8 +87,8 @@ void benchDeal()
     std::puts("deal");
     for (const qint64 size : {qint64(25), qint64(1000), qint64(1000000)}) {
         Window1 window;
-        window.questionList().setEntries(makeEntries(size));
-        window.setBatchCountText(QStringLiteral("1"));
+        window.session().questions().setEntries(makeEntries(size));
+        window.session().setBatchCountText(QStringLiteral("1"));
         window.show();
         QCoreApplication::processEvents();
         const int deals = 2000;
@@ -118,7 +118,7 @@ int pageCountOf(const QString& file)
 std::unique_ptr<Window1> cardWindow(int entries = 100)
 {
     auto window = std::make_unique<Window1>();
-    window->questionList().setEntries(makeEntries(entries));
+    window->session().questions().setEntries(makeEntries(entries));
     window->show();
     QCoreApplication::processEvents();
     return window;
@@ -153,7 +153,7 @@ PdfRun savePdf(BenchPlatform& platform, Window1& window, int cards)
 {
     QTemporaryDir desktop;
     platform.desktop = desktop.path();
-    window.setBatchCountText(QString::number(cards));
+    window.session().setBatchCountText(QString::number(cards));
     QElapsedTimer timer;
     timer.start();
     window.findChild<QPushButton*>(QStringLiteral("PushButton8"))->click();
@@ -256,7 +256,7 @@ int clickChild(int cards, int runs)
     BenchPlatform platform;
     platform.realProgress = true;
     Window1 window;
-    window.questionList().setEntries(makeEntries(30));
+    window.session().questions().setEntries(makeEntries(30));
     // The window manager frames the window once it is mapped; a window mapped while the manager
     // is still starting may be left unframed, so it is shown again.
     bool exposed = false;
@@ -555,7 +555,7 @@ void benchPrinter(BenchPlatform& platform)
     }
     auto window = cardWindow();
     const int cards = 20;
-    window->setBatchCountText(QString::number(cards));
+    window->session().setBatchCountText(QString::number(cards));
     QElapsedTimer timer;
     timer.start();
     window->findChild<QPushButton*>(QStringLiteral("PushButton7"))->click();
@@ -583,8 +583,8 @@ void benchPrinter(BenchPlatform& platform)
     bool text = false;
     if (!jobs.isEmpty()) {
         const QString words = PdfReader(cups.jobDocument(jobs.last())).allWords().join(u' ');
-        text = words.contains(window->cardGrid().cell(1)) && words.contains(window->cardGrid().cell(25)) &&
-               words.contains(QStringLiteral("Bingo"));
+        text = words.contains(window->session().card().cell(1)) &&
+               words.contains(window->session().card().cell(25)) && words.contains(QStringLiteral("Bingo"));
     }
     report(QStringLiteral("printer batch"),
            QStringLiteral("KB per job out of the queue; text in what was sent"),
@@ -652,13 +652,13 @@ void benchDocuments(BenchPlatform& platform)
     const qint64 size = 1000000;
     {
         Window1 window;
-        window.questionList().setEntries(makeEntries(size));
+        window.session().questions().setEntries(makeEntries(size));
         platform.saveAnswer = path;
         const bool active = activate(window);
         QElapsedTimer timer;
         timer.start();
         choose("FileSave");
-        const bool saved = active && window.currentDocumentPath() == QDir::toNativeSeparators(path);
+        const bool saved = active && window.session().documentPath() == QDir::toNativeSeparators(path);
         const double seconds = double(timer.nsecsElapsed()) / 1e9;
         const double megabytes = double(QFileInfo(path).size()) / 1e6;
         report(QStringLiteral("documents"),
@@ -680,7 +680,7 @@ void benchDocuments(BenchPlatform& platform)
         QCoreApplication::processEvents();
         const double seconds = double(timer.nsecsElapsed()) / 1e9;
         const double megabytes = double(QFileInfo(path).size()) / 1e6;
-        const bool loaded = window.questionList().count() == size;
+        const bool loaded = window.session().questions().count() == size;
         report(QStringLiteral("documents"),
                QStringLiteral("open %L1 entries until the list is shown").arg(size),
                QStringLiteral("%1 s, %2 MB/s%3")

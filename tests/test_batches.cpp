@@ -310,11 +310,11 @@ void TestBatches::checksComeFirst()
     QFETCH(QString, count);
     QFETCH(QString, message);
     fill(*m_window, entries);
-    m_window->setBatchCountText(count);
+    m_window->session().setBatchCountText(count);
     click(button.toLatin1().constData());
     QCOMPARE(m_platform->takeMessages(), QStringList{message});
     QCOMPARE(cells(*m_window), initialCells());
-    QCOMPARE(m_window->batchCountText(), count);
+    QCOMPARE(m_window->session().batchCountText(), count);
     QVERIFY(m_platform->progress().isEmpty());
     QVERIFY(!QFile::exists(exportPath()));
     QVERIFY(!QFile::exists(m_platform->defaultPrinterFile));
@@ -324,11 +324,11 @@ void TestBatches::noDefaultPrinterStopsBeforeAnyDeal()
 {
     m_platform->defaultPrinter.clear();
     fill(*m_window, 30);
-    m_window->setBatchCountText(QStringLiteral("3"));
+    m_window->session().setBatchCountText(QStringLiteral("3"));
     click("PushButton7");
     QCOMPARE(m_platform->takeMessages(), QStringList{kNoPrinter});
     QCOMPARE(cells(*m_window), initialCells());
-    QCOMPARE(m_window->batchCountText(), QStringLiteral("3"));
+    QCOMPARE(m_window->session().batchCountText(), QStringLiteral("3"));
     QVERIFY(m_platform->progress().isEmpty());
 }
 
@@ -337,15 +337,15 @@ void TestBatches::printerBatchCountsDown()
     // Three jobs, each dealt afresh; the count field reads 2, 1 and 0 as each card goes out, so
     // no deal warns about the short list.
     fill(*m_window, 10);
-    m_window->setTitle(QStringLiteral("Changed"));
-    m_window->setBatchCountText(QStringLiteral("3"));
+    m_window->session().setTitle(QStringLiteral("Changed"));
+    m_window->session().setBatchCountText(QStringLiteral("3"));
     const DealRecorder recorder(*m_window);
     click("PushButton7");
     QCOMPARE(m_platform->takeMessages(), QStringList());
     QCOMPARE(recorder.deals(), 3);
     QCOMPARE(recorder.countTexts(),
              (QStringList{QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("1")}));
-    QCOMPARE(m_window->batchCountText(), QStringLiteral("0"));
+    QCOMPARE(m_window->session().batchCountText(), QStringLiteral("0"));
     QCOMPARE(titleLabel(*m_window), QStringLiteral("Bingo"));
     QCOMPARE(m_platform->progress().size(), 1);
     QCOMPARE(m_platform->progress().constFirst()->total, qint64(3));
@@ -371,14 +371,14 @@ void TestBatches::printerBatchCountsDown()
 void TestBatches::printerBatchCancelStopsBeforeTheNextCard()
 {
     fill(*m_window, 30);
-    m_window->setBatchCountText(QStringLiteral("5"));
+    m_window->session().setBatchCountText(QStringLiteral("5"));
     m_platform->cancelProgressAt(2);
     const DealRecorder recorder(*m_window);
     click("PushButton7");
     QCOMPARE(m_platform->takeMessages(), QStringList());
     QCOMPARE(recorder.deals(), 2);
     // The field shows the cards not printed.
-    QCOMPARE(m_window->batchCountText(), QStringLiteral("3"));
+    QCOMPARE(m_window->session().batchCountText(), QStringLiteral("3"));
     QCOMPARE(m_platform->progress().constFirst()->done, qint64(2));
 }
 
@@ -388,13 +388,13 @@ void TestBatches::printerJobsThatCannotStartAreReported()
     // cards did not reach the printer.
     m_platform->defaultPrinterFile = m_dir->filePath(QStringLiteral("missing/job.pdf"));
     fill(*m_window, 30);
-    m_window->setBatchCountText(QStringLiteral("3"));
+    m_window->session().setBatchCountText(QStringLiteral("3"));
     const DealRecorder recorder(*m_window);
     for (int i = 0; i < 3; ++i)
         QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     click("PushButton7");
     QCOMPARE(recorder.deals(), 3);
-    QCOMPARE(m_window->batchCountText(), QStringLiteral("0"));
+    QCOMPARE(m_window->session().batchCountText(), QStringLiteral("0"));
     QCOMPARE(m_platform->takeMessages(),
              QStringList{QStringLiteral("3 of the 3 cards could not be sent to the file \"%1\".")
                              .arg(QDir::toNativeSeparators(m_platform->defaultPrinterFile))});
@@ -448,7 +448,7 @@ void TestBatches::cardOnScreenFollowsOnce()
     fill(*m_window, 30);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    m_window->setBatchCountText(QStringLiteral("20"));
+    m_window->session().setBatchCountText(QStringLiteral("20"));
     QTest::qWait(50);
     auto* cell = child<QLabel>(m_window.get(), "StaticText1");
     const PaintCounter paints(cell);
@@ -465,8 +465,8 @@ void TestBatches::pdfHasOnePagePerCard()
     QFETCH(bool, centre);
     fill(*m_window, 30);
     child<QCheckBox>(m_window.get(), "CheckBox1")->setChecked(centre);
-    m_window->setTitle(QStringLiteral("Changed"));
-    m_window->setBatchCountText(count);
+    m_window->session().setTitle(QStringLiteral("Changed"));
+    m_window->session().setBatchCountText(count);
     const DealRecorder recorder(*m_window);
     click("PushButton8");
     QCOMPARE(m_platform->takeMessages(), QStringList());
@@ -475,7 +475,7 @@ void TestBatches::pdfHasOnePagePerCard()
     const QList<QStringList> dealt = recorder.cards();
     QCOMPARE(dealt.size(), pages);
     QCOMPARE(dealt.constLast(), cells(*m_window));
-    QCOMPARE(m_window->batchCountText(), count);
+    QCOMPARE(m_window->session().batchCountText(), count);
     QCOMPARE(titleLabel(*m_window), QStringLiteral("Bingo"));
     QCOMPARE(m_platform->progress().constFirst()->total, qint64(pages));
     QCOMPARE(m_platform->progress().constFirst()->done, qint64(pages));
@@ -521,7 +521,7 @@ void TestBatches::pdfShowsTheStatusRowWhenShown()
     fill(*m_window, 30);
     if (statusRow)
         click("DisclosureTriangle1");
-    m_window->setBatchCountText(QStringLiteral("2"));
+    m_window->session().setBatchCountText(QStringLiteral("2"));
     click("PushButton8");
     QVERIFY(!child(m_window.get(), "DisclosureTriangle1")->isHidden());
     const PdfReader pdf(exportPath());
@@ -550,11 +550,11 @@ void TestBatches::pdfShowsWideAnswersAndTitlesWhole()
     const QStringList answers = {QString(16, u'W'), QStringLiteral("1234567890123456"), QString(16, u'M'),
                                  QStringLiteral("ÆØÅÆØÅÆØÅÆØÅÆØÅÆ"), QStringLiteral("WWWWWWW WWWWWWWW")};
     for (int i = 0; i < 25; ++i)
-        m_window->questionList().append(
+        m_window->session().questions().append(
             {QStringLiteral("Question %1").arg(i + 1), answers.at(i % answers.size())});
-    m_window->setTitle(title);
+    m_window->session().setTitle(title);
     click("PushButton2"); // puts the title on the card
-    m_window->setBatchCountText(QStringLiteral("1"));
+    m_window->session().setBatchCountText(QStringLiteral("1"));
     click("PushButton8");
     QCOMPARE(m_platform->takeMessages(), QStringList());
     QCOMPARE(titleLabel(*m_window), title);
@@ -592,7 +592,7 @@ void TestBatches::pdfReplacesAnEarlierExport()
     fill(*m_window, 30);
     write(exportPath(), kEarlierExport);
     for (const QString& count : {QStringLiteral("3"), QStringLiteral("1")}) {
-        m_window->setBatchCountText(count);
+        m_window->session().setBatchCountText(count);
         click("PushButton8");
         const PdfReader pdf(exportPath());
         QVERIFY2(pdf.ok(), qPrintable(pdf.error()));
@@ -618,7 +618,8 @@ void TestBatches::earlierExportSurvives()
     QFETCH(int, deals);
     fill(*m_window, 30);
     write(exportPath(), kEarlierExport);
-    m_window->setBatchCountText(how == QLatin1String("refused") ? QStringLiteral("0") : QStringLiteral("5"));
+    m_window->session().setBatchCountText(how == QLatin1String("refused") ? QStringLiteral("0")
+                                                                          : QStringLiteral("5"));
     const DealRecorder recorder(*m_window);
     QStringList messages;
     if (how == QLatin1String("refused")) {
@@ -684,7 +685,7 @@ void TestBatches::pdfNeedsADesktopFolder()
         QVERIFY(QDir().mkpath(exportPath()));
     }
     fill(*m_window, 30);
-    m_window->setBatchCountText(QStringLiteral("2"));
+    m_window->session().setBatchCountText(QStringLiteral("2"));
     const DealRecorder recorder(*m_window);
     click("PushButton8");
     const QStringList messages = m_platform->takeMessages();
@@ -725,7 +726,7 @@ void TestBatches::hugeBatchStopsFromItsProgress()
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     write(exportPath(), kEarlierExport);
-    m_window->setBatchCountText(kHugeCount);
+    m_window->session().setBatchCountText(kHugeCount);
     const RealDialogs real(m_platform.get(), m_platform->desktop, m_platform->defaultPrinterFile);
     const DealRecorder recorder(*m_window);
 
@@ -783,7 +784,7 @@ void TestBatches::hugeBatchStopsFromItsProgress()
     QCOMPARE(openFilesIn(m_platform->desktop), QStringList());
     if (!pdf) {
         // Every card dealt went out whole as a job of its own; the field shows the cards left.
-        QCOMPARE(m_window->batchCountText(), QString::number(kHuge - recorder.deals()));
+        QCOMPARE(m_window->session().batchCountText(), QString::number(kHuge - recorder.deals()));
         const PdfReader job(m_platform->defaultPrinterFile);
         QVERIFY2(job.ok(), qPrintable(job.error()));
         QCOMPARE(job.pageCount(), 1);
@@ -821,7 +822,7 @@ void TestBatches::closeDuringABatch()
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     write(exportPath(), kEarlierExport);
-    m_window->setBatchCountText(kHugeCount);
+    m_window->session().setBatchCountText(kHugeCount);
     m_platform->answerCloseQuestion(Platform::CloseChoice(answer));
     // Should the close not stop it, the batch still ends here rather than run for ever.
     m_platform->cancelProgressAt(20);
@@ -852,7 +853,7 @@ void TestBatches::closeDuringABatch()
              QStringList{QStringLiteral("Tessaline_PDF_Export.pdf")});
     QCOMPARE(openFilesIn(m_platform->desktop), QStringList());
     if (button == QLatin1String("PushButton7"))
-        QCOMPARE(m_window->batchCountText(), QString::number(kHuge - 1));
+        QCOMPARE(m_window->session().batchCountText(), QString::number(kHuge - 1));
 }
 
 void TestBatches::fullDiskEndsThePdfBatch()
@@ -866,7 +867,7 @@ void TestBatches::fullDiskEndsThePdfBatch()
     fill(*m_window, 30);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    m_window->setBatchCountText(QStringLiteral("1000"));
+    m_window->session().setBatchCountText(QStringLiteral("1000"));
     const RealDialogs real(m_platform.get(), m_platform->desktop, m_platform->defaultPrinterFile);
     const DealRecorder recorder(*m_window);
     const qint64 freeBefore = QStorageInfo(m_platform->desktop).bytesAvailable();

@@ -82,8 +82,8 @@ void TestCardPrint::refusesUntilACardIsDealt()
     QFETCH(bool, refused);
     if (!firstAnswer.isEmpty()) {
         // A one-entry list fills every cell with that entry's answer.
-        m_window->questionList().append({QStringLiteral("Q"), firstAnswer});
-        m_window->setBatchCountText(QStringLiteral("1"));
+        m_window->session().questions().append({QStringLiteral("Q"), firstAnswer});
+        m_window->session().setBatchCountText(QStringLiteral("1"));
         m_window->randomize();
         QCOMPARE(cells(*m_window).constFirst(), firstAnswer);
     }
@@ -136,7 +136,7 @@ void TestCardPrint::printsTheWindowOnOneLandscapePage()
         click("DisclosureTriangle1");
     click("PushButton2");
     // The title printed is the label's, not the field's newer text.
-    m_window->setTitle(QStringLiteral("Not Yet Shown"));
+    m_window->session().setTitle(QStringLiteral("Not Yet Shown"));
     const QStringList dealt = cells(*m_window);
 
     const QString path = m_dir.filePath(QStringLiteral("card-%1.pdf").arg(statusRow));

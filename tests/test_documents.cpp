@@ -111,14 +111,14 @@ void TestDocuments::cleanup()
 void TestDocuments::fill(int count)
 {
     for (int i = 1; i <= count; ++i)
-        m_window->questionList().append(
+        m_window->session().questions().append(
             {QStringLiteral("Question %1").arg(i), QStringLiteral("Answer %1").arg(i)});
 }
 
 QStringList TestDocuments::answers() const
 {
     QStringList result;
-    for (const QuestionEntry& e : m_window->questionList().entries())
+    for (const QuestionEntry& e : m_window->session().questions().entries())
         result << e.answer;
     return result;
 }
@@ -137,8 +137,8 @@ void TestDocuments::openFillsTheEmptyList()
     QCOMPARE(asked[0].title, QStringLiteral("Select a Tessaline Document"));
 
     QCOMPARE(answers(), (QStringList{"Mars", "Sun", "Saturn"}));
-    QCOMPARE(m_window->questionList().entryAt(1).question, QStringLiteral("Our star?"));
-    QCOMPARE(m_window->title(), QStringLiteral("Space"));
+    QCOMPARE(m_window->session().questions().entryAt(1).question, QStringLiteral("Our star?"));
+    QCOMPARE(m_window->session().title(), QStringLiteral("Space"));
     QCOMPARE(main<QLabel>("StaticText26")->text(), QStringLiteral("Space"));
     QCOMPARE(main<QLineEdit>("EditField2")->text(), QDir::toNativeSeparators(path("space.txt")));
     QVERIFY(main<QCheckBox>("CheckBox2")->isChecked());
@@ -150,22 +150,22 @@ void TestDocuments::openFillsTheEmptyList()
 void TestDocuments::openIsRefusedWhileTheListHasRows()
 {
     fill(2);
-    m_window->setCurrentDocument(QStringLiteral("/somewhere/list.txt"));
+    m_window->session().setCurrentDocument(QStringLiteral("/somewhere/list.txt"));
     chooseMenuItem("FileOpen");
     QCOMPARE(m_platform->takeMessages(), QStringList{kAlreadyStarted});
     QCOMPARE(answers(), (QStringList{"Answer 1", "Answer 2"}));
-    QCOMPARE(m_window->currentDocumentPath(), QStringLiteral("/somewhere/list.txt"));
+    QCOMPARE(m_window->session().documentPath(), QStringLiteral("/somewhere/list.txt"));
 }
 
 void TestDocuments::cancelledOpenChangesNothing()
 {
-    m_window->setTitle(QStringLiteral("Typed"));
+    m_window->session().setTitle(QStringLiteral("Typed"));
     m_platform->answerOpenDialog(QString());
     chooseMenuItem("FileOpen");
     QCOMPARE(m_platform->takeDialogs().size(), 1);
-    QCOMPARE(m_window->questionList().count(), qint64(0));
-    QCOMPARE(m_window->title(), QStringLiteral("Typed"));
-    QVERIFY(!m_window->documentLoaded());
+    QCOMPARE(m_window->session().questions().count(), qint64(0));
+    QCOMPARE(m_window->session().title(), QStringLiteral("Typed"));
+    QVERIFY(!m_window->session().documentLoaded());
     // The title label still catches up with the field, as after every Open.
     QCOMPARE(main<QLabel>("StaticText26")->text(), QStringLiteral("Typed"));
 }
@@ -191,18 +191,18 @@ void TestDocuments::rejectedDocument()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, questionsField);
     writeBytes(path("other.txt"), bytes);
-    m_window->setTitle(QStringLiteral("Mine"));
+    m_window->session().setTitle(QStringLiteral("Mine"));
     editwindow* entry = m_window->showEntryWindow();
     m_platform->answerOpenDialog(path("other.txt"));
     QTest::mouseClick(child(entry, "PushButton2"), Qt::LeftButton);
     QCOMPARE(m_platform->takeDialogs().size(), 1);
     QCOMPARE(m_platform->takeMessages(), QStringList{kWrongType});
-    QCOMPARE(m_window->questionList().count(), qint64(0));
-    QCOMPARE(m_window->title(), QStringLiteral("Mine"));
+    QCOMPARE(m_window->session().questions().count(), qint64(0));
+    QCOMPARE(m_window->session().title(), QStringLiteral("Mine"));
     QCOMPARE(main<QLineEdit>("EditField3")->text(), questionsField);
     // A rejected file is not current, so a later Save cannot overwrite it without asking.
-    QVERIFY(!m_window->documentLoaded());
-    QVERIFY(m_window->currentDocumentPath().isEmpty());
+    QVERIFY(!m_window->session().documentLoaded());
+    QVERIFY(m_window->session().documentPath().isEmpty());
     QVERIFY(m_window->entryWindow());
     QCOMPARE(readBytes(path("other.txt")), bytes);
 }
@@ -221,7 +221,7 @@ void TestDocuments::shortDocumentKeepsCompleteEntriesWithAWarning()
     QCOMPARE(answers(), (QStringList{"a1", "a2"}));
     QCOMPARE(main<QLineEdit>("EditField3")->text(), QStringLiteral("2"));
     QCOMPARE(main<QLabel>("StaticText31")->text(), QStringLiteral("2"));
-    QVERIFY(m_window->documentLoaded());
+    QVERIFY(m_window->session().documentLoaded());
 }
 
 void TestDocuments::longTitleIsKeptWhole()
@@ -231,7 +231,7 @@ void TestDocuments::longTitleIsKeptWhole()
     m_platform->answerOpenDialog(path("long.txt"));
     chooseMenuItem("FileOpen");
     QCOMPARE(m_platform->takeDialogs().size(), 1);
-    QCOMPARE(m_window->title(), longTitle);
+    QCOMPARE(m_window->session().title(), longTitle);
     // Saved again unchanged, the document is the same.
     chooseMenuItem("FileSave2");
     QCOMPARE(readBytes(path("long.txt")), "1\n" + longTitle.toUtf8() + "\nq\na\n");
@@ -267,22 +267,22 @@ void TestDocuments::unreadableChoices()
     QVERIFY2(messages[0].startsWith(QStringLiteral("Tessaline could not open \u201c%1\u201d: ")
                                         .arg(QDir::toNativeSeparators(chosen))),
              qPrintable(messages[0]));
-    QCOMPARE(m_window->questionList().count(), qint64(0));
-    QVERIFY(!m_window->documentLoaded());
+    QCOMPARE(m_window->session().questions().count(), qint64(0));
+    QVERIFY(!m_window->session().documentLoaded());
 }
 
 void TestDocuments::openExistingFromTheEntryWindow()
 {
     writeBytes(path("list.txt"), "1\nT\nq\na\n");
     // Refused while the list has rows: no dialog, the window stays.
-    m_window->questionList().append({"Q", "A"});
+    m_window->session().questions().append({"Q", "A"});
     editwindow* entry = m_window->showEntryWindow();
     QTest::mouseClick(child(entry, "PushButton2"), Qt::LeftButton);
     QCOMPARE(m_platform->takeMessages(), QStringList{kAlreadyStarted});
     QVERIFY(m_window->entryWindow());
 
     // Cancelled: the window stays.
-    m_window->questionList().clear();
+    m_window->session().questions().clear();
     m_platform->answerOpenDialog(QString());
     QTest::mouseClick(child(entry, "PushButton2"), Qt::LeftButton);
     QCOMPARE(m_platform->takeDialogs().size(), 1);
@@ -294,7 +294,7 @@ void TestDocuments::openExistingFromTheEntryWindow()
     QCOMPARE(m_platform->takeDialogs().size(), 1);
     QTRY_VERIFY(!m_window->entryWindow());
     QCOMPARE(answers(), QStringList{"a"});
-    QVERIFY(m_window->documentLoaded());
+    QVERIFY(m_window->session().documentLoaded());
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     QCOMPARE(main<QLabel>("StaticText31")->text(), QStringLiteral("1"));
 }
@@ -338,12 +338,12 @@ void TestDocuments::hostileDocumentsLoadWhole()
     QCOMPARE(messages.size(), warned ? 1 : 0);
     if (warned)
         QVERIFY(messages[0].contains(QLatin1String("complete questions have been loaded")));
-    QCOMPARE(m_window->title(), title);
+    QCOMPARE(m_window->session().title(), title);
     QStringList loaded;
-    for (const QuestionEntry& e : m_window->questionList().entries())
+    for (const QuestionEntry& e : m_window->session().questions().entries())
         loaded << e.question;
     QCOMPARE(loaded, questions);
-    QVERIFY(m_window->documentLoaded());
+    QVERIFY(m_window->session().documentLoaded());
 }
 
 void TestDocuments::saveAsksOnceThenRewritesTheCurrentDocument()
@@ -360,11 +360,11 @@ void TestDocuments::saveAsksOnceThenRewritesTheCurrentDocument()
     QVERIFY(asked[0].prompt.isEmpty());
     QCOMPARE(readBytes(path("Bingo.txt")),
              QByteArray("2\nBingo\nQuestion 1\nAnswer 1\nQuestion 2\nAnswer 2\n"));
-    QCOMPARE(m_window->currentDocumentPath(), QDir::toNativeSeparators(path("Bingo.txt")));
-    QVERIFY(m_window->documentLoaded());
+    QCOMPARE(m_window->session().documentPath(), QDir::toNativeSeparators(path("Bingo.txt")));
+    QVERIFY(m_window->session().documentLoaded());
 
     // The next Save writes to the same file without asking.
-    m_window->questionList().append({"Question 3", "Answer 3"});
+    m_window->session().questions().append({"Question 3", "Answer 3"});
     chooseMenuItem("FileSave2");
     QCOMPARE(readBytes(path("Bingo.txt")).left(2), QByteArray("3\n"));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"Bingo.txt"});
@@ -382,24 +382,24 @@ void TestDocuments::saveAfterTheFileWasDeleted()
         QCOMPARE(m_platform->takeMessages(), QStringList{kFileGone});
     }
     QVERIFY(!QFile::exists(path("gone.txt")));
-    QVERIFY(m_window->documentLoaded());
+    QVERIFY(m_window->session().documentLoaded());
 
     m_platform->answerSaveDialog(path("new.txt"));
     chooseMenuItem("FileSave");
     QCOMPARE(m_platform->takeDialogs().size(), 1);
-    QCOMPARE(m_window->currentDocumentPath(), QDir::toNativeSeparators(path("new.txt")));
+    QCOMPARE(m_window->session().documentPath(), QDir::toNativeSeparators(path("new.txt")));
 }
 
 void TestDocuments::saveAsAlwaysAsksAndMakesTheFileCurrent()
 {
     fill(1);
-    m_window->setTitle(QStringLiteral("Quiz"));
-    m_window->setCurrentDocument(QDir::toNativeSeparators(path("first.txt")));
+    m_window->session().setTitle(QStringLiteral("Quiz"));
+    m_window->session().setCurrentDocument(QDir::toNativeSeparators(path("first.txt")));
     writeBytes(path("first.txt"), "old");
     m_platform->answerSaveDialog(path("second.txt"));
     chooseMenuItem("FileSave");
     QCOMPARE(m_platform->takeDialogs()[0].suggestedName, QStringLiteral("Quiz.txt"));
-    QCOMPARE(m_window->currentDocumentPath(), QDir::toNativeSeparators(path("second.txt")));
+    QCOMPARE(m_window->session().documentPath(), QDir::toNativeSeparators(path("second.txt")));
     QCOMPARE(readBytes(path("first.txt")), QByteArray("old"));
     QCOMPARE(readBytes(path("second.txt")), QByteArray("1\nQuiz\nQuestion 1\nAnswer 1\n"));
 
@@ -407,7 +407,7 @@ void TestDocuments::saveAsAlwaysAsksAndMakesTheFileCurrent()
     m_platform->answerSaveDialog(QString());
     chooseMenuItem("FileSave");
     QCOMPARE(m_platform->takeDialogs().size(), 1);
-    QCOMPARE(m_window->currentDocumentPath(), QDir::toNativeSeparators(path("second.txt")));
+    QCOMPARE(m_window->session().documentPath(), QDir::toNativeSeparators(path("second.txt")));
 }
 
 void TestDocuments::entryWindowSaveDialogs()
@@ -423,18 +423,18 @@ void TestDocuments::entryWindowSaveDialogs()
     QCOMPARE(asked[0].folder, m_dir->path());
     QCOMPARE(asked[0].title, QStringLiteral("Save your file"));
     QCOMPARE(asked[0].prompt, QStringLiteral("Enter a filename"));
-    QVERIFY(!m_window->documentLoaded());
+    QVERIFY(!m_window->session().documentLoaded());
 
     m_platform->answerSaveDialog(path("from entry"));
     chooseMenuItem(entry, "FileSave");
     asked = m_platform->takeDialogs();
     QCOMPARE(asked[0].suggestedName, QString());
     QCOMPARE(asked[0].title, QStringLiteral("Save your file"));
-    QCOMPARE(m_window->currentDocumentPath(), QDir::toNativeSeparators(path("from entry")));
+    QCOMPARE(m_window->session().documentPath(), QDir::toNativeSeparators(path("from entry")));
     QCOMPARE(readBytes(path("from entry")), QByteArray("1\nBingo\nQuestion 1\nAnswer 1\n"));
 
     // With a current document the entry window's Save writes it without asking.
-    m_window->questionList().append({"Question 2", "Answer 2"});
+    m_window->session().questions().append({"Question 2", "Answer 2"});
     chooseMenuItem(entry, "FileSave2");
     QCOMPARE(readBytes(path("from entry")).left(2), QByteArray("2\n"));
 }
@@ -468,7 +468,7 @@ void TestDocuments::saveWithAnEmptyListShowsNoDialog()
         break;
     case 4:
         writeBytes(path("kept.txt"), "1\nT\nq\na\n");
-        m_window->setCurrentDocument(path("kept.txt"));
+        m_window->session().setCurrentDocument(path("kept.txt"));
         chooseMenuItem("FileSave2");
         QCOMPARE(readBytes(path("kept.txt")), QByteArray("1\nT\nq\na\n"));
         break;
@@ -486,7 +486,7 @@ void TestDocuments::failedSaveLeavesTheOldDocument()
     const QByteArray before = readBytes(path("precious.txt"));
 
     for (int i = 0; i < 5000; ++i)
-        m_window->questionList().append({QString(60, u'q'), QString(16, u'a')});
+        m_window->session().questions().append({QString(60, u'q'), QString(16, u'a')});
     {
         FileSizeLimit full(64 * 1024);
         chooseMenuItem("FileSave2");
@@ -498,7 +498,7 @@ void TestDocuments::failedSaveLeavesTheOldDocument()
              qPrintable(messages[0]));
     QCOMPARE(readBytes(path("precious.txt")), before);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"precious.txt"});
-    QCOMPARE(m_window->questionList().count(), qint64(5003));
+    QCOMPARE(m_window->session().questions().count(), qint64(5003));
 }
 
 void TestDocuments::saveIntoAMissingFolderIsReported()
@@ -510,13 +510,13 @@ void TestDocuments::saveIntoAMissingFolderIsReported()
     const auto messages = m_platform->takeMessages();
     QCOMPARE(messages.size(), 1);
     QVERIFY(messages[0].startsWith(QStringLiteral("Tessaline could not save")));
-    QVERIFY(!m_window->documentLoaded());
+    QVERIFY(!m_window->session().documentLoaded());
 }
 
 void TestDocuments::currentDocumentReplacedByAFolder()
 {
     fill(1);
-    m_window->setCurrentDocument(QDir::toNativeSeparators(path("list.txt")));
+    m_window->session().setCurrentDocument(QDir::toNativeSeparators(path("list.txt")));
     QVERIFY(QDir().mkpath(path("list.txt")));
     chooseMenuItem("FileSave2");
     const auto messages = m_platform->takeMessages();
@@ -537,10 +537,10 @@ void TestDocuments::saveOntoAFullDevice()
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages[0].startsWith(QStringLiteral("Tessaline could not save \u201c/dev/full\u201d: ")),
              qPrintable(messages[0]));
-    QVERIFY(!m_window->documentLoaded());
+    QVERIFY(!m_window->session().documentLoaded());
     // The device is still a device: it was written to, never replaced.
     QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());
-    QCOMPARE(m_window->questionList().count(), qint64(3));
+    QCOMPARE(m_window->session().questions().count(), qint64(3));
 }
 
 void TestDocuments::saveIntoAReadOnlyFolder()
@@ -550,7 +550,7 @@ void TestDocuments::saveIntoAReadOnlyFolder()
     if (!folder.ready())
         QSKIP(qPrintable(folder.why()));
     fill(2);
-    m_window->setCurrentDocument(QDir::toNativeSeparators(path("locked/list.txt")));
+    m_window->session().setCurrentDocument(QDir::toNativeSeparators(path("locked/list.txt")));
     chooseMenuItem("FileSave2");
     m_platform->answerSaveDialog(path("locked/new.txt"));
     chooseMenuItem("FileSave");
@@ -561,8 +561,8 @@ void TestDocuments::saveIntoAReadOnlyFolder()
         QVERIFY2(message.startsWith(QStringLiteral("Tessaline could not save")), qPrintable(message));
     QCOMPARE(readBytes(path("locked/list.txt")), old);
     QVERIFY(!QFile::exists(path("locked/new.txt")));
-    QCOMPARE(m_window->currentDocumentPath(), QDir::toNativeSeparators(path("locked/list.txt")));
-    QCOMPARE(m_window->questionList().count(), qint64(2));
+    QCOMPARE(m_window->session().documentPath(), QDir::toNativeSeparators(path("locked/list.txt")));
+    QCOMPARE(m_window->session().questions().count(), qint64(2));
 }
 
 void TestDocuments::closeWithoutEntriesAsksNothing()
@@ -603,7 +603,7 @@ void TestDocuments::closePrompt()
     QCOMPARE(asked[0].explanation, QStringLiteral("If you don't save, your changes will be lost. "));
     QCOMPARE(asked.size(), choice == int(Platform::CloseChoice::Save) ? 2 : 1);
     QCOMPARE(m_window->isVisible(), !closes);
-    QCOMPARE(m_window->questionList().count(), qint64(2));
+    QCOMPARE(m_window->session().questions().count(), qint64(2));
     if (closes)
         QTRY_VERIFY(!m_window->entryWindow());
     else

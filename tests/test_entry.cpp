@@ -121,7 +121,7 @@ void TestEntry::addThroughTheWindow(const QStringList& answers)
 QStringList TestEntry::answers() const
 {
     QStringList result;
-    for (const QuestionEntry& e : m_window->questionList().entries())
+    for (const QuestionEntry& e : m_window->session().questions().entries())
         result << e.answer;
     return result;
 }
@@ -182,11 +182,12 @@ void TestEntry::storeInAddModeAppends()
     typeEntry(QStringLiteral("What is the capital of France?"), QStringLiteral("Paris"));
     QTest::mouseClick(entry("PushButton1"), Qt::LeftButton);
 
-    QCOMPARE(m_window->questionList().count(), qint64(1));
-    QCOMPARE(m_window->questionList().entryAt(0).question, QStringLiteral("What is the capital of France?"));
-    QCOMPARE(m_window->questionList().entryAt(0).answer, QStringLiteral("Paris"));
+    QCOMPARE(m_window->session().questions().count(), qint64(1));
+    QCOMPARE(m_window->session().questions().entryAt(0).question,
+             QStringLiteral("What is the capital of France?"));
+    QCOMPARE(m_window->session().questions().entryAt(0).answer, QStringLiteral("Paris"));
     for (int column = 0; column < 2; ++column) {
-        const QModelIndex index = m_window->questionList().index(0, column);
+        const QModelIndex index = m_window->session().questions().index(0, column);
         QCOMPARE(index.data(Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::Alignment(Qt::AlignCenter));
     }
     QVERIFY(entry<QLineEdit>("EditField1")->text().isEmpty());
@@ -202,7 +203,7 @@ void TestEntry::storeInAddModeAppends()
     QCOMPARE(main<QLineEdit>("EditField3")->text(), QStringLiteral("3"));
     QCOMPARE(main<QLabel>("StaticText31")->text(), QStringLiteral("3"));
     // The card is not touched by storing.
-    QCOMPARE(m_window->cardGrid().cell(1), QStringLiteral("Entry 1"));
+    QCOMPARE(m_window->session().card().cell(1), QStringLiteral("Entry 1"));
 }
 
 void TestEntry::returnStoresFromEitherField_data()
@@ -272,8 +273,8 @@ void TestEntry::emptyTextIsRefused()
     QTest::mouseClick(entry("PushButton1"), Qt::LeftButton);
     if (stored) {
         QCOMPARE(m_platform->takeMessages(), QStringList());
-        QCOMPARE(m_window->questionList().count(), qint64(2));
-        QCOMPARE(m_window->questionList().entryAt(1).question, question);
+        QCOMPARE(m_window->session().questions().count(), qint64(2));
+        QCOMPARE(m_window->session().questions().entryAt(1).question, question);
         QCOMPARE(main<QLineEdit>("EditField3")->text(), QStringLiteral("2"));
     } else {
         QCOMPARE(m_platform->takeMessages(), QStringList{kNeedBoth});
@@ -301,7 +302,7 @@ void TestEntry::editModeRewritesTheRowInPlace()
     QTest::mouseClick(entry("PushButton1"), Qt::LeftButton);
     QCOMPARE(answers(), (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
                                      QStringLiteral("Changed"), QStringLiteral("E")}));
-    QCOMPARE(m_window->questionList().entryAt(3).question, QStringLiteral("Changed question"));
+    QCOMPARE(m_window->session().questions().entryAt(3).question, QStringLiteral("Changed question"));
     QCOMPARE(main<QLineEdit>("EditField3")->text(), QStringLiteral("5"));
     QCOMPARE(main<QLabel>("StaticText31")->text(), QStringLiteral("5"));
     QCOMPARE(entry<QPushButton>("PushButton1")->text(), QStringLiteral("Add->"));
@@ -348,7 +349,7 @@ void TestEntry::doubleClickReplacesHalfTypedText()
 
 void TestEntry::doubleClickWithoutSelectionOnlyShowsTheWindow()
 {
-    m_window->questionList().append({QStringLiteral("Q"), QStringLiteral("A")});
+    m_window->session().questions().append({QStringLiteral("Q"), QStringLiteral("A")});
     // Below the only row: the double-click selects nothing.
     auto* list = main<QTableView>("ListBox1");
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, QPoint(10, list->viewport()->height() - 5));
@@ -452,8 +453,8 @@ void TestEntry::staleRow()
         list->selectRow(words[1].toInt());
         QTest::mouseClick(main("PushButton6"), Qt::LeftButton);
     } else if (words[0] == QLatin1String("move")) {
-        QVERIFY(m_window->questionList().moveRows(QModelIndex(), words[1].toInt(), 1, QModelIndex(),
-                                                  words[2].toInt()));
+        QVERIFY(m_window->session().questions().moveRows(QModelIndex(), words[1].toInt(), 1, QModelIndex(),
+                                                         words[2].toInt()));
     } else {
         QTest::mouseClick(main("PushButton5"), Qt::LeftButton);
     }
@@ -477,7 +478,7 @@ void TestEntry::longEntryIsNeverCut()
     // Entries read from a document may be longer than the fields take when typing.
     const QString question(80, u'q');
     const QString answer(20, u'a');
-    m_window->questionList().append({question, answer});
+    m_window->session().questions().append({question, answer});
     doubleClickListRow(0);
     auto* questionField = entry<QLineEdit>("EditField1");
     auto* answerField = entry<QLineEdit>("EditField2");
@@ -492,8 +493,8 @@ void TestEntry::longEntryIsNeverCut()
 
     // Stored unchanged, the entry keeps its full length.
     QTest::mouseClick(entry("PushButton1"), Qt::LeftButton);
-    QCOMPARE(m_window->questionList().entryAt(0).question, question);
-    QCOMPARE(m_window->questionList().entryAt(0).answer, answer);
+    QCOMPARE(m_window->session().questions().entryAt(0).question, question);
+    QCOMPARE(m_window->session().questions().entryAt(0).answer, answer);
 
     // Shortened by the user, the field's allowance shrinks with it down to the usual limit, and the
     // entry is stored as shown.
@@ -505,8 +506,8 @@ void TestEntry::longEntryIsNeverCut()
     QTest::keyClicks(answerField, QStringLiteral("bbbbbbbbbb"));
     QCOMPARE(answerField->text(), QString(14, u'a') + QStringLiteral("bb"));
     QTest::mouseClick(entry("PushButton1"), Qt::LeftButton);
-    QCOMPARE(m_window->questionList().entryAt(0).answer, QString(14, u'a') + QStringLiteral("bb"));
-    QCOMPARE(m_window->questionList().entryAt(0).question, question);
+    QCOMPARE(m_window->session().questions().entryAt(0).answer, QString(14, u'a') + QStringLiteral("bb"));
+    QCOMPARE(m_window->session().questions().entryAt(0).question, question);
     QCOMPARE(questionField->maxLength(), 65);
     QCOMPARE(answerField->maxLength(), 16);
 }
@@ -606,7 +607,7 @@ void TestEntry::deleteOfTheLastEntryClearsTheStatusRow()
     main<QCheckBox>("CheckBox2")->setChecked(true);
     main<QTableView>("ListBox1")->selectRow(0);
     QTest::mouseClick(main("PushButton6"), Qt::LeftButton);
-    QCOMPARE(m_window->questionList().count(), qint64(0));
+    QCOMPARE(m_window->session().questions().count(), qint64(0));
     QCOMPARE(main<QLineEdit>("EditField3")->text(), QString());
     QCOMPARE(main<QLineEdit>("EditField2")->text(), QString());
     QVERIFY(!main<QCheckBox>("CheckBox2")->isChecked());
@@ -621,7 +622,7 @@ void TestEntry::deleteWithoutSelectionChangesNothing()
     main<QLineEdit>("EditField2")->setText(QStringLiteral("/tmp/list.txt"));
     main<QTableView>("ListBox1")->clearSelection();
     QTest::mouseClick(main("PushButton6"), Qt::LeftButton);
-    QCOMPARE(m_window->questionList().count(), qint64(5));
+    QCOMPARE(m_window->session().questions().count(), qint64(5));
     QCOMPARE(main<QLineEdit>("EditField3")->text(), QStringLiteral("5"));
     QCOMPARE(main<QLabel>("StaticText31")->text(), QStringLiteral("5"));
     QCOMPARE(main<QLineEdit>("EditField2")->text(), QStringLiteral("/tmp/list.txt"));
@@ -630,23 +631,23 @@ void TestEntry::deleteWithoutSelectionChangesNothing()
 void TestEntry::resetEmptiesListAndStatusButKeepsTheCard()
 {
     addThroughTheWindow({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
-    m_window->setBatchCountText(QStringLiteral("2"));
-    m_window->setTitle(QStringLiteral("Science"));
+    m_window->session().setBatchCountText(QStringLiteral("2"));
+    m_window->session().setTitle(QStringLiteral("Science"));
     QTest::mouseClick(main("PushButton2"), Qt::LeftButton);
-    const QString dealtCell = m_window->cardGrid().cell(1);
+    const QString dealtCell = m_window->session().card().cell(1);
     QVERIFY(dealtCell != QStringLiteral("Entry 1"));
     main<QLineEdit>("EditField2")->setText(QStringLiteral("/tmp/science.txt"));
     main<QCheckBox>("CheckBox2")->setChecked(true);
 
     QTest::mouseClick(main("PushButton5"), Qt::LeftButton);
-    QCOMPARE(m_window->questionList().count(), qint64(0));
-    QCOMPARE(m_window->title(), QStringLiteral("Bingo"));
+    QCOMPARE(m_window->session().questions().count(), qint64(0));
+    QCOMPARE(m_window->session().title(), QStringLiteral("Bingo"));
     QCOMPARE(main<QLineEdit>("EditField2")->text(), QString());
     QCOMPARE(main<QLineEdit>("EditField3")->text(), QString());
     QVERIFY(!main<QCheckBox>("CheckBox2")->isChecked());
     QCOMPARE(main<QLabel>("StaticText31")->text(), QStringLiteral("0"));
-    QCOMPARE(m_window->cardGrid().cell(1), dealtCell);
-    QCOMPARE(m_window->batchCountText(), QStringLiteral("2"));
+    QCOMPARE(m_window->session().card().cell(1), dealtCell);
+    QCOMPARE(m_window->session().batchCountText(), QStringLiteral("2"));
 }
 
 QTEST_MAIN(TestEntry)

@@ -26,7 +26,7 @@ void TestLongSession::manyDealsSavesAndOpens()
     m_platform->documents = dir.path();
     makeWindow(Shown::Active);
     for (int i = 0; i < 40; ++i)
-        m_window->questionList().append(
+        m_window->session().questions().append(
             {QStringLiteral("Question %1").arg(i), QStringLiteral("Answer %1").arg(i)});
 
     QStringList previous;
@@ -35,7 +35,7 @@ void TestLongSession::manyDealsSavesAndOpens()
         clickControl("PushButton2");
         QStringList cells;
         for (int k = 1; k <= 25; ++k)
-            cells << m_window->cardGrid().cell(k);
+            cells << m_window->session().card().cell(k);
         changedCards += cells != previous ? 1 : 0;
         previous = cells;
         if (deal % 100 == 0)
@@ -45,17 +45,17 @@ void TestLongSession::manyDealsSavesAndOpens()
 
     const QString path = dir.filePath(QStringLiteral("session.txt"));
     for (int round = 0; round < 100; ++round) {
-        m_window->setTitle(QStringLiteral("Round %1").arg(round));
+        m_window->session().setTitle(QStringLiteral("Round %1").arg(round));
         if (round == 0)
             m_platform->answerSaveDialog(path);
         chooseMenuItem("FileSave2");
         clickControl("PushButton5");
-        QCOMPARE(m_window->questionList().count(), qint64(0));
+        QCOMPARE(m_window->session().questions().count(), qint64(0));
         m_platform->answerOpenDialog(path);
         chooseMenuItem("FileOpen");
-        QCOMPARE(m_window->questionList().count(), qint64(40));
-        QCOMPARE(m_window->title(), QStringLiteral("Round %1").arg(round));
-        QCOMPARE(m_window->questionList().entryAt(39).answer, QStringLiteral("Answer 39"));
+        QCOMPARE(m_window->session().questions().count(), qint64(40));
+        QCOMPARE(m_window->session().title(), QStringLiteral("Round %1").arg(round));
+        QCOMPARE(m_window->session().questions().entryAt(39).answer, QStringLiteral("Answer 39"));
     }
     QCOMPARE(m_platform->takeDialogs().size(), 101);
 
@@ -64,7 +64,7 @@ void TestLongSession::manyDealsSavesAndOpens()
     m_platform->defaultPrinter = QStringLiteral("file");
     m_platform->defaultPrinterFile = dir.filePath(QStringLiteral("job.pdf"));
     for (int batch = 0; batch < 10; ++batch) {
-        m_window->setBatchCountText(QStringLiteral("5"));
+        m_window->session().setBatchCountText(QStringLiteral("5"));
         clickControl(batch % 2 == 0 ? "PushButton8" : "PushButton7");
     }
     QVERIFY(QFileInfo(dir.filePath(QStringLiteral("Tessaline_PDF_Export.pdf"))).size() > 0);

@@ -257,7 +257,7 @@ void TestMenus::selectAll()
 {
     QFETCH(int, rows);
     for (int i = 0; i < rows; ++i)
-        m_window->questionList().append({QStringLiteral("Q%1").arg(i), QStringLiteral("A%1").arg(i)});
+        m_window->session().questions().append({QStringLiteral("Q%1").arg(i), QStringLiteral("A%1").arg(i)});
     auto* list = child<QTableView>(m_window.get(), "ListBox1");
     list->setFocus();
     QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
@@ -272,7 +272,7 @@ void TestMenus::selectAll()
 
 void TestMenus::selectAllKeysInATextFieldSelectItsText()
 {
-    m_window->questionList().append({"Q", "A"});
+    m_window->session().questions().append({"Q", "A"});
     auto* title = child<QLineEdit>(m_window.get(), "EditField1");
     title->setFocus();
     title->deselect();
@@ -331,7 +331,7 @@ void TestMenus::fieldKeepsItsOwnEditingKeys()
 
 void TestMenus::quitRunsTheClosePrompt()
 {
-    m_window->questionList().append({"Q", "A"});
+    m_window->session().questions().append({"Q", "A"});
     m_window->showEntryWindow();
     Author::showAbout();
 

@@ -95,9 +95,9 @@ void TestPageCapture::init()
     makePlatform();
     makeWindow();
     for (int i = 1; i <= 30; ++i)
-        m_window->questionList().append(
+        m_window->session().questions().append(
             {QStringLiteral("Question %1").arg(i), QStringLiteral("Answer %1").arg(i)});
-    m_window->setBatchCountText(QStringLiteral("1")); // no short-list warning
+    m_window->session().setBatchCountText(QStringLiteral("1")); // no short-list warning
     m_window->randomize();
 }
 

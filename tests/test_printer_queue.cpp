@@ -142,7 +142,7 @@ void TestPrinterQueue::init()
     makeWindow();
     // One-word answers, so that every answer is one word however the queue turns the page.
     fill(*m_window, 40, true);
-    m_window->setTitle(QStringLiteral("Geography"));
+    m_window->session().setTitle(QStringLiteral("Geography"));
     click("PushButton2"); // deals, and copies the title into the title label
 }
 
@@ -312,11 +312,11 @@ void TestPrinterQueue::jobsAsSentAndAsPrinted()
         QVERIFY(asked.constFirst().landscape);
     } else {
         // A batch straight to the default printer: one job per card dealt.
-        m_window->setBatchCountText(QString::number(cards));
+        m_window->session().setBatchCountText(QString::number(cards));
         const DealRecorder recorder(*m_window);
         click(button.constData());
         QCOMPARE(m_platform->takeMessages(), QStringList());
-        QCOMPARE(m_window->batchCountText(), QStringLiteral("0"));
+        QCOMPARE(m_window->session().batchCountText(), QStringLiteral("0"));
         dealt = recorder.cards();
         QCOMPARE(dealt.size(), cards);
         for (const QStringList& card : std::as_const(dealt))
@@ -339,12 +339,12 @@ void TestPrinterQueue::jobsAsSentAndAsPrinted()
 
 void TestPrinterQueue::cancelStopsBeforeTheNextJob()
 {
-    m_window->setBatchCountText(QStringLiteral("5"));
+    m_window->session().setBatchCountText(QStringLiteral("5"));
     m_platform->cancelProgressAt(2);
     const QList<int> before = m_cups.jobs();
     click("PushButton7");
     QCOMPARE(m_cups.jobs().size() - before.size(), 2);
-    QCOMPARE(m_window->batchCountText(), QStringLiteral("3"));
+    QCOMPARE(m_window->session().batchCountText(), QStringLiteral("3"));
 }
 
 void TestPrinterQueue::refusingQueueGetsNothingAndChangesNothing_data()
@@ -360,7 +360,7 @@ void TestPrinterQueue::refusingQueueGetsNothingAndChangesNothing()
     QFETCH(QString, button);
     QVERIFY(m_cups.control(QStringLiteral("cupsreject"), m_queue));
     const QStringList card = cells(*m_window);
-    m_window->setBatchCountText(QStringLiteral("2"));
+    m_window->session().setBatchCountText(QStringLiteral("2"));
     if (button != QLatin1String("PushButton7"))
         m_platform->answerPrintDialogWithPrinter(m_queue);
     const QList<int> before = m_cups.jobs();
@@ -374,13 +374,13 @@ void TestPrinterQueue::refusingQueueGetsNothingAndChangesNothing()
     QCOMPARE(m_cups.jobs(), before);
     // Nothing was dealt and the count was not counted down.
     QCOMPARE(cells(*m_window), card);
-    QCOMPARE(m_window->batchCountText(), QStringLiteral("2"));
+    QCOMPARE(m_window->session().batchCountText(), QStringLiteral("2"));
 }
 
 void TestPrinterQueue::stoppedQueueKeepsTheJobs()
 {
     QVERIFY(m_cups.control(QStringLiteral("cupsdisable"), m_queue));
-    m_window->setBatchCountText(QStringLiteral("2"));
+    m_window->session().setBatchCountText(QStringLiteral("2"));
     const QList<int> before = m_cups.jobs();
     click("PushButton7");
     const QList<int> jobs = m_cups.jobs().mid(before.size());

@@ -183,7 +183,7 @@ void TestQuestionSheet::topicIsTheTitleField()
     QFETCH(QString, line);
     fill(*m_window, 3);
     // The title label still shows the older title.
-    m_window->setTitle(title);
+    m_window->session().setTitle(title);
     QCOMPARE(titleLabel(*m_window), QStringLiteral("Bingo"));
     const QString path = m_dir.filePath(QStringLiteral("topic.pdf"));
     QCOMPARE(printSheet(path), QStringList());
@@ -195,9 +195,9 @@ void TestQuestionSheet::topicIsTheTitleField()
 void TestQuestionSheet::emptyQuestionKeepsItsSpaces()
 {
     // Between the number and the answer lie the two runs of six spaces, with nothing between.
-    m_window->questionList().append({QStringLiteral("Longer question"), QStringLiteral("First")});
-    m_window->questionList().append({QString(), QStringLiteral("Second")});
-    m_window->questionList().append({QStringLiteral("Third question"), QString()});
+    m_window->session().questions().append({QStringLiteral("Longer question"), QStringLiteral("First")});
+    m_window->session().questions().append({QString(), QStringLiteral("Second")});
+    m_window->session().questions().append({QStringLiteral("Third question"), QString()});
     const QString path = m_dir.filePath(QStringLiteral("spaces.pdf"));
     QCOMPARE(printSheet(path), QStringList());
     const PdfReader pdf(path);

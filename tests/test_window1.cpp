@@ -43,7 +43,7 @@ private:
 void fill(Window1& window, int count)
 {
     for (int i = 1; i <= count; ++i)
-        window.questionList().append(
+        window.session().questions().append(
             {QStringLiteral("Question %1").arg(i), QStringLiteral("Answer %1").arg(i)});
 }
 
@@ -232,7 +232,7 @@ void TestWindow1::startsReadyForATitle()
     QCOMPARE(field->selectedText(), QStringLiteral("Bingo"));
     QCOMPARE(child<QLabel>(m_window.get(), "StaticText26")->text(), QStringLiteral("Bingo"));
     QCOMPARE(child<QLabel>(m_window.get(), "StaticText31")->text(), QStringLiteral("0"));
-    QCOMPARE(m_window->questionList().count(), qint64(0));
+    QCOMPARE(m_window->session().questions().count(), qint64(0));
     auto* list = child<QTableView>(m_window.get(), "ListBox1");
     QVERIFY(!list->selectionModel()->hasSelection());
     QCOMPARE(cellTexts(*m_window), initialCells());
@@ -366,7 +366,7 @@ void TestWindow1::titleLabelFollowsOnLosingFocus()
     m_window->show();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     auto* label = child<QLabel>(m_window.get(), "StaticText26");
-    m_window->setTitle(QStringLiteral("History"));
+    m_window->session().setTitle(QStringLiteral("History"));
     QCOMPARE(label->text(), QStringLiteral("Bingo"));
     child(m_window.get(), "PushButton1")->setFocus();
     QCOMPARE(label->text(), QStringLiteral("History"));
@@ -376,7 +376,7 @@ void TestWindow1::programmaticTitleWaitsForTheNextUpdate()
 {
     // A title set by the program shows on the card at the next deal, not before.
     fill(*m_window, 30);
-    m_window->setTitle(QStringLiteral("Geography"));
+    m_window->session().setTitle(QStringLiteral("Geography"));
     auto* label = child<QLabel>(m_window.get(), "StaticText26");
     QCOMPARE(label->text(), QStringLiteral("Bingo"));
     QTest::mouseClick(child(m_window.get(), "PushButton2"), Qt::LeftButton);
@@ -429,7 +429,7 @@ void TestWindow1::dealMessages()
     QFETCH(QStringList, messages);
     QFETCH(bool, dealt);
     fill(*m_window, entries);
-    m_window->setBatchCountText(batchCount);
+    m_window->session().setBatchCountText(batchCount);
     m_window->randomize();
     QCOMPARE(m_platform->takeMessages(), messages);
     const QStringList cells = cellTexts(*m_window);
@@ -441,14 +441,14 @@ void TestWindow1::dealMessages()
         QVERIFY2(cell.startsWith(QLatin1String("Answer ")), qPrintable(cell));
         QVERIFY(cell.mid(7).toInt() >= 1 && cell.mid(7).toInt() <= entries);
     }
-    QCOMPARE(m_window->batchCountText(), batchCount);
+    QCOMPARE(m_window->session().batchCountText(), batchCount);
 }
 
 void TestWindow1::oneEntryFillsEveryCellWithIt()
 {
     qint64 draws = 0;
     m_window->setRandomSourceFactory([&draws] { return std::make_unique<ConstantSource>(&draws); });
-    m_window->questionList().append({QStringLiteral("Only question"), QStringLiteral("Only")});
+    m_window->session().questions().append({QStringLiteral("Only question"), QStringLiteral("Only")});
     m_window->randomize();
     QCOMPARE(m_platform->takeMessages(), QStringList{kShortList});
     QCOMPARE(cellTexts(*m_window), QStringList(25, QStringLiteral("Only")));
@@ -473,8 +473,8 @@ void TestWindow1::centreOptionShowsTessaline()
 
 void TestWindow1::generateCopiesTitleEvenWhenDealStops()
 {
-    m_window->setTitle(QStringLiteral("Empty"));
-    m_window->setBatchCountText(QStringLiteral("5"));
+    m_window->session().setTitle(QStringLiteral("Empty"));
+    m_window->session().setBatchCountText(QStringLiteral("5"));
     QTest::mouseClick(child(m_window.get(), "PushButton2"), Qt::LeftButton);
     QCOMPARE(m_platform->takeMessages(), QStringList{kEmptyList});
     QCOMPARE(child<QLabel>(m_window.get(), "StaticText26")->text(), QStringLiteral("Empty"));
@@ -484,25 +484,25 @@ void TestWindow1::generateCopiesTitleEvenWhenDealStops()
 void TestWindow1::dealLeavesListTitleAndSettingsAlone()
 {
     fill(*m_window, 30);
-    m_window->setTitle(QStringLiteral("Changed"));
-    m_window->setBatchCountText(QStringLiteral("4"));
-    const std::vector<QuestionEntry> before = m_window->questionList().entries();
+    m_window->session().setTitle(QStringLiteral("Changed"));
+    m_window->session().setBatchCountText(QStringLiteral("4"));
+    const std::vector<QuestionEntry> before = m_window->session().questions().entries();
     m_window->randomize();
-    QCOMPARE(m_window->questionList().entries() == before, true);
-    QCOMPARE(m_window->title(), QStringLiteral("Changed"));
+    QCOMPARE(m_window->session().questions().entries() == before, true);
+    QCOMPARE(m_window->session().title(), QStringLiteral("Changed"));
     QCOMPARE(child<QLabel>(m_window.get(), "StaticText26")->text(), QStringLiteral("Bingo"));
-    QCOMPARE(m_window->batchCountText(), QStringLiteral("4"));
-    QVERIFY(!m_window->centreOption());
+    QCOMPARE(m_window->session().batchCountText(), QStringLiteral("4"));
+    QVERIFY(!m_window->session().centreOption());
 
     // Later changes to the list leave the dealt card as it is.
     const QStringList dealt = cellTexts(*m_window);
-    m_window->questionList().clear();
+    m_window->session().questions().clear();
     QCOMPARE(cellTexts(*m_window), dealt);
 }
 
 void TestWindow1::dealingRepeatsOnlyWhenTheListIsShort()
 {
-    m_window->setBatchCountText(QStringLiteral("1"));
+    m_window->session().setBatchCountText(QStringLiteral("1"));
     fill(*m_window, 24);
     m_window->randomize();
     const QStringList shortCard = cellTexts(*m_window);
@@ -522,7 +522,7 @@ void TestWindow1::millionRowsScrollToTheEnd()
     entries.reserve(1000000);
     for (int i = 0; i < 1000000; ++i)
         entries.push_back({QStringLiteral("Question %1").arg(i), QStringLiteral("Answer %1").arg(i)});
-    m_window->questionList().setEntries(std::move(entries));
+    m_window->session().questions().setEntries(std::move(entries));
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     auto* list = child<QTableView>(m_window.get(), "ListBox1");

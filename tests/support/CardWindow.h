@@ -19,11 +19,11 @@ namespace CardWindow {
 // with oneWordAnswers.
 inline void fill(Window1& window, int count, bool oneWordAnswers = false)
 {
-    const qint64 first = window.questionList().count() + 1;
+    const qint64 first = window.session().questions().count() + 1;
     for (qint64 i = first; i < first + count; ++i) {
         const QString answer = oneWordAnswers ? QStringLiteral("Answer%1").arg(i, 2, 10, QLatin1Char('0'))
                                               : QStringLiteral("Answer %1").arg(i);
-        window.questionList().append({QStringLiteral("Question %1").arg(i), answer});
+        window.session().questions().append({QStringLiteral("Question %1").arg(i), answer});
     }
 }
 
@@ -59,7 +59,7 @@ public:
     {
         window.setRandomSourceFactory([this] {
             m_before << cells(m_window);
-            m_countTexts << m_window.batchCountText();
+            m_countTexts << m_window.session().batchCountText();
             return std::make_unique<SystemRandomSource>();
         });
     }

@@ -240,31 +240,6 @@ void Window1::showDocumentState()
     EditField3->setText(count ? NumberText::fromCount(*count) : QString());
 }
 
-QString Window1::title() const
-{
-    return m_session->title();
-}
-
-void Window1::setTitle(const QString& title)
-{
-    m_session->setTitle(title);
-}
-
-bool Window1::centreOption() const
-{
-    return m_session->centreOption();
-}
-
-QString Window1::batchCountText() const
-{
-    return m_session->batchCountText();
-}
-
-void Window1::setBatchCountText(const QString& text)
-{
-    m_session->setBatchCountText(text);
-}
-
 bool Window1::statusRowShown() const
 {
     return DisclosureTriangle1->isOpen();
@@ -315,21 +290,6 @@ editwindow* Window1::showEntryWindow()
     return m_entryWindow;
 }
 
-QString Window1::currentDocumentPath() const
-{
-    return m_session->documentPath();
-}
-
-bool Window1::documentLoaded() const
-{
-    return m_session->documentLoaded();
-}
-
-void Window1::setCurrentDocument(const QString& nativePath)
-{
-    m_session->setCurrentDocument(nativePath);
-}
-
 void Window1::FileOpen()
 {
     // The entry window goes once a document is accepted.
@@ -342,12 +302,14 @@ void Window1::FileOpen()
 
 bool Window1::SaveSaveAs()
 {
-    return DocumentCommands::save(*m_session, this, DocumentCommands::mainWindowSaveRequest(title()));
+    return DocumentCommands::save(*m_session, this,
+                                  DocumentCommands::mainWindowSaveRequest(m_session->title()));
 }
 
 bool Window1::SaveAs()
 {
-    return DocumentCommands::saveAs(*m_session, this, DocumentCommands::mainWindowSaveRequest(title()));
+    return DocumentCommands::saveAs(*m_session, this,
+                                    DocumentCommands::mainWindowSaveRequest(m_session->title()));
 }
 
 bool Window1::CancelClose()

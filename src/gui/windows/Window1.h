@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/Session.h"
 #include "gui/windows/MenuHandler.h"
 
 #include <QMainWindow>
@@ -23,7 +24,6 @@ class QPushButton;
 class QuestionList;
 class QuestionListView;
 class RandomSource;
-class Session;
 
 // The main window: the card view on the left, the question list and its commands on the right,
 // the batch group below them and the status row behind the disclosure triangle. It owns the
@@ -40,14 +40,8 @@ public:
     explicit Window1(QWidget* parent = nullptr);
     ~Window1() override;
 
+    // The program's state, which this window shows.
     Session& session() const { return *m_session; }
-    QuestionList& questionList() const { return *m_questions; }
-    CardGrid& cardGrid() const { return *m_card; }
-    QString title() const;
-    void setTitle(const QString& title);
-    bool centreOption() const;
-    QString batchCountText() const;
-    void setBatchCountText(const QString& text);
     bool statusRowShown() const;
 
     // Where the draws of every deal come from; the system's own source unless a test sets one.
@@ -61,11 +55,6 @@ public:
     editwindow* entryWindow() const;
     // Opens the entry window in add mode, or brings the open one to the front as it is.
     editwindow* showEntryWindow();
-
-    // The current document: its native path, empty when there is none.
-    QString currentDocumentPath() const;
-    bool documentLoaded() const;
-    void setCurrentDocument(const QString& nativePath);
 
     // Shows the number of rows in the entry count label at once.
     void showEntryCount();
