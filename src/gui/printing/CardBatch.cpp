@@ -59,9 +59,7 @@ void CardBatch::toPrinter(qint64 entryCount)
                                               "try again."));
         return;
     }
-    PageSetup::takeDefaultPaper(printer);
-    printer.setDocName(QStringLiteral("Tessaline card"));
-    printer.setPageOrientation(QPageLayout::Landscape);
+    PageSetup::prepareCardPrinter(printer);
     // Checked before any card is dealt, so that a refusing printer changes nothing.
     if (!PageSetup::printerTakesJobs(printer, m_parent))
         return;

@@ -12,9 +12,7 @@ void CardPrint::print(const WindowCapture& capture, QWidget* parent)
 {
     QPrinter printer(QPrinter::HighResolution);
     // The dialog opens on the default printer with its own paper.
-    PageSetup::takeDefaultPaper(printer);
-    printer.setDocName(QStringLiteral("Tessaline card"));
-    printer.setPageOrientation(QPageLayout::Landscape);
+    PageSetup::prepareCardPrinter(printer);
     if (printer.pageLayout().orientation() != QPageLayout::Landscape)
         return;
     if (!Platform::instance().runPrintDialog(nullptr, printer))

@@ -19,6 +19,13 @@ void PageSetup::takeDefaultPaper(QPrinter& printer)
         printer.setPageSize(paper);
 }
 
+void PageSetup::prepareCardPrinter(QPrinter& printer)
+{
+    takeDefaultPaper(printer);
+    printer.setDocName(QStringLiteral("Tessaline card"));
+    printer.setPageOrientation(QPageLayout::Landscape);
+}
+
 void PageSetup::prepareLetterLandscape(QPdfWriter& writer)
 {
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape,

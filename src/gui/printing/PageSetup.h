@@ -27,6 +27,9 @@ public:
     // otherwise get (Qt starts every printer on A4). Leaves the paper as it is when the printer
     // does not say.
     static void takeDefaultPaper(QPrinter& printer);
+    // A printer for card pages: its own default paper, landscape, the job named as a card.
+    // Everything else, margins included, keeps the platform's set-up.
+    static void prepareCardPrinter(QPrinter& printer);
     // US Letter, landscape, without margins.
     static void prepareLetterLandscape(QPdfWriter& writer);
 

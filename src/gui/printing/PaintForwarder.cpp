@@ -1,11 +1,11 @@
 #include "gui/printing/PaintForwarder.h"
 
+#include <QHash>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 
-#include <QHash>
-
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -447,16 +447,18 @@ private:
         m_fills.push_back({m_transform.mapRect(rect), m_brush.color()});
     }
 
-    // The picture over an opaque colour; the same object for the same picture and colour, so that
-    // a PDF embeds it once.
-    QPixmap flattened(const QPixmap& pixmap, const QColor& under)
+    // The picture over an opaque colour; the same object for the same picture and colour, on
+    // every page a capture draws, so that a PDF embeds it once.
+    static QPixmap flattened(const QPixmap& pixmap, const QColor& under)
     {
+        // Kept across captures (a forwarder lives for one page); emptied now and then.
+        static QHash<QPair<qint64, QRgb>, QPixmap> done;
         const auto key = qMakePair(pixmap.cacheKey(), under.rgb());
-        const auto found = m_flattened.constFind(key);
-        if (found != m_flattened.constEnd())
+        const auto found = done.constFind(key);
+        if (found != done.constEnd())
             return *found;
-        if (m_flattened.size() >= kMostFlattened)
-            m_flattened.clear();
+        if (done.size() >= kMostFlattened)
+            done.clear();
         QImage source = pixmap.toImage();
         source.setDevicePixelRatio(1);
         QImage flat(source.size(), QImage::Format_RGB32);
@@ -467,7 +469,7 @@ private:
         }
         QPixmap result = QPixmap::fromImage(std::move(flat));
         result.setDevicePixelRatio(pixmap.devicePixelRatio());
-        m_flattened.insert(key, result);
+        done.insert(key, result);
         return result;
     }
 
@@ -487,8 +489,7 @@ private:
     bool m_translucentPen = false;
     bool m_translucentBrush = false;
     std::vector<Fill> m_fills; // opaque fills on this page so far, the latest last
-    QHash<QPair<qint64, QRgb>, QPixmap> m_flattened;
-    QPixmap m_shown; // drawn as m_drawn
+    QPixmap m_shown;           // drawn as m_drawn
     QPixmap m_drawn;
     QTransform m_base;
     QTransform m_transform; // the source painter's matrix: its coordinates to device coordinates
