@@ -246,7 +246,6 @@ private slots:
     void fullDiskEndsThePdfBatch();
 
 private:
-    void click(const char* name) { QTest::mouseClick(child(m_window.get(), name), Qt::LeftButton); }
     QString exportPath() const
     {
         return QDir(m_platform->desktop).filePath(QStringLiteral("Tessaline_PDF_Export.pdf"));
@@ -311,7 +310,7 @@ void TestBatches::checksComeFirst()
     QFETCH(QString, message);
     fill(*m_window, entries);
     m_window->session().setBatchCountText(count);
-    click(button.toLatin1().constData());
+    clickControl(button.toLatin1().constData());
     QCOMPARE(m_platform->takeMessages(), QStringList{message});
     QCOMPARE(cells(*m_window), initialCells());
     QCOMPARE(m_window->session().batchCountText(), count);
@@ -325,7 +324,7 @@ void TestBatches::noDefaultPrinterStopsBeforeAnyDeal()
     m_platform->defaultPrinter.clear();
     fill(*m_window, 30);
     m_window->session().setBatchCountText(QStringLiteral("3"));
-    click("PushButton7");
+    clickControl("PushButton7");
     QCOMPARE(m_platform->takeMessages(), QStringList{kNoPrinter});
     QCOMPARE(cells(*m_window), initialCells());
     QCOMPARE(m_window->session().batchCountText(), QStringLiteral("3"));
@@ -340,7 +339,7 @@ void TestBatches::printerBatchCountsDown()
     m_window->session().setTitle(QStringLiteral("Changed"));
     m_window->session().setBatchCountText(QStringLiteral("3"));
     const DealRecorder recorder(*m_window);
-    click("PushButton7");
+    clickControl("PushButton7");
     QCOMPARE(m_platform->takeMessages(), QStringList());
     QCOMPARE(recorder.deals(), 3);
     QCOMPARE(recorder.countTexts(),
@@ -364,7 +363,7 @@ void TestBatches::printerBatchCountsDown()
     QCOMPARE(job.textIn(0, CardLayout::titleRect().translated(kCardOnPrinterPage)), QStringLiteral("Bingo"));
 
     // With the field at 0 again, the next single deal warns about the short list once more.
-    click("PushButton2");
+    clickControl("PushButton2");
     QCOMPARE(m_platform->takeMessages().size(), 1);
 }
 
@@ -374,7 +373,7 @@ void TestBatches::printerBatchCancelStopsBeforeTheNextCard()
     m_window->session().setBatchCountText(QStringLiteral("5"));
     m_platform->cancelProgressAt(2);
     const DealRecorder recorder(*m_window);
-    click("PushButton7");
+    clickControl("PushButton7");
     QCOMPARE(m_platform->takeMessages(), QStringList());
     QCOMPARE(recorder.deals(), 2);
     // The field shows the cards not printed.
@@ -392,7 +391,7 @@ void TestBatches::printerJobsThatCannotStartAreReported()
     const DealRecorder recorder(*m_window);
     for (int i = 0; i < 3; ++i)
         QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
-    click("PushButton7");
+    clickControl("PushButton7");
     QCOMPARE(recorder.deals(), 3);
     QCOMPARE(m_window->session().batchCountText(), QStringLiteral("0"));
     QCOMPARE(m_platform->takeMessages(),
@@ -452,7 +451,7 @@ void TestBatches::cardOnScreenFollowsOnce()
     QTest::qWait(50);
     auto* cell = child<QLabel>(m_window.get(), "StaticText1");
     const PaintCounter paints(cell);
-    click(button.toLatin1().constData());
+    clickControl(button.toLatin1().constData());
     QCOMPARE(m_platform->takeMessages(), QStringList());
     QCOMPARE(paints.count, 0);
     QTRY_VERIFY(paints.count > 0);
@@ -468,7 +467,7 @@ void TestBatches::pdfHasOnePagePerCard()
     m_window->session().setTitle(QStringLiteral("Changed"));
     m_window->session().setBatchCountText(count);
     const DealRecorder recorder(*m_window);
-    click("PushButton8");
+    clickControl("PushButton8");
     QCOMPARE(m_platform->takeMessages(), QStringList());
 
     // The window ends on the last card; the count field and the title label are left alone.
@@ -520,9 +519,9 @@ void TestBatches::pdfShowsTheStatusRowWhenShown()
     QFETCH(bool, statusRow);
     fill(*m_window, 30);
     if (statusRow)
-        click("DisclosureTriangle1");
+        clickControl("DisclosureTriangle1");
     m_window->session().setBatchCountText(QStringLiteral("2"));
-    click("PushButton8");
+    clickControl("PushButton8");
     QVERIFY(!child(m_window.get(), "DisclosureTriangle1")->isHidden());
     const PdfReader pdf(exportPath());
     QVERIFY2(pdf.ok(), qPrintable(pdf.error()));
@@ -553,9 +552,9 @@ void TestBatches::pdfShowsWideAnswersAndTitlesWhole()
         m_window->session().questions().append(
             {QStringLiteral("Question %1").arg(i + 1), answers.at(i % answers.size())});
     m_window->session().setTitle(title);
-    click("PushButton2"); // puts the title on the card
+    clickControl("PushButton2"); // puts the title on the card
     m_window->session().setBatchCountText(QStringLiteral("1"));
-    click("PushButton8");
+    clickControl("PushButton8");
     QCOMPARE(m_platform->takeMessages(), QStringList());
     QCOMPARE(titleLabel(*m_window), title);
 
@@ -593,7 +592,7 @@ void TestBatches::pdfReplacesAnEarlierExport()
     write(exportPath(), kEarlierExport);
     for (const QString& count : {QStringLiteral("3"), QStringLiteral("1")}) {
         m_window->session().setBatchCountText(count);
-        click("PushButton8");
+        clickControl("PushButton8");
         const PdfReader pdf(exportPath());
         QVERIFY2(pdf.ok(), qPrintable(pdf.error()));
         QCOMPARE(pdf.pageCount(), count.toInt());
@@ -623,18 +622,18 @@ void TestBatches::earlierExportSurvives()
     const DealRecorder recorder(*m_window);
     QStringList messages;
     if (how == QLatin1String("refused")) {
-        click("PushButton8");
+        clickControl("PushButton8");
         messages = m_platform->takeMessages();
         QCOMPARE(messages, QStringList{kNoCount});
     } else if (how == QLatin1String("cancelled")) {
         m_platform->cancelProgressAt(2);
-        click("PushButton8");
+        clickControl("PushButton8");
         QCOMPARE(m_platform->takeMessages(), QStringList());
     } else {
         {
             const FileSizeLimit limit(20000); // less than the card picture alone
             QVERIFY(limit.isSet());
-            click("PushButton8");
+            clickControl("PushButton8");
         }
         messages = m_platform->takeMessages();
         QCOMPARE(messages.size(), 1);
@@ -687,7 +686,7 @@ void TestBatches::pdfNeedsADesktopFolder()
     fill(*m_window, 30);
     m_window->session().setBatchCountText(QStringLiteral("2"));
     const DealRecorder recorder(*m_window);
-    click("PushButton8");
+    clickControl("PushButton8");
     const QStringList messages = m_platform->takeMessages();
     QCOMPARE(messages.size(), 1);
     const QString start = QStringLiteral("The cards could not be saved as \"%1\": ")
@@ -759,7 +758,7 @@ void TestBatches::hugeBatchStopsFromItsProgress()
         }
     });
     clock.start();
-    click(button.toLatin1().constData());
+    clickControl(button.toLatin1().constData());
     const qint64 endedAfter = clock.elapsed();
     QVERIFY(!stoppedByTheTest);
     qInfo("progress shown %lld ms into the batch; the batch ended after %lld ms and %d cards", shownAfter,
@@ -834,7 +833,7 @@ void TestBatches::closeDuringABatch()
         else
             m_window->close();
     });
-    click(button.toLatin1().constData());
+    clickControl(button.toLatin1().constData());
     QCOMPARE(recorder.deals(), 1);
     QVERIFY(m_window->isVisible());
     QCOMPARE(m_platform->takeDialogs().size(), 0);
@@ -884,7 +883,7 @@ void TestBatches::fullDiskEndsThePdfBatch()
         freeWhileShown = QStorageInfo(m_platform->desktop).bytesAvailable();
         box->buttons().constFirst()->click();
     });
-    click("PushButton8");
+    clickControl("PushButton8");
     qInfo("the disk was full after %d cards", recorder.deals());
     QCOMPARE(messages.size(), 1);
     const QString start = QStringLiteral("The cards could not be saved as \"%1\": ")

@@ -40,8 +40,6 @@ private slots:
     void aJobThatCannotStartIsReported();
 
 private:
-    void click(const char* name) { QTest::mouseClick(child(m_window.get(), name), Qt::LeftButton); }
-
     QTemporaryDir m_dir;
 };
 
@@ -89,7 +87,7 @@ void TestCardPrint::refusesUntilACardIsDealt()
     }
     if (!refused)
         m_platform->answerPrintDialog(false);
-    click("PushButton3");
+    clickControl("PushButton3");
     const QList<ScriptedPlatform::Asked> asked = m_platform->takeAsked();
     QCOMPARE(asked.size(), 1);
     if (refused) {
@@ -106,11 +104,11 @@ void TestCardPrint::cancelLeavesTheWindowAsItWas()
     fill(*m_window, 30);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    click("PushButton2");
+    clickControl("PushButton2");
     const QStringList dealt = cells(*m_window);
     const QSize size = m_window->size();
     m_platform->answerPrintDialog(false);
-    click("PushButton3");
+    clickControl("PushButton3");
     const QList<ScriptedPlatform::Asked> asked = m_platform->takeAsked();
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked.constFirst().kind, ScriptedPlatform::Kind::PrintDialog);
@@ -133,15 +131,15 @@ void TestCardPrint::printsTheWindowOnOneLandscapePage()
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     if (statusRow)
-        click("DisclosureTriangle1");
-    click("PushButton2");
+        clickControl("DisclosureTriangle1");
+    clickControl("PushButton2");
     // The title printed is the label's, not the field's newer text.
     m_window->session().setTitle(QStringLiteral("Not Yet Shown"));
     const QStringList dealt = cells(*m_window);
 
     const QString path = m_dir.filePath(QStringLiteral("card-%1.pdf").arg(statusRow));
     m_platform->answerPrintDialogToFile(path);
-    click("PushButton3");
+    clickControl("PushButton3");
     const QList<ScriptedPlatform::Asked> asked = m_platform->takeAsked();
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked.constFirst().kind, ScriptedPlatform::Kind::PrintDialog);
@@ -172,11 +170,11 @@ void TestCardPrint::printsTheWindowOnOneLandscapePage()
 void TestCardPrint::aJobThatCannotStartIsReported()
 {
     fill(*m_window, 30);
-    click("PushButton2");
+    clickControl("PushButton2");
     const QString path = m_dir.filePath(QStringLiteral("missing/card.pdf"));
     m_platform->answerPrintDialogToFile(path);
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
-    click("PushButton3");
+    clickControl("PushButton3");
     const QList<ScriptedPlatform::Asked> asked = m_platform->takeAsked();
     QCOMPARE(asked.size(), 2);
     QCOMPARE(asked.at(0).kind, ScriptedPlatform::Kind::PrintDialog);

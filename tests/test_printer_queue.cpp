@@ -92,7 +92,6 @@ private slots:
     void stoppedQueueKeepsTheJobs();
 
 private:
-    void click(const char* name) { QTest::mouseClick(child(m_window.get(), name), Qt::LeftButton); }
     // What is wrong with the document sent for a job that should show this card at this place,
     // on the queue's paper; each fault with its figures.
     QStringList sentFaults(int job, const QStringList& card, const QPointF& cardOnPage);
@@ -143,7 +142,7 @@ void TestPrinterQueue::init()
     // One-word answers, so that every answer is one word however the queue turns the page.
     fill(*m_window, 40, true);
     m_window->session().setTitle(QStringLiteral("Geography"));
-    click("PushButton2"); // deals, and copies the title into the title label
+    clickControl("PushButton2"); // deals, and copies the title into the title label
 }
 
 void TestPrinterQueue::cleanup()
@@ -306,7 +305,7 @@ void TestPrinterQueue::jobsAsSentAndAsPrinted()
         // The card on screen, through the print dialog with the default printer chosen.
         dealt << cells(*m_window);
         m_platform->answerPrintDialogWithPrinter(m_queue);
-        click(button.constData());
+        clickControl(button.constData());
         const QList<ScriptedPlatform::Asked> asked = m_platform->takeAsked();
         QCOMPARE(asked.size(), 1);
         QVERIFY(asked.constFirst().landscape);
@@ -314,7 +313,7 @@ void TestPrinterQueue::jobsAsSentAndAsPrinted()
         // A batch straight to the default printer: one job per card dealt.
         m_window->session().setBatchCountText(QString::number(cards));
         const DealRecorder recorder(*m_window);
-        click(button.constData());
+        clickControl(button.constData());
         QCOMPARE(m_platform->takeMessages(), QStringList());
         QCOMPARE(m_window->session().batchCountText(), QStringLiteral("0"));
         dealt = recorder.cards();
@@ -342,7 +341,7 @@ void TestPrinterQueue::cancelStopsBeforeTheNextJob()
     m_window->session().setBatchCountText(QStringLiteral("5"));
     m_platform->cancelProgressAt(2);
     const QList<int> before = m_cups.jobs();
-    click("PushButton7");
+    clickControl("PushButton7");
     QCOMPARE(m_cups.jobs().size() - before.size(), 2);
     QCOMPARE(m_window->session().batchCountText(), QStringLiteral("3"));
 }
@@ -364,7 +363,7 @@ void TestPrinterQueue::refusingQueueGetsNothingAndChangesNothing()
     if (button != QLatin1String("PushButton7"))
         m_platform->answerPrintDialogWithPrinter(m_queue);
     const QList<int> before = m_cups.jobs();
-    click(button.toLatin1().constData());
+    clickControl(button.toLatin1().constData());
     QVERIFY(m_cups.control(QStringLiteral("cupsaccept"), m_queue));
 
     m_platform->takeDialogs();
@@ -382,7 +381,7 @@ void TestPrinterQueue::stoppedQueueKeepsTheJobs()
     QVERIFY(m_cups.control(QStringLiteral("cupsdisable"), m_queue));
     m_window->session().setBatchCountText(QStringLiteral("2"));
     const QList<int> before = m_cups.jobs();
-    click("PushButton7");
+    clickControl("PushButton7");
     const QList<int> jobs = m_cups.jobs().mid(before.size());
     QVERIFY(m_cups.control(QStringLiteral("cupsenable"), m_queue));
 
