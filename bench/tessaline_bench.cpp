@@ -465,7 +465,7 @@ void benchXvfb()
 {
     std::puts("PDF batch on a real display");
     const int cards = 1000;
-    const int runs = 3;
+    const int runs = 5;
     const QString work =
         QStringLiteral(
             "\"Save PDF\" of %L1 cards clicked on the shown window, Xvfb + openbox, xcb (median of %2)")
