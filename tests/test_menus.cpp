@@ -25,8 +25,8 @@ QAction* item(const char* name)
     return MenuBar1::instance().item(QLatin1String(name));
 }
 
-const QStringList kWindowItems = {"FileOpen", "FileClose",     "FileSave2", "FileSave",
-                                  "FileQuit", "EditSelectAll", "EditAbout"};
+const QStringList kWindowItems = {"FileOpen",      "FileClose", "FileSave2",       "FileSave", "FileQuit",
+                                  "EditSelectAll", "EditAbout", "GameNumberCards", "GameCall", "GameCheck"};
 
 QStringList enabledWindowItems()
 {
@@ -121,6 +121,9 @@ void TestMenus::itemsMatchTheTables_data()
     row("EditMenu", 6, "UntitledMenu0", "", "");
     row("EditMenu", 7, "EditSelectAll", "Select &All", "Ctrl+A");
     row("EditMenu", 8, "EditAbout", "About Tessaline...", "");
+    row("GameMenu", 0, "GameNumberCards", "Number Batch Cards", "");
+    row("GameMenu", 1, "GameCall", "Call Questions...", "Ctrl+K");
+    row("GameMenu", 2, "GameCheck", "Check Card...", "Ctrl+Shift+K");
 }
 
 void TestMenus::itemsMatchTheTables()
@@ -155,11 +158,13 @@ void TestMenus::everyWindowShowsTheMenus()
                                 static_cast<QMainWindow*>(about)}) {
         auto* bar = window->findChild<QMenuBar*>(QStringLiteral("MenuBar1"));
         QVERIFY(bar);
-        QCOMPARE(bar->actions().size(), 2);
+        QCOMPARE(bar->actions().size(), 3);
         QCOMPARE(bar->actions().at(0)->text(), QStringLiteral("&File"));
         QCOMPARE(bar->actions().at(1)->text(), QStringLiteral("&Edit"));
+        QCOMPARE(bar->actions().at(2)->text(), QStringLiteral("&Game"));
         QCOMPARE(bar->actions().at(0)->menu()->actions().size(), 5);
         QCOMPARE(bar->actions().at(1)->menu()->actions().size(), 9);
+        QCOMPARE(bar->actions().at(2)->menu()->actions().size(), 3);
     }
 }
 
@@ -167,12 +172,17 @@ void TestMenus::enabledItemsFollowTheFrontWindow_data()
 {
     QTest::addColumn<QString>("front");
     QTest::addColumn<QStringList>("enabled");
-    QTest::newRow("main window") << "Window1" << QStringList{"FileOpen", "FileSave2",     "FileSave",
-                                                             "FileQuit", "EditSelectAll", "EditAbout"};
+    // The Game items are the main window's, on whatever window is in front.
+    const QStringList game = {"GameNumberCards", "GameCall", "GameCheck"};
+    QTest::newRow("main window") << "Window1"
+                                 << QStringList{"FileOpen", "FileSave2",     "FileSave",
+                                                "FileQuit", "EditSelectAll", "EditAbout"} +
+                                        game;
     QTest::newRow("entry window") << "editwindow"
                                   << QStringList{"FileClose", "FileSave2", "FileSave", "FileQuit",
-                                                 "EditAbout"};
-    QTest::newRow("About window") << "Author" << QStringList{"FileClose", "FileQuit"};
+                                                 "EditAbout"} +
+                                         game;
+    QTest::newRow("About window") << "Author" << QStringList{"FileClose", "FileQuit"} + game;
 }
 
 void TestMenus::enabledItemsFollowTheFrontWindow()

@@ -13,14 +13,17 @@
 
 namespace {
 
-// Who answers an item: the window in front, the focused text field, or the application itself.
-enum class Answerer { Window, Field, Application };
+// Who answers an item: the window in front, the focused text field, the application itself, or
+// the main window whatever window is in front.
+enum class Answerer { Window, Field, Application, MainWindow };
+
+enum class Menu { File, Edit, Game };
 
 // One row per item of the menu bar, in menu order. The menus are built from it, and it says for
 // each command who answers it and when it is on.
 struct MenuRow
 {
-    bool inFileMenu;
+    Menu menu;
     const char* name;
     const char* caption; // nullptr for a separator
     const char* shortcut;
@@ -30,25 +33,34 @@ struct MenuRow
     // For items answered by the focused field: when they are on, and what they do.
     bool (*fieldCanDo)(const QLineEdit& field);
     void (*fieldDoes)(QLineEdit& field);
+    bool checkable = false;
 };
 
-constexpr MenuRow windowItem(bool inFileMenu, const char* name, const char* caption, const char* shortcut,
+constexpr MenuRow windowItem(Menu menu, const char* name, const char* caption, const char* shortcut,
                              MenuCommand command, QAction::MenuRole role = QAction::TextHeuristicRole)
 {
-    return {inFileMenu, name, caption, shortcut, command, Answerer::Window, role, nullptr, nullptr};
+    return {menu, name, caption, shortcut, command, Answerer::Window, role, nullptr, nullptr};
 }
 
 constexpr MenuRow fieldItem(const char* name, const char* caption, const char* shortcut, MenuCommand command,
                             bool (*canDo)(const QLineEdit&), void (*does)(QLineEdit&))
 {
-    return {false, name, caption, shortcut, command, Answerer::Field, QAction::TextHeuristicRole,
-            canDo, does};
+    return {Menu::Edit, name, caption, shortcut, command, Answerer::Field, QAction::TextHeuristicRole,
+            canDo,      does};
 }
 
 constexpr MenuRow separator(const char* name)
 {
-    return {false,           name,    nullptr, nullptr, std::nullopt, Answerer::Application,
+    return {Menu::Edit,      name,    nullptr, nullptr, std::nullopt, Answerer::Application,
             QAction::NoRole, nullptr, nullptr};
+}
+
+// An item of the Game menu, answered by the main window from whatever window is in front.
+constexpr MenuRow gameItem(const char* name, const char* caption, const char* shortcut, MenuCommand command,
+                           bool checkable = false)
+{
+    return {Menu::Game,      name,    caption, shortcut, command, Answerer::MainWindow,
+            QAction::NoRole, nullptr, nullptr, checkable};
 }
 
 bool editable(const QLineEdit& field)
@@ -72,11 +84,15 @@ bool canCut(const QLineEdit& field)
 }
 
 const MenuRow kMenuRows[] = {
-    windowItem(true, "FileOpen", QT_TRANSLATE_NOOP("MenuBar1", "Open..."), "Ctrl+O", MenuCommand::FileOpen),
-    windowItem(true, "FileClose", QT_TRANSLATE_NOOP("MenuBar1", "Close"), "Ctrl+W", MenuCommand::FileClose),
-    windowItem(true, "FileSave2", QT_TRANSLATE_NOOP("MenuBar1", "Save"), "Ctrl+S", MenuCommand::FileSave2),
-    windowItem(true, "FileSave", QT_TRANSLATE_NOOP("MenuBar1", "Save As..."), nullptr, MenuCommand::FileSave),
-    {true, "FileQuit", QT_TRANSLATE_NOOP("MenuBar1", "&Quit"), "Ctrl+Q", MenuCommand::FileQuit,
+    windowItem(Menu::File, "FileOpen", QT_TRANSLATE_NOOP("MenuBar1", "Open..."), "Ctrl+O",
+               MenuCommand::FileOpen),
+    windowItem(Menu::File, "FileClose", QT_TRANSLATE_NOOP("MenuBar1", "Close"), "Ctrl+W",
+               MenuCommand::FileClose),
+    windowItem(Menu::File, "FileSave2", QT_TRANSLATE_NOOP("MenuBar1", "Save"), "Ctrl+S",
+               MenuCommand::FileSave2),
+    windowItem(Menu::File, "FileSave", QT_TRANSLATE_NOOP("MenuBar1", "Save As..."), nullptr,
+               MenuCommand::FileSave),
+    {Menu::File, "FileQuit", QT_TRANSLATE_NOOP("MenuBar1", "&Quit"), "Ctrl+Q", MenuCommand::FileQuit,
      Answerer::Application, QAction::QuitRole, nullptr, nullptr},
     fieldItem("EditUndo", QT_TRANSLATE_NOOP("MenuBar1", "&Undo"), "Ctrl+Z", MenuCommand::EditUndo, canUndo,
               [](QLineEdit& field) { field.undo(); }),
@@ -90,10 +106,15 @@ const MenuRow kMenuRows[] = {
     fieldItem("EditClear", QT_TRANSLATE_NOOP("MenuBar1", "&Delete"), nullptr, MenuCommand::EditClear, canCut,
               [](QLineEdit& field) { field.del(); }),
     separator("UntitledMenu0"),
-    windowItem(false, "EditSelectAll", QT_TRANSLATE_NOOP("MenuBar1", "Select &All"), "Ctrl+A",
+    windowItem(Menu::Edit, "EditSelectAll", QT_TRANSLATE_NOOP("MenuBar1", "Select &All"), "Ctrl+A",
                MenuCommand::EditSelectAll),
-    windowItem(false, "EditAbout", QT_TRANSLATE_NOOP("MenuBar1", "About Tessaline..."), nullptr,
+    windowItem(Menu::Edit, "EditAbout", QT_TRANSLATE_NOOP("MenuBar1", "About Tessaline..."), nullptr,
                MenuCommand::EditAbout, QAction::PreferencesRole),
+    gameItem("GameNumberCards", QT_TRANSLATE_NOOP("MenuBar1", "Number Batch Cards"), nullptr,
+             MenuCommand::GameNumberCards, true),
+    gameItem("GameCall", QT_TRANSLATE_NOOP("MenuBar1", "Call Questions..."), "Ctrl+K", MenuCommand::GameCall),
+    gameItem("GameCheck", QT_TRANSLATE_NOOP("MenuBar1", "Check Card..."), "Ctrl+Shift+K",
+             MenuCommand::GameCheck),
 };
 
 const MenuRow& rowOf(MenuCommand command)
@@ -109,6 +130,16 @@ MenuHandler* frontHandler()
 {
     QWidget* front = QApplication::activeWindow();
     return front ? dynamic_cast<MenuHandler*>(front) : nullptr;
+}
+
+// The main window's handler, whatever window is in front.
+MenuHandler* mainHandler()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String("Window1"))
+            return dynamic_cast<MenuHandler*>(window);
+    }
+    return nullptr;
 }
 
 QLineEdit* focusedField()
@@ -128,6 +159,10 @@ bool isOn(const MenuRow& row)
     }
     case Answerer::Window: {
         const MenuHandler* handler = frontHandler();
+        return handler && handler->answers(*row.command);
+    }
+    case Answerer::MainWindow: {
+        const MenuHandler* handler = mainHandler();
         return handler && handler->answers(*row.command);
     }
     }
@@ -156,12 +191,23 @@ MenuBar1::MenuBar1()
             if (row.shortcut)
                 action->setShortcut(QKeySequence(QLatin1String(row.shortcut)));
             action->setMenuRole(row.role);
+            action->setCheckable(row.checkable);
             const MenuCommand command = *row.command;
             connect(action, &QAction::triggered, this, [this, command] { choose(command); });
             m_commands[command] = action;
         }
         m_items.insert(action->objectName(), action);
-        (row.inFileMenu ? m_fileItems : m_editItems) << action;
+        switch (row.menu) {
+        case Menu::File:
+            m_fileItems << action;
+            break;
+        case Menu::Edit:
+            m_editItems << action;
+            break;
+        case Menu::Game:
+            m_gameItems << action;
+            break;
+        }
     }
 
     // Shortcuts work only on enabled items, so the states follow the front window and the focus
@@ -181,7 +227,10 @@ QMenuBar* MenuBar1::attachTo(QMainWindow* window)
     QMenu* edit = bar->addMenu(tr("&Edit"));
     edit->setObjectName(QStringLiteral("EditMenu"));
     edit->addActions(m_editItems);
-    for (QMenu* menu : {file, edit})
+    QMenu* game = bar->addMenu(tr("&Game"));
+    game->setObjectName(QStringLiteral("GameMenu"));
+    game->addActions(m_gameItems);
+    for (QMenu* menu : {file, edit, game})
         connect(menu, &QMenu::aboutToShow, this, &MenuBar1::refresh);
     window->setMenuBar(bar);
     return bar;
@@ -218,6 +267,10 @@ void MenuBar1::choose(MenuCommand command)
         break;
     case Answerer::Window:
         if (const MenuHandler* handler = frontHandler())
+            handler->answer(command);
+        break;
+    case Answerer::MainWindow:
+        if (const MenuHandler* handler = mainHandler())
             handler->answer(command);
         break;
     }

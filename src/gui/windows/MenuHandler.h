@@ -18,6 +18,9 @@ enum class MenuCommand {
     EditClear, // Delete
     EditSelectAll,
     EditAbout,
+    GameNumberCards, // checkable
+    GameCall,
+    GameCheck,
 };
 
 // A window that answers commands of the application menu bar while it is in front. It registers

@@ -5,11 +5,14 @@
 #include "core/card/Dealing.h"
 #include "core/card/NumberText.h"
 #include "core/card/QuestionList.h"
+#include "core/game/GameNight.h"
 #include "core/model/Session.h"
 #include "gui/card/CardCanvas.h"
 #include "gui/card/CardLabel.h"
 #include "gui/card/QuestionListView.h"
 #include "gui/documents/DocumentCommands.h"
+#include "gui/game/CallWindow.h"
+#include "gui/game/CheckWindow.h"
 #include "gui/platform/Platform.h"
 #include "gui/printing/CardBatch.h"
 #include "gui/printing/CardPrint.h"
@@ -56,6 +59,7 @@ Window1::Window1(QWidget* parent)
     , m_questions(&m_session->questions())
     , m_card(&m_session->card())
     , m_randomSourceFactory([] { return std::make_unique<SystemRandomSource>(); })
+    , m_game(new GameNight(m_session->questions(), this))
 {
     m_content = setUpFixedWindow(this, QStringLiteral("Window1"),
                                  tr("Tessaline %1").arg(QString::fromLatin1(Tessaline::Version)),
@@ -69,6 +73,10 @@ Window1::Window1(QWidget* parent)
     answerMenuCommand(MenuCommand::FileSave, [this] { SaveAs(); });
     answerMenuCommand(MenuCommand::EditSelectAll, [this] { EditSelectAll(); });
     answerMenuCommand(MenuCommand::EditAbout, [] { Author::showAbout(); });
+    answerMenuCommand(MenuCommand::GameNumberCards, [this] { GameNumberCards(); });
+    answerMenuCommand(MenuCommand::GameCall, [this] { GameCall(); });
+    answerMenuCommand(MenuCommand::GameCheck, [this] { GameCheck(); });
+    MenuBar1::instance().item(MenuCommand::GameNumberCards)->setChecked(m_game->numberBatchCards());
     StaticText26_Open();
     Open();
 }
@@ -76,6 +84,8 @@ Window1::Window1(QWidget* parent)
 Window1::~Window1()
 {
     delete m_entryWindow;
+    delete m_callWindow;
+    delete m_checkWindow;
 }
 
 void Window1::buildCardView()
@@ -351,6 +361,10 @@ void Window1::closeEvent(QCloseEvent* event)
     // The program ends with its main window: the other windows go with it.
     if (m_entryWindow)
         m_entryWindow->close();
+    if (m_callWindow)
+        m_callWindow->close();
+    if (m_checkWindow)
+        m_checkWindow->close();
     Author::closeIfOpen();
     QCoreApplication::quit();
 }
@@ -527,4 +541,46 @@ WindowCapture Window1::capture() const
 CardBatch Window1::cardBatch()
 {
     return CardBatch(this, capture(), *m_session, [this] { randomize(); });
+}
+
+CallWindow* Window1::callWindow() const
+{
+    return m_callWindow;
+}
+
+CheckWindow* Window1::checkWindow() const
+{
+    return m_checkWindow;
+}
+
+void Window1::GameNumberCards()
+{
+    m_game->setNumberBatchCards(MenuBar1::instance().item(MenuCommand::GameNumberCards)->isChecked());
+}
+
+namespace {
+
+// Shows a game window, brought back if minimised, in front.
+void bringToFront(QWidget* window)
+{
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
+void Window1::GameCall()
+{
+    if (!m_callWindow)
+        m_callWindow = new CallWindow(*m_game, *m_questions);
+    bringToFront(m_callWindow);
+}
+
+void Window1::GameCheck()
+{
+    if (!m_checkWindow)
+        m_checkWindow = new CheckWindow(*m_game, *m_questions);
+    bringToFront(m_checkWindow);
 }

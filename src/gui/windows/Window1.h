@@ -10,8 +10,11 @@
 #include <functional>
 #include <memory>
 
+class CallWindow;
 class CardBatch;
 class CardCanvas;
+class CheckWindow;
+class GameNight;
 class WindowCapture;
 class editwindow;
 class CardGrid;
@@ -59,6 +62,12 @@ public:
     // Shows the number of rows in the entry count label at once.
     void showEntryCount();
 
+    // The game night: the calls and the numbered-deck setting, kept between runs.
+    GameNight& gameNight() const { return *m_game; }
+    // The game windows, when open.
+    CallWindow* callWindow() const;
+    CheckWindow* checkWindow() const;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -94,6 +103,11 @@ private slots:
     void StaticText26_Open();
     void DisclosureTriangle1_Action();
 
+    // Game menu.
+    void GameNumberCards();
+    void GameCall();
+    void GameCheck();
+
 private:
     // Creates the entry window if it is not open, without showing it.
     editwindow* openEntryWindow();
@@ -119,6 +133,9 @@ private:
     CardGrid* m_card = nullptr;          // the session's
     RandomSourceFactory m_randomSourceFactory;
     QPointer<editwindow> m_entryWindow;
+    GameNight* m_game = nullptr;
+    QPointer<CallWindow> m_callWindow;
+    QPointer<CheckWindow> m_checkWindow;
     bool m_centred = false;
     CardBatch* m_runningBatch = nullptr; // the batch running inside a handler, if any
     bool m_closeAfterBatch = false;      // a close was asked for while it ran
