@@ -90,12 +90,16 @@ bool Session::deal(RandomSource& source)
     const qint64 count = m_questions.count();
     if (count < 1)
         return false;
-    const auto rows = Dealing::chooseRows(count, source);
+    showRows(Dealing::chooseRows(count, source));
+    return true;
+}
+
+void Session::showRows(const std::array<qint64, CardGrid::CellCount>& rows)
+{
     for (int k = 1; k <= CardGrid::CellCount; ++k)
         m_card.setCell(k, m_questions.entryAt(rows[size_t(k - 1)]).answer);
     if (m_centreOption)
         m_card.setCell(CardGrid::CentreCell, centreText());
-    return true;
 }
 
 void Session::reset()

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <optional>
 
 class RandomSource;
@@ -67,6 +68,9 @@ public:
     // Deals 25 answers from the list onto the card, the centre cell fixed when the option is on.
     // False, with the card unchanged, when the list is empty.
     bool deal(RandomSource& source);
+    // Puts the answers of these list rows (cell 1 first) onto the card, the centre cell fixed when
+    // the option is on: what a deal does once it has chosen its rows.
+    void showRows(const std::array<qint64, CardGrid::CellCount>& rows);
 
     // An empty list and title as at start: what Reset does.
     void reset();

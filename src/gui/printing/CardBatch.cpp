@@ -1,7 +1,10 @@
 #include "gui/printing/CardBatch.h"
 
+#include "core/card/Dealing.h"
 #include "core/card/NumberText.h"
 #include "core/documents/ReplacingFile.h"
+#include "core/game/Deck.h"
+#include "core/game/FairBatch.h"
 #include "core/model/Session.h"
 #include "gui/platform/Platform.h"
 #include "gui/printing/PageSetup.h"
@@ -9,17 +12,100 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 
+#include <optional>
+
+// Deals the cards of one batch onto the session's card: a fair batch, or the cards of a new deck.
+class CardBatch::Dealer
+{
+public:
+    Dealer(Session& session, const RandomSourceFactory& sources, bool numbered)
+        : m_session(session)
+        , m_sources(sources)
+        , m_fair(session.questions().count(), session.centreOption())
+    {
+        if (numbered) {
+            const DeckCode code = Deck::newCode(session.questions(), session.centreOption());
+            m_deck.emplace(code, session.questions().count(), session.centreOption());
+            m_code = code.text();
+        }
+    }
+
+    void dealNext()
+    {
+        if (m_deck) {
+            m_session.showRows(m_deck->next());
+        } else {
+            const std::unique_ptr<RandomSource> source = m_sources();
+            m_session.showRows(m_fair.next(*source));
+        }
+    }
+
+    const FairBatch& batch() const { return m_deck ? m_deck->batch() : m_fair; }
+    // The deck's code; empty when the batch is not numbered.
+    const QString& code() const { return m_code; }
+
+private:
+    Session& m_session;
+    const RandomSourceFactory& m_sources;
+    FairBatch m_fair;
+    std::optional<Deck> m_deck;
+    QString m_code;
+};
+
 CardBatch::CardBatch(QWidget* parent, const WindowCapture& capture, Session& session,
-                     std::function<void()> deal)
+                     RandomSourceFactory sources, bool numbered)
     : m_parent(parent)
     , m_capture(capture)
     , m_session(session)
-    , m_deal(std::move(deal))
+    , m_sources(std::move(sources))
+    , m_numbered(numbered)
 {}
+
+QString CardBatch::pageLineText(qint64 card, qint64 count, const QString& deck)
+{
+    return QCoreApplication::translate("CardBatch", "Card %1 of %2 \u00b7 Deck %3")
+        .arg(NumberText::fromCount(card), NumberText::fromCount(count), deck);
+}
+
+void CardBatch::drawPage(QPainter& painter, const QRectF& page, const Dealer& dealer, qint64 card,
+                         qint64 count) const
+{
+    m_capture.draw(painter, cardPosition(), page);
+    if (dealer.code().isEmpty())
+        return;
+    painter.save();
+    QFont font = painter.font();
+    font.setPixelSize(8); // painter units are points
+    painter.setFont(font);
+    painter.setPen(QColor(0x40, 0x40, 0x40));
+    const QString text = pageLineText(card, count, dealer.code());
+    const qreal width = QFontMetricsF(font, painter.device()).horizontalAdvance(text);
+    painter.drawText(QPointF(PageLineRight - width, PageLineBaseline), text);
+    painter.restore();
+}
+
+void CardBatch::reportShared(const Dealer& dealer, qint64 made) const
+{
+    const qint64 shared = dealer.batch().sharedCount();
+    if (shared == 0)
+        return;
+    const QString text =
+        shared == 1
+            ? QCoreApplication::translate("CardBatch", "1 of the %1 cards shares a complete line with an "
+                                                       "earlier card: the list has too few questions for "
+                                                       "that many cards to differ in every line.")
+                  .arg(NumberText::fromCount(made))
+            : QCoreApplication::translate("CardBatch", "%1 of the %2 cards share a complete line with an "
+                                                       "earlier card: the list has too few questions for "
+                                                       "that many cards to differ in every line.")
+                  .arg(NumberText::fromCount(shared), NumberText::fromCount(made));
+    Platform::instance().showMessage(m_parent, text);
+}
 
 qint64 CardBatch::checkedCount(qint64 entryCount) const
 {
@@ -64,18 +150,19 @@ void CardBatch::toPrinter(qint64 entryCount)
     if (!PageSetup::printerTakesJobs(printer, m_parent))
         return;
 
+    Dealer dealer(m_session, m_sources, m_numbered);
     std::unique_ptr<Platform::Progress> progress = platform.startProgress(
         m_parent, QCoreApplication::translate("CardBatch", "Printing cards: %1 of %2 done"), count);
     qint64 failed = 0;
     for (qint64 left = count - 1; left >= 0; --left) {
         if (m_cancelRequested || progress->cancelled())
             break;
-        m_deal();
+        dealer.dealNext();
         m_session.setBatchCountText(NumberText::fromCount(left));
         // Every card is a job of its own: the job goes out when the painter ends.
         QPainter painter;
         if (PageSetup::begin(painter, &printer)) {
-            m_capture.draw(painter, cardPosition(), PageSetup::cardPageRect(printer));
+            drawPage(painter, PageSetup::cardPageRect(printer), dealer, count - left, count);
             if (!painter.end())
                 ++failed;
         } else {
@@ -84,6 +171,7 @@ void CardBatch::toPrinter(qint64 entryCount)
         progress->setDone(count - left);
     }
     progress.reset();
+    reportShared(dealer, dealer.batch().dealt());
     if (failed > 0) {
         platform.showMessage(
             m_parent, QCoreApplication::translate("CardBatch", "%1 of the %2 cards could not be sent to %3.")
@@ -129,6 +217,7 @@ void CardBatch::toPdf(qint64 entryCount)
         return;
     }
 
+    Dealer dealer(m_session, m_sources, m_numbered);
     std::unique_ptr<Platform::Progress> progress = platform.startProgress(
         m_parent, QCoreApplication::translate("CardBatch", "Saving cards to the PDF file: %1 of %2 done"),
         count);
@@ -139,8 +228,8 @@ void CardBatch::toPdf(qint64 entryCount)
             file.cancel();
             return;
         }
-        m_deal();
-        m_capture.draw(painter, cardPosition(), paper);
+        dealer.dealNext();
+        drawPage(painter, paper, dealer, count - left, count);
         if (left > 0)
             writer.newPage();
         // A device that failed (a full disk) takes nothing more: stop now rather than go on
@@ -157,6 +246,9 @@ void CardBatch::toPdf(qint64 entryCount)
     }
     painter.end();
     progress.reset();
-    if (!file.commit())
+    if (!file.commit()) {
         failure(file.errorString());
+        return;
+    }
+    reportShared(dealer, count);
 }

@@ -540,7 +540,7 @@ WindowCapture Window1::capture() const
 
 CardBatch Window1::cardBatch()
 {
-    return CardBatch(this, capture(), *m_session, [this] { randomize(); });
+    return CardBatch(this, capture(), *m_session, m_randomSourceFactory, m_game->numberBatchCards());
 }
 
 CallWindow* Window1::callWindow() const
