@@ -1,3 +1,5 @@
+#include "core/game/Deck.h"
+#include "core/game/GameNight.h"
 #include "gui/card/CardPicture.h"
 #include "gui/platform/QtPlatform.h"
 #include "gui/windows/MenuBar1.h"
@@ -18,6 +20,7 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSettings>
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -245,6 +248,12 @@ private slots:
     void closeDuringABatch();
     void fullDiskEndsThePdfBatch();
 
+    void numberedPagesCarryCardAndDeck_data();
+    void numberedPagesCarryCardAndDeck();
+    void numberingIsRememberedAndOffByDefault();
+    void shortListSaysHowManyCardsShareALine_data();
+    void shortListSaysHowManyCardsShareALine();
+
 private:
     QString exportPath() const
     {
@@ -270,6 +279,8 @@ void TestBatches::init()
     QVERIFY(QDir().mkpath(m_platform->desktop));
     m_platform->defaultPrinter = QStringLiteral("Office");
     m_platform->defaultPrinterFile = m_dir->filePath(QStringLiteral("job.pdf"));
+    // Numbered decks are a setting kept between runs: every case starts from none.
+    QSettings().clear();
     makeWindow();
 }
 
@@ -898,6 +909,138 @@ void TestBatches::fullDiskEndsThePdfBatch()
     QCOMPARE(contents(exportPath()), kEarlierExport);
     QCOMPARE(QDir(m_platform->desktop).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("Tessaline_PDF_Export.pdf")});
+}
+
+namespace {
+
+// The Game menu's "Number Batch Cards", on whatever window is in front.
+QAction* numberingItem()
+{
+    MenuBar1::instance().refresh();
+    QAction* item = MenuBar1::instance().item(QStringLiteral("GameNumberCards"));
+    [&] { QVERIFY(item->isEnabled()); }();
+    return item;
+}
+
+} // namespace
+
+void TestBatches::numberedPagesCarryCardAndDeck_data()
+{
+    QTest::addColumn<bool>("printer");
+    QTest::addColumn<bool>("centre");
+    QTest::newRow("PDF") << false << false;
+    QTest::newRow("PDF, centre on") << false << true;
+    QTest::newRow("printer") << true << false;
+}
+
+void TestBatches::numberedPagesCarryCardAndDeck()
+{
+    QFETCH(bool, printer);
+    QFETCH(bool, centre);
+    fill(*m_window, 30);
+    child<QCheckBox>(m_window.get(), "CheckBox1")->setChecked(centre);
+    numberingItem()->trigger();
+    QVERIFY(m_window->gameNight().numberBatchCards());
+    const int count = printer ? 2 : 3;
+    m_window->session().setBatchCountText(QString::number(count));
+    clickControl(printer ? "PushButton7" : "PushButton8");
+    QCOMPARE(m_platform->takeMessages(), QStringList());
+
+    // The printer's last job holds the last card; its page keeps the printer's margins.
+    const PdfReader pdf(printer ? m_platform->defaultPrinterFile : exportPath());
+    QVERIFY2(pdf.ok(), qPrintable(pdf.error()));
+    const QPointF origin = printer ? kCardOnPrinterPage - kCardOnPage : QPointF();
+    QString code;
+    for (int page = 0; page < pdf.pageCount(); ++page) {
+        const int card = printer ? count : page + 1;
+        // One line above the card: "Card 2 of 3 · Deck XXXX-XXXX", ending at the card's right
+        // edge (x 743), its baseline at y 18, above the capture at y 25.
+        const QRectF band = QRectF(0, 0, 792, 25).translated(origin);
+        const QString line = pdf.textIn(page, band);
+        const QString start = QStringLiteral("Card %1 of %2 \u00b7 Deck ").arg(card).arg(count);
+        QVERIFY2(line.startsWith(start), qPrintable(line));
+        const QString pageCode = line.mid(start.size());
+        QVERIFY2(code.isEmpty() || pageCode == code, "one code for the whole deck");
+        code = pageCode;
+        const PdfReader::Word last = pdf.find(page, pageCode);
+        QVERIFY2(qAbs(last.box.right() - (743 + origin.x())) < 1.0,
+                 qPrintable(QString::number(last.box.right())));
+        // The words' boxes run from the font's ascent to its descent: 8 points in all, the baseline
+        // about 2 points above the bottom.
+        QVERIFY2(last.box.bottom() > 18 + origin.y() && last.box.bottom() < 21 + origin.y(),
+                 qPrintable(QString::number(last.box.bottom())));
+        QVERIFY2(last.box.height() < 10, qPrintable(QString::number(last.box.height())));
+
+        // The code, the number and the list give the card on the page back.
+        const std::optional<DeckCode> deck = DeckCode::parse(pageCode);
+        QVERIFY(deck);
+        QCOMPARE(deck->listCheck(), DeckCode::listCheckOf(m_window->session().questions(), centre));
+        const FairBatch::Rows rows = Deck::cardRows(*deck, 30, centre, card);
+        for (int k = 1; k <= 25; ++k) {
+            const QString expected =
+                centre && k == 13 ? QStringLiteral("Tessaline")
+                                  : m_window->session().questions().entryAt(rows[size_t(k - 1)]).answer;
+            QCOMPARE(pdf.textIn(page, CardLayout::cellRect(k).translated(kCardOnPage + origin)), expected);
+        }
+    }
+    // The screen ends on the deck's last card.
+    const FairBatch::Rows lastRows = Deck::cardRows(*DeckCode::parse(code), 30, centre, count);
+    QCOMPARE(cells(*m_window).at(0), m_window->session().questions().entryAt(lastRows[0]).answer);
+
+    // Another batch is another deck.
+    m_window->session().setBatchCountText(QString::number(count));
+    clickControl(printer ? "PushButton7" : "PushButton8");
+    const PdfReader again(printer ? m_platform->defaultPrinterFile : exportPath());
+    QVERIFY(!again.textIn(0, QRectF(0, 0, 792, 25).translated(origin)).endsWith(code));
+}
+
+void TestBatches::numberingIsRememberedAndOffByDefault()
+{
+    // Off at first: the page has nothing above the card.
+    fill(*m_window, 30);
+    m_window->session().setBatchCountText(QStringLiteral("1"));
+    QVERIFY(!MenuBar1::instance().item(QStringLiteral("GameNumberCards"))->isChecked());
+    clickControl("PushButton8");
+    QCOMPARE(PdfReader(exportPath()).textIn(0, QRectF(0, 0, 792, 25)), QString());
+
+    // Switched on, it stays on in the next run of the program.
+    numberingItem()->trigger();
+    QVERIFY(MenuBar1::instance().item(QStringLiteral("GameNumberCards"))->isChecked());
+    closeWindow();
+    makeWindow();
+    QVERIFY(m_window->gameNight().numberBatchCards());
+    QVERIFY(MenuBar1::instance().item(QStringLiteral("GameNumberCards"))->isChecked());
+    numberingItem()->trigger();
+    closeWindow();
+    makeWindow();
+    QVERIFY(!m_window->gameNight().numberBatchCards());
+    QVERIFY(!MenuBar1::instance().item(QStringLiteral("GameNumberCards"))->isChecked());
+}
+
+void TestBatches::shortListSaysHowManyCardsShareALine_data()
+{
+    QTest::addColumn<bool>("printer");
+    QTest::newRow("PDF") << false;
+    QTest::newRow("printer") << true;
+}
+
+void TestBatches::shortListSaysHowManyCardsShareALine()
+{
+    // Three entries cannot make twelve cards that differ in every line: every card is made, then
+    // one message gives the count.
+    QFETCH(bool, printer);
+    fill(*m_window, 3);
+    m_window->session().setBatchCountText(QStringLiteral("12"));
+    clickControl(printer ? "PushButton7" : "PushButton8");
+    const QStringList messages = m_platform->takeMessages();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.first().contains(
+                 QLatin1String(" of the 12 cards share a complete line with an earlier card")),
+             qPrintable(messages.first()));
+    if (!printer)
+        QCOMPARE(PdfReader(exportPath()).pageCount(), 12);
+    else
+        QCOMPARE(m_platform->progress().constFirst()->done, qint64(12));
 }
 
 QTEST_MAIN(TestBatches)
