@@ -10,6 +10,7 @@
 #include "BenchPlatform.h"
 #include "core/card/CardGrid.h"
 #include "core/card/QuestionList.h"
+#include "core/game/FairBatch.h"
 #include "gui/windows/MenuBar1.h"
 #include "gui/windows/Window1.h"
 #include "support/PdfReader.h"
@@ -28,6 +29,7 @@
 #include <QProcessEnvironment>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -99,6 +101,33 @@ void benchDeal()
         const double micros = double(timer.nsecsElapsed()) / 1000.0 / deals;
         report(QStringLiteral("deal"), QStringLiteral("randomize on %L1 entries").arg(size),
                QStringLiteral("%1 µs per deal").arg(number(micros)));
+    }
+
+    // A batch's dealing alone: every card dealt again until it shares no line with an earlier one.
+    for (const bool centre : {false, true}) {
+        const int cards = 1000;
+        const int runs = 5;
+        std::vector<double> seconds;
+        qint64 shared = 0;
+        for (int run = 0; run < runs; ++run) {
+            FairBatch batch(25, centre);
+            QElapsedTimer timer;
+            timer.start();
+            for (int card = 0; card < cards; ++card) {
+                SystemRandomSource source;
+                batch.next(source);
+            }
+            seconds.push_back(double(timer.nsecsElapsed()) / 1e9);
+            shared = std::max(shared, batch.sharedCount());
+        }
+        const double took = median(seconds);
+        report(QStringLiteral("fair batch"),
+               QStringLiteral("dealing %L1 cards from 25 entries, no shared line, centre %2 (median of %3)")
+                   .arg(cards)
+                   .arg(centre ? QStringLiteral("on") : QStringLiteral("off"))
+                   .arg(runs),
+               QStringLiteral("%1 s, %2 cards sharing a line").arg(number(took, 3)).arg(shared),
+               QStringLiteral("well under 1 s"), took < 0.25 && shared == 0);
     }
 }
 
@@ -753,6 +782,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The figures are made with the program's settings at their defaults, never the user's.
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     QStringList wanted = app.arguments().mid(1);
     if (wanted.size() == 2 && wanted[0] == QLatin1String("memory-child"))
         return memoryChild(wanted[1].toInt());
