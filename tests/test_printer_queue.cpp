@@ -1,4 +1,7 @@
+#include "core/game/Deck.h"
+#include "core/game/GameNight.h"
 #include "gui/platform/QtPlatform.h"
+#include "gui/windows/MenuBar1.h"
 #include "gui/windows/Window1.h"
 #include "support/CardLayout.h"
 #include "support/CardWindow.h"
@@ -13,6 +16,7 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSettings>
 #include <QtTest>
 
 #include <memory>
@@ -86,6 +90,7 @@ private slots:
     void queueReportsItsPaper();
     void jobsAsSentAndAsPrinted_data();
     void jobsAsSentAndAsPrinted();
+    void numberedJobsCarryTheirLine();
     void cancelStopsBeforeTheNextJob();
     void refusingQueueGetsNothingAndChangesNothing_data();
     void refusingQueueGetsNothingAndChangesNothing();
@@ -138,6 +143,7 @@ void TestPrinterQueue::init()
     QVERIFY(m_cups.setDefault(m_queue));
     makePlatform();
     m_platform->defaultPrinter = m_queue;
+    QSettings().clear(); // batches not numbered unless a case says so
     makeWindow();
     // One-word answers, so that every answer is one word however the queue turns the page.
     fill(*m_window, 40, true);
@@ -330,6 +336,63 @@ void TestPrinterQueue::jobsAsSentAndAsPrinted()
     QStringList faults;
     for (int i = 0; i < cards; ++i)
         faults << sentFaults(jobs.at(i), dealt.at(i), origin) << printedFaults(jobs.at(i));
+    for (const QString& fault : std::as_const(faults))
+        qWarning().noquote() << fault;
+    QVERIFY2(faults.isEmpty(),
+             qPrintable(QStringLiteral("%1 faults, the first: %2").arg(faults.size()).arg(faults.value(0))));
+}
+
+void TestPrinterQueue::numberedJobsCarryTheirLine()
+{
+    // A numbered batch: each job carries "Card k of 2 · Deck ..." above the card, inside the
+    // printable area, and still comes out of the queue as the pages of any batch do.
+    MenuBar1::instance().refresh();
+    MenuBar1::instance().item(QStringLiteral("GameNumberCards"))->trigger();
+    QVERIFY(m_window->gameNight().numberBatchCards());
+    const int cards = 2;
+    m_window->session().setBatchCountText(QString::number(cards));
+    const QList<int> before = m_cups.jobs();
+    clickControl("PushButton7");
+    QCOMPARE(m_platform->takeMessages(), QStringList());
+    const QList<int> jobs = m_cups.jobs().mid(before.size());
+    QCOMPARE(jobs.size(), cards);
+
+    const QPointF corner = printableArea().topLeft();
+    const QPointF origin = corner + QPointF(15, 25);
+    QStringList faults;
+    for (int i = 0; i < cards; ++i) {
+        const QString sentOf = QStringLiteral("job %1 as sent: ").arg(jobs.at(i));
+        const PdfReader sent(m_cups.jobDocument(jobs.at(i)));
+        QVERIFY2(sent.ok(), qPrintable(sent.error()));
+        const QString line = sent.textIn(0, QRectF(corner, QSizeF(792, 25)));
+        const QString start = QStringLiteral("Card %1 of %2 \u00b7 Deck ").arg(i + 1).arg(cards);
+        if (!line.startsWith(start)) {
+            faults << sentOf + QStringLiteral("the line reads \"%1\"").arg(line);
+            continue;
+        }
+        const std::optional<DeckCode> code = DeckCode::parse(line.mid(start.size()));
+        QVERIFY2(code, qPrintable(line));
+        const PdfReader::Word last = sent.find(0, line.mid(start.size()));
+        if (qAbs(last.box.right() - (corner.x() + 743)) > 1)
+            faults << sentOf + QStringLiteral("the line ends at x %1").arg(last.box.right());
+        // The card is the deck's card of that number.
+        const FairBatch::Rows rows =
+            Deck::cardRows(*code, m_window->session().questions().count(), false, i + 1);
+        QStringList card;
+        for (qint64 row : rows)
+            card << m_window->session().questions().entryAt(row).answer;
+        faults << sentFaults(jobs.at(i), card, origin) << printedFaults(jobs.at(i));
+
+        // Out of the queue the line is still on the paper: ink above the card, as high as the
+        // line's capitals.
+        PdfReader printed(m_cups.waitForOutput(jobs.at(i)));
+        const QRectF ink = printed.landscapeInk(0);
+        if (ink.top() > corner.y() + 13 || ink.top() < corner.y() + 9)
+            faults << QStringLiteral("job %1 as printed: ink begins at y %2, not at the line's top near y %3")
+                          .arg(jobs.at(i))
+                          .arg(ink.top())
+                          .arg(corner.y() + 12);
+    }
     for (const QString& fault : std::as_const(faults))
         qWarning().noquote() << fault;
     QVERIFY2(faults.isEmpty(),
