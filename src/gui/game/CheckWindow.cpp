@@ -1,15 +1,250 @@
 #include "gui/game/CheckWindow.h"
 
 #include "core/card/QuestionList.h"
+#include "core/game/CardVerdict.h"
+#include "core/game/Deck.h"
+#include "core/game/DeckCode.h"
 #include "core/game/GameNight.h"
-#include "gui/windows/MenuBar1.h"
+#include "core/model/Session.h"
+#include "gui/windows/FixedWindow.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+constexpr int kCellWidth = 104;
+constexpr int kCellHeight = 60;
+constexpr int kCellGap = 4;
+constexpr QPoint kGridOrigin(12, 108);
+
+// A called cell stands out from across the room: a strong fill and bold type.
+const QColor kCalledFill(255, 190, 0);
+const QColor kOpenFill(Qt::white);
+
+void showCellState(QLabel* cell, int number, bool called)
+{
+    QPalette palette = cell->palette();
+    palette.setColor(QPalette::Window, called ? kCalledFill : kOpenFill);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    cell->setPalette(palette);
+    QFont font = cell->font();
+    font.setBold(called);
+    cell->setFont(font);
+    cell->setAccessibleDescription(called ? CheckWindow::tr("Cell %1, called").arg(number)
+                                          : CheckWindow::tr("Cell %1").arg(number));
+}
+
+// A card dealt again from what the fields say.
+struct TypedCard
+{
+    QString code;
+    qint64 number = 0;
+    bool centreOption = false;
+    std::array<QString, CardGrid::CellCount> texts;
+};
+
+// The card the fields name, dealt again from the list as it is now; or, in `problem`, why there is
+// none.
+std::optional<TypedCard> dealTypedCard(const QuestionList& list, const QString& typedCode,
+                                       const QString& typedNumber, QString& problem)
+{
+    if (list.count() == 0) {
+        problem = CheckWindow::tr("The question list is empty. Open the list the deck was dealt from, "
+                                  "then check again.");
+        return std::nullopt;
+    }
+
+    const QString codeText = typedCode.trimmed();
+    if (codeText.isEmpty()) {
+        problem = CheckWindow::tr("Type the deck code printed on the card, for example K7QM-2XAB.");
+        return std::nullopt;
+    }
+    const std::optional<DeckCode> code = DeckCode::parse(codeText);
+    if (!code) {
+        problem = CheckWindow::tr("\"%1\" is not a deck code. Type the eight characters printed on the "
+                                  "card, for example K7QM-2XAB.")
+                      .arg(codeText);
+        return std::nullopt;
+    }
+
+    // The deck's size is not known here: any number from 1 up names a card, up to the last one
+    // the program deals again.
+    const QString numberText = typedNumber.trimmed();
+    if (numberText.isEmpty()) {
+        problem = CheckWindow::tr("Type the card's number, as printed on the card.");
+        return std::nullopt;
+    }
+    bool isNumber = false;
+    const qint64 number = numberText.toLongLong(&isNumber);
+    const bool allDigits = std::all_of(numberText.begin(), numberText.end(), [](QChar c) {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    });
+    if ((isNumber && number > Deck::MaxCheckedCard) || (!isNumber && allDigits)) {
+        problem =
+            CheckWindow::tr("Card %1 cannot be checked: only cards 1 to %2 of a deck can be dealt again.")
+                .arg(numberText)
+                .arg(Deck::MaxCheckedCard);
+        return std::nullopt;
+    }
+    if (!isNumber || number < 1) {
+        problem = CheckWindow::tr("\"%1\" is not a card number. Type the number printed on the card: "
+                                  "cards are numbered from 1.")
+                      .arg(numberText);
+        return std::nullopt;
+    }
+
+    // The code carries a check of the answers in list order and of the centre option: the one
+    // that matches tells how the deck was dealt. Should both match, the centre option is taken.
+    TypedCard card;
+    if (DeckCode::listCheckOf(list, true) == code->listCheck()) {
+        card.centreOption = true;
+    } else if (DeckCode::listCheckOf(list, false) == code->listCheck()) {
+        card.centreOption = false;
+    } else {
+        problem = CheckWindow::tr("Deck %1 was not dealt from this question list, or the list has changed "
+                                  "since it was dealt.")
+                      .arg(code->text());
+        return std::nullopt;
+    }
+
+    card.code = code->text();
+    card.number = number;
+    const FairBatch::Rows rows = Deck::cardRows(*code, list.count(), card.centreOption, number);
+    for (int k = 0; k < CardGrid::CellCount; ++k)
+        card.texts[size_t(k)] = list.entryAt(rows[size_t(k)]).answer;
+    if (card.centreOption)
+        card.texts[CardGrid::CentreCell - 1] = Session::centreText();
+    return card;
+}
+
+} // namespace
 
 CheckWindow::CheckWindow(GameNight& game, const QuestionList& list, QWidget* parent)
     : QMainWindow(parent)
     , m_game(game)
     , m_list(list)
 {
-    setObjectName(QStringLiteral("CheckWindow"));
-    setWindowTitle(tr("Check Card"));
-    MenuBar1::instance().attachTo(this);
+    QWidget* content = setUpFixedWindow(this, QStringLiteral("CheckWindow"), tr("Check Card"),
+                                        QSize(ContentWidth, ContentHeight));
+
+    StaticText26 = makeLabel(content, "StaticText26", tr("Deck:"), {12, 14, 44, 20});
+    EditField1 = makeField(content, "EditField1", {58, 13, 130, 22});
+    StaticText26->setBuddy(EditField1);
+    StaticText27 = makeLabel(content, "StaticText27", tr("Card:"), {206, 14, 40, 20});
+    EditField2 = makeField(content, "EditField2", {248, 13, 90, 22});
+    StaticText27->setBuddy(EditField2);
+    PushButton1 = makeButton(content, "PushButton1", tr("Check"), {356, 13, 80, 22});
+    PushButton1->setDefault(true);
+
+    StaticText28 = makeLabel(content, "StaticText28", QString(), {12, 44, 536, 36});
+    StaticText28->setWordWrap(true);
+    // What the user typed is shown as typed, never as markup; so are the answers.
+    StaticText28->setTextFormat(Qt::PlainText);
+    StaticText28->setAccessibleDescription(tr("Message"));
+    QPalette warning = StaticText28->palette();
+    warning.setColor(QPalette::WindowText, QColor(170, 0, 0));
+    StaticText28->setPalette(warning);
+
+    StaticText29 = makeLabel(content, "StaticText29", QString(), {12, 84, 536, 20});
+    StaticText29->setTextFormat(Qt::PlainText);
+    StaticText29->setAccessibleDescription(tr("Card shown"));
+
+    for (int k = 1; k <= CardGrid::CellCount; ++k) {
+        const int row = (k - 1) / 5;
+        const int column = (k - 1) % 5;
+        const QRect place(kGridOrigin +
+                              QPoint(column * (kCellWidth + kCellGap), row * (kCellHeight + kCellGap)),
+                          QSize(kCellWidth, kCellHeight));
+        QLabel* cell =
+            makeLabel(content, ("StaticText" + QByteArray::number(k)).constData(), QString(), place);
+        cell->setTextFormat(Qt::PlainText);
+        cell->setAlignment(Qt::AlignCenter);
+        cell->setWordWrap(true);
+        cell->setFrameShape(QFrame::Box);
+        cell->setAutoFillBackground(true);
+        showCellState(cell, k, false);
+        m_cells[size_t(k - 1)] = cell;
+    }
+
+    StaticText30 = makeLabel(content, "StaticText30", QString(), {12, 434, 536, 24});
+    StaticText30->setAccessibleDescription(tr("Result"));
+    QFont bold = StaticText30->font();
+    bold.setBold(true);
+    StaticText30->setFont(bold);
+
+    QWidget::setTabOrder(EditField1, EditField2);
+    QWidget::setTabOrder(EditField2, PushButton1);
+
+    connect(PushButton1, &QPushButton::clicked, this, &CheckWindow::PushButton1_Action);
+    // The marks follow the calls while the window is open: a card on the table is watched.
+    connect(&m_game.caller(), &CallerGame::changed, this, &CheckWindow::showCalls);
+    answerMenuCommand(MenuCommand::FileClose, [this] { FileClose(); });
+}
+
+void CheckWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Return and Enter press the default button, as in a dialog.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        PushButton1->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void CheckWindow::PushButton1_Action()
+{
+    QString problem;
+    // Card k is dealt again after the k - 1 before it: far into a deck, that takes seconds.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const std::optional<TypedCard> card =
+        dealTypedCard(m_list, EditField1->text(), EditField2->text(), problem);
+    QGuiApplication::restoreOverrideCursor();
+    if (!card) {
+        // The card shown stays as it was: the message says why nothing else changed.
+        StaticText28->setText(problem);
+        return;
+    }
+    StaticText28->clear();
+
+    // The calls count as the list now stands: calls of entries gone from it are thrown away.
+    m_game.followList();
+    m_cardShown = true;
+    m_centreOption = card->centreOption;
+    m_texts = card->texts;
+    for (int k = 0; k < CardGrid::CellCount; ++k)
+        m_cells[size_t(k)]->setText(m_texts[size_t(k)]);
+    StaticText29->setText(tr("Card %1 of deck %2").arg(card->number).arg(card->code));
+    showCalls();
+}
+
+void CheckWindow::showCalls()
+{
+    if (!m_cardShown)
+        return;
+    const CallerGame& caller = m_game.caller();
+    std::array<bool, CardGrid::CellCount> marked{};
+    for (int k = 1; k <= CardGrid::CellCount; ++k) {
+        // The free centre is everyone's from the start.
+        const bool called =
+            (m_centreOption && k == CardGrid::CentreCell) || caller.isCalled(m_texts[size_t(k - 1)]);
+        marked[size_t(k - 1)] = called;
+        showCellState(m_cells[size_t(k - 1)], k, called);
+    }
+    if (caller.calledCount() == 0)
+        StaticText30->setText(tr("Nothing has been called yet."));
+    else
+        StaticText30->setText(CardVerdict::of(marked).text());
+}
+
+void CheckWindow::FileClose()
+{
+    close();
 }

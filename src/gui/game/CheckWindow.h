@@ -1,10 +1,17 @@
 #pragma once
 
+#include "core/card/CardGrid.h"
 #include "gui/windows/MenuHandler.h"
 
 #include <QMainWindow>
+#include <QString>
+
+#include <array>
 
 class GameNight;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 class QuestionList;
 
 // "Check Card": deals a card of a numbered deck again from its code and number, and shows which of
@@ -14,10 +21,38 @@ class CheckWindow : public QMainWindow, public MenuHandler
     Q_OBJECT
 
 public:
+    static constexpr int ContentWidth = 560;
+    static constexpr int ContentHeight = 470;
+
     // game: whose calls are checked; list: the question list the deck was dealt from.
     CheckWindow(GameNight& game, const QuestionList& list, QWidget* parent = nullptr);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private slots:
+    void PushButton1_Action();
+    void FileClose();
+
 private:
+    // Marks the cells of the card shown that have been called, and says whether it has a bingo.
+    void showCalls();
+
     GameNight& m_game;
     const QuestionList& m_list;
+
+    // The card shown, once one has been checked.
+    bool m_cardShown = false;
+    bool m_centreOption = false;
+    std::array<QString, CardGrid::CellCount> m_texts;
+
+    std::array<QLabel*, CardGrid::CellCount> m_cells{}; // StaticText1 .. StaticText25: the card's cells
+    QLabel* StaticText26 = nullptr;                     // "Deck:" caption
+    QLineEdit* EditField1 = nullptr;                    // the deck code, as printed on the card
+    QLabel* StaticText27 = nullptr;                     // "Card:" caption
+    QLineEdit* EditField2 = nullptr;                    // the card's number in its deck
+    QPushButton* PushButton1 = nullptr;                 // "Check": deals the card again and checks it
+    QLabel* StaticText28 = nullptr;                     // why the fields could not be checked
+    QLabel* StaticText29 = nullptr;                     // which card the cells show
+    QLabel* StaticText30 = nullptr;                     // the verdict: bingo or how close
 };

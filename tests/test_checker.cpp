@@ -1,0 +1,571 @@
+#include "core/card/Dealing.h"
+#include "core/card/QuestionList.h"
+#include "core/game/Deck.h"
+#include "core/game/DeckCode.h"
+#include "core/game/GameNight.h"
+#include "core/model/Session.h"
+#include "gui/game/CheckWindow.h"
+#include "gui/windows/MenuBar1.h"
+#include "gui/windows/Window1.h"
+#include "support/WindowFixture.h"
+#include "support/WindowHelpers.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QtTest>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kEntries = 60;
+constexpr quint32 kSeed = 424242;
+
+std::vector<QuestionEntry> entries(const QString& prefix, int count)
+{
+    std::vector<QuestionEntry> list;
+    for (int k = 1; k <= count; ++k)
+        list.push_back({QStringLiteral("Question %1").arg(k), QStringLiteral("%1 %2").arg(prefix).arg(k)});
+    return list;
+}
+
+using CardTexts = std::array<QString, 25>;
+
+CardTexts textsOf(const QuestionList& list, const FairBatch::Rows& rows, bool centreOption)
+{
+    CardTexts texts;
+    for (int k = 0; k < 25; ++k)
+        texts[size_t(k)] = list.entryAt(rows[size_t(k)]).answer;
+    if (centreOption)
+        texts[12] = Session::centreText();
+    return texts;
+}
+
+// The draws that make a new game call the list's rows in the order given: the caller shuffles
+// from the last place down, each draw picking the entry for that place.
+class OrderSource final : public RandomSource
+{
+public:
+    explicit OrderSource(const std::vector<qint64>& order)
+    {
+        std::vector<qint64> rows(order.size());
+        for (size_t i = 0; i < rows.size(); ++i)
+            rows[i] = qint64(i);
+        for (size_t i = rows.size(); i > 1; --i) {
+            const auto at = std::find(rows.begin(), rows.end(), order[i - 1]);
+            const qint64 draw = qint64(at - rows.begin());
+            m_draws.push_back(draw);
+            std::swap(rows[i - 1], rows[size_t(draw)]);
+        }
+    }
+    qint64 next(qint64 low, qint64 high) override
+    {
+        // Once the script is spent (entries joining a game later), nothing moves.
+        const qint64 draw = m_next < m_draws.size() ? m_draws[m_next++] : high;
+        return std::clamp(draw, low, high);
+    }
+
+private:
+    std::vector<qint64> m_draws;
+    size_t m_next = 0;
+};
+
+} // namespace
+
+// The Check Card window: a card of a numbered deck dealt again from its code and number, its
+// called cells and its verdict, and what it says to input it cannot check.
+class TestChecker : public WindowFixture
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void windowAndControls();
+    void verdicts_data();
+    void verdicts();
+    void sameCodeAndNumberGiveTheSameCard();
+    void badInputLeavesTheCardAsItWas_data();
+    void badInputLeavesTheCardAsItWas();
+    void marksFollowTheCalls();
+    void callsFollowTheListBeforeChecking();
+    void returnInAFieldChecks();
+    void fileCloseClosesTheWindow();
+
+private:
+    QuestionList& list() const { return m_window->session().questions(); }
+    CheckWindow* openChecker();
+    void check(const QString& code, const QString& number);
+    // A new game that calls these answers of the list first, in this order, and calls them.
+    void call(const QStringList& answers);
+    CardTexts dealt(const DeckCode& code, bool centreOption, qint64 number) const;
+
+    QLabel* cell(int k) const
+    {
+        return child<QLabel>(m_checker, qPrintable(QStringLiteral("StaticText%1").arg(k)));
+    }
+    QLabel* described(const QString& description) const;
+    QString result() const { return described(QStringLiteral("Result"))->text(); }
+    QString message() const { return described(QStringLiteral("Message"))->text(); }
+    // What the window shows of the card: each cell's text and description, and the verdict.
+    QStringList shown() const;
+
+    CheckWindow* m_checker = nullptr;
+};
+
+void TestChecker::init()
+{
+    // The calls are kept between runs: every case starts with none.
+    QSettings().clear();
+    makeWindow(Shown::Active);
+    list().setEntries(entries(QStringLiteral("Answer"), kEntries));
+    m_checker = nullptr;
+}
+
+void TestChecker::cleanup()
+{
+    closeWindow();
+    m_checker = nullptr;
+}
+
+CheckWindow* TestChecker::openChecker()
+{
+    chooseMenuItem("GameCheck");
+    m_checker = m_window->checkWindow();
+    return m_checker;
+}
+
+void TestChecker::check(const QString& code, const QString& number)
+{
+    auto* deck = child<QLineEdit>(m_checker, "EditField1");
+    auto* card = child<QLineEdit>(m_checker, "EditField2");
+    deck->clear();
+    QTest::keyClicks(deck, code);
+    card->clear();
+    QTest::keyClicks(card, number);
+    QTest::mouseClick(child(m_checker, "PushButton1"), Qt::LeftButton);
+}
+
+void TestChecker::call(const QStringList& answers)
+{
+    std::vector<qint64> order;
+    for (const QString& answer : answers) {
+        const auto& all = list().entries();
+        const auto at =
+            std::find_if(all.begin(), all.end(), [&](const QuestionEntry& e) { return e.answer == answer; });
+        QVERIFY2(at != all.end(), qPrintable(answer));
+        order.push_back(qint64(at - all.begin()));
+    }
+    for (qint64 row = 0; row < list().count(); ++row) {
+        if (std::find(order.begin(), order.end(), row) == order.end())
+            order.push_back(row);
+    }
+    GameNight& game = m_window->gameNight();
+    game.setRandomSourceFactory([order] { return std::make_unique<OrderSource>(order); });
+    game.newGame();
+    for (int i = 0; i < answers.size(); ++i)
+        QVERIFY(game.caller().next());
+    QStringList called = game.caller().calledAnswers();
+    std::reverse(called.begin(), called.end());
+    QCOMPARE(called, answers);
+}
+
+CardTexts TestChecker::dealt(const DeckCode& code, bool centreOption, qint64 number) const
+{
+    return textsOf(list(), Deck::cardRows(code, list().count(), centreOption, number), centreOption);
+}
+
+QLabel* TestChecker::described(const QString& description) const
+{
+    const QList<QLabel*> labels = m_checker->findChildren<QLabel*>();
+    for (QLabel* label : labels) {
+        if (label->accessibleDescription() == description)
+            return label;
+    }
+    qFatal("no label described as %s", qPrintable(description));
+}
+
+QStringList TestChecker::shown() const
+{
+    QStringList texts;
+    for (int k = 1; k <= 25; ++k)
+        texts << cell(k)->text() << cell(k)->accessibleDescription();
+    texts << result() << described(QStringLiteral("Card shown"))->text();
+    return texts;
+}
+
+void TestChecker::windowAndControls()
+{
+    openChecker();
+    QVERIFY(m_checker);
+    QVERIFY(m_checker->isVisible());
+    QCOMPARE(m_checker->windowTitle(), QStringLiteral("Check Card"));
+    auto* bar = m_checker->findChild<QMenuBar*>(QStringLiteral("MenuBar1"));
+    QVERIFY(bar);
+    QCOMPARE(bar->actions().size(), 3);
+
+    // Each field is named by its caption.
+    QCOMPARE(child<QLabel>(m_checker, "StaticText26")->text(), QStringLiteral("Deck:"));
+    QCOMPARE(child<QLabel>(m_checker, "StaticText26")->buddy(), child(m_checker, "EditField1"));
+    QCOMPARE(child<QLabel>(m_checker, "StaticText27")->text(), QStringLiteral("Card:"));
+    QCOMPARE(child<QLabel>(m_checker, "StaticText27")->buddy(), child(m_checker, "EditField2"));
+    auto* button = child<QPushButton>(m_checker, "PushButton1");
+    QCOMPARE(button->text(), QStringLiteral("Check"));
+    QVERIFY(button->isDefault());
+
+    // The cells lie in five rows of five, row by row, and are described before any card is shown.
+    for (int k = 1; k <= 25; ++k) {
+        QCOMPARE(cell(k)->accessibleDescription(), QStringLiteral("Cell %1").arg(k));
+        const QRect first = cell(1)->geometry();
+        const QRect here = cell(k)->geometry();
+        QCOMPARE(here.size(), first.size());
+        QCOMPARE(here.left() - first.left(), ((k - 1) % 5) * (cell(2)->x() - first.left()));
+        QCOMPARE(here.top() - first.top(), ((k - 1) / 5) * (cell(6)->y() - first.top()));
+    }
+    QVERIFY(cell(2)->x() >= cell(1)->geometry().right());
+    QVERIFY(cell(6)->y() >= cell(1)->geometry().bottom());
+    QCOMPARE(result(), QString());
+
+    // A checked card's cells are named by their texts, for a screen reader.
+    const DeckCode code(kSeed, DeckCode::listCheckOf(list(), false));
+    check(code.text(), QStringLiteral("1"));
+    for (int k = 1; k <= 25; ++k) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(cell(k));
+        QVERIFY(face);
+        QVERIFY(!cell(k)->text().isEmpty());
+        QCOMPARE(face->text(QAccessible::Name), cell(k)->text());
+        QCOMPARE(face->text(QAccessible::Description), QStringLiteral("Cell %1").arg(k));
+    }
+}
+
+void TestChecker::verdicts_data()
+{
+    QTest::addColumn<bool>("centreOption");
+    QTest::addColumn<QList<int>>("calledCells");
+    QTest::addColumn<int>("offCard"); // calls of answers that are not on the card
+    QTest::addColumn<QString>("verdict");
+
+    QTest::newRow("a row") << false << QList<int>{6, 7, 8, 9, 10} << 2 << QStringLiteral("Bingo: row 2");
+    QTest::newRow("a column") << false << QList<int>{5, 10, 15, 20, 25} << 0
+                              << QStringLiteral("Bingo: column 5");
+    QTest::newRow("diagonal from the top-left")
+        << false << QList<int>{1, 7, 13, 19, 25} << 1 << QStringLiteral("Bingo: diagonal");
+    QTest::newRow("diagonal from the top-right")
+        << false << QList<int>{21, 17, 13, 9, 5} << 0 << QStringLiteral("Bingo: diagonal");
+    QTest::newRow("two lines at once")
+        << false << QList<int>{1, 2, 3, 4, 5, 6, 11, 16, 21} << 0 << QStringLiteral("Bingo: row 1, column 1");
+    QTest::newRow("the centre completes a column with 4 calls")
+        << true << QList<int>{3, 8, 18, 23} << 0 << QStringLiteral("Bingo: column 3");
+    QTest::newRow("the centre completes a diagonal with 4 calls")
+        << true << QList<int>{5, 9, 17, 21} << 3 << QStringLiteral("Bingo: diagonal");
+    QTest::newRow("without the centre 4 calls are one short")
+        << false << QList<int>{3, 8, 18, 23} << 0 << QStringLiteral("No bingo: 1 more for column 3");
+    QTest::newRow("the closest line")
+        << false << QList<int>{3, 8, 13, 6} << 2 << QStringLiteral("No bingo: 2 more for column 3");
+    QTest::newRow("calls off the card, the centre closest")
+        << true << QList<int>{} << 4 << QStringLiteral("No bingo: 4 more for row 3");
+    QTest::newRow("nothing called") << false << QList<int>{} << 0
+                                    << QStringLiteral("Nothing has been called yet.");
+    QTest::newRow("nothing called, the centre free")
+        << true << QList<int>{} << 0 << QStringLiteral("Nothing has been called yet.");
+}
+
+void TestChecker::verdicts()
+{
+    QFETCH(bool, centreOption);
+    QFETCH(QList<int>, calledCells);
+    QFETCH(int, offCard);
+    QFETCH(QString, verdict);
+
+    const DeckCode code(kSeed, DeckCode::listCheckOf(list(), centreOption));
+    const qint64 number = 7;
+    const CardTexts texts = dealt(code, centreOption, number);
+    // Each answer on the card once, so that a call marks one cell.
+    const QStringList onCard(texts.begin(), texts.end());
+    QCOMPARE(QSet<QString>(onCard.begin(), onCard.end()).size(), 25);
+
+    QStringList answers;
+    for (const QuestionEntry& entry : list().entries()) {
+        if (answers.size() < offCard && !onCard.contains(entry.answer))
+            answers << entry.answer;
+    }
+    QCOMPARE(answers.size(), offCard);
+    for (int k : calledCells)
+        answers.insert(answers.size() / 2, texts[size_t(k - 1)]);
+    call(answers);
+
+    openChecker();
+    check(code.text(), QString::number(number));
+    QCOMPARE(message(), QString());
+    QCOMPARE(described(QStringLiteral("Card shown"))->text(),
+             QStringLiteral("Card 7 of deck %1").arg(code.text()));
+    for (int k = 1; k <= 25; ++k) {
+        const bool called = calledCells.contains(k) || (centreOption && k == 13);
+        QCOMPARE(cell(k)->text(), texts[size_t(k - 1)]);
+        QCOMPARE(cell(k)->accessibleDescription(),
+                 called ? QStringLiteral("Cell %1, called").arg(k) : QStringLiteral("Cell %1").arg(k));
+        QCOMPARE(cell(k)->font().bold(), called);
+    }
+    if (centreOption)
+        QCOMPARE(cell(13)->text(), QStringLiteral("Tessaline"));
+    QCOMPARE(result(), verdict);
+}
+
+void TestChecker::sameCodeAndNumberGiveTheSameCard()
+{
+    const DeckCode code(kSeed, DeckCode::listCheckOf(list(), false));
+    // The cards as a batch deals them, one after another.
+    Deck batch(code, list().count(), false);
+    std::vector<CardTexts> cards;
+    for (int k = 1; k <= 6; ++k)
+        cards.push_back(textsOf(list(), batch.next(), false));
+
+    openChecker();
+    const auto shownTexts = [this] {
+        CardTexts texts;
+        for (int k = 1; k <= 25; ++k)
+            texts[size_t(k - 1)] = cell(k)->text();
+        return texts;
+    };
+    check(code.text(), QStringLiteral("5"));
+    QVERIFY(shownTexts() == cards[4]);
+    check(code.text(), QStringLiteral("6"));
+    QVERIFY(shownTexts() == cards[5]);
+    QVERIFY(cards[4] != cards[5]);
+    // Typed as a user might, the same code still names the same deck.
+    check(code.text().toLower().remove(QLatin1Char('-')), QStringLiteral(" 5 "));
+    QVERIFY(shownTexts() == cards[4]);
+    QCOMPARE(message(), QString());
+
+    // Another deck of the same list deals another card 5.
+    const DeckCode other(kSeed + 1, code.listCheck());
+    check(other.text(), QStringLiteral("5"));
+    QVERIFY(shownTexts() != cards[4]);
+    QVERIFY(shownTexts() == dealt(other, false, 5));
+}
+
+void TestChecker::badInputLeavesTheCardAsItWas_data()
+{
+    QTest::addColumn<QString>("code"); // "good", "typo", "other list", or as typed
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("listChange");
+    QTest::addColumn<QString>("said");
+
+    const QString notDealt =
+        QStringLiteral("was not dealt from this question list, or the list has changed since it was dealt.");
+    QTest::newRow("mistyped code") << "typo"
+                                   << "3"
+                                   << ""
+                                   << "is not a deck code";
+    QTest::newRow("code a character short") << "short"
+                                            << "3"
+                                            << ""
+                                            << "is not a deck code";
+    QTest::newRow("no code") << ""
+                             << "3"
+                             << ""
+                             << "Type the deck code";
+    QTest::newRow("code of another list") << "other list"
+                                          << "3"
+                                          << "" << notDealt;
+    QTest::newRow("list reordered") << "good"
+                                    << "3"
+                                    << "reorder" << notDealt;
+    QTest::newRow("answer changed") << "good"
+                                    << "3"
+                                    << "edit" << notDealt;
+    QTest::newRow("entry added") << "good"
+                                 << "3"
+                                 << "add" << notDealt;
+    QTest::newRow("empty list") << "good"
+                                << "3"
+                                << "clear"
+                                << "The question list is empty.";
+    QTest::newRow("card 0") << "good"
+                            << "0"
+                            << ""
+                            << "\"0\" is not a card number";
+    QTest::newRow("card -1") << "good"
+                             << "-1"
+                             << ""
+                             << "\"-1\" is not a card number";
+    QTest::newRow("card abc") << "good"
+                              << "abc"
+                              << ""
+                              << "\"abc\" is not a card number";
+    QTest::newRow("no card number") << "good"
+                                    << ""
+                                    << ""
+                                    << "Type the card's number";
+    QTest::newRow("card beyond the limit") << "good"
+                                           << "1000001"
+                                           << ""
+                                           << "Card 1000001 cannot be checked: only cards 1 to 1000000";
+    QTest::newRow("card beyond any number") << "good"
+                                            << "99999999999999999999"
+                                            << ""
+                                            << "only cards 1 to 1000000";
+}
+
+void TestChecker::badInputLeavesTheCardAsItWas()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, number);
+    QFETCH(QString, listChange);
+    QFETCH(QString, said);
+
+    const DeckCode good(kSeed, DeckCode::listCheckOf(list(), true));
+    const CardTexts texts = dealt(good, true, 3);
+    call({texts[0], texts[1], texts[24]});
+    openChecker();
+    check(good.text(), QStringLiteral("3"));
+    QCOMPARE(message(), QString());
+    const QStringList before = shown();
+    QCOMPARE(before.at(0), texts[0]);
+    QCOMPARE(before.at(1), QStringLiteral("Cell 1, called"));
+
+    const std::vector<QuestionEntry> original = list().entries();
+    std::vector<QuestionEntry> changed = original;
+    if (listChange == QLatin1String("reorder"))
+        std::swap(changed[10], changed[11]);
+    else if (listChange == QLatin1String("edit"))
+        changed[10].answer += QLatin1Char('!');
+    else if (listChange == QLatin1String("add"))
+        changed.push_back({QStringLiteral("Question"), QStringLiteral("Answer")});
+    else if (listChange == QLatin1String("clear"))
+        changed.clear();
+    list().setEntries(changed);
+
+    QString typed = code;
+    if (code == QLatin1String("good")) {
+        typed = good.text();
+    } else if (code == QLatin1String("typo")) {
+        typed = good.text();
+        typed[2] = typed[2] == QLatin1Char('X') ? QLatin1Char('Y') : QLatin1Char('X');
+    } else if (code == QLatin1String("short")) {
+        typed = good.text().chopped(1);
+    } else if (code == QLatin1String("other list")) {
+        const auto other = entries(QStringLiteral("Other"), kEntries);
+        QuestionList otherList;
+        otherList.setEntries(other);
+        const DeckCode otherCode(kSeed, DeckCode::listCheckOf(otherList, true));
+        typed = otherCode.text();
+    }
+    // The check cannot tell this list from the other: the case would show nothing.
+    if (!listChange.isEmpty() || code == QLatin1String("other list")) {
+        QuestionList now;
+        now.setEntries(changed);
+        const std::optional<DeckCode> typedCode = DeckCode::parse(typed);
+        QVERIFY(typedCode);
+        if (!changed.empty()) {
+            QVERIFY(DeckCode::listCheckOf(now, true) != typedCode->listCheck());
+            QVERIFY(DeckCode::listCheckOf(now, false) != typedCode->listCheck());
+        }
+    }
+
+    check(typed, number);
+    QVERIFY2(message().contains(said), qPrintable(message()));
+    if (said.startsWith(QLatin1String("was not dealt")))
+        QVERIFY2(message().startsWith(QStringLiteral("Deck %1 ").arg(DeckCode::parse(typed)->text())),
+                 qPrintable(message()));
+    QCOMPARE(shown(), before);
+
+    // With the list and the fields put right, the message goes.
+    list().setEntries(original);
+    check(good.text(), QStringLiteral("3"));
+    QCOMPARE(message(), QString());
+    QCOMPARE(shown(), before);
+}
+
+void TestChecker::marksFollowTheCalls()
+{
+    const DeckCode code(kSeed, DeckCode::listCheckOf(list(), false));
+    const CardTexts texts = dealt(code, false, 2);
+    // Row 4 is called.
+    call({texts[15], texts[16], texts[17], texts[18], texts[19]});
+    GameNight& game = m_window->gameNight();
+    openChecker();
+    check(code.text(), QStringLiteral("2"));
+    QCOMPARE(result(), QStringLiteral("Bingo: row 4"));
+    // Going back to show an earlier question takes no call back.
+    QVERIFY(game.caller().back() && game.caller().back());
+    QCOMPARE(cell(20)->accessibleDescription(), QStringLiteral("Cell 20, called"));
+    QCOMPARE(result(), QStringLiteral("Bingo: row 4"));
+
+    // A new game: the marks go without a check.
+    game.newGame();
+    QCOMPARE(cell(16)->accessibleDescription(), QStringLiteral("Cell 16"));
+    QCOMPARE(result(), QStringLiteral("Nothing has been called yet."));
+    // The calls come in one by one.
+    for (int k = 16; k <= 20; ++k) {
+        QVERIFY(game.caller().next());
+        QCOMPARE(cell(k)->accessibleDescription(), QStringLiteral("Cell %1, called").arg(k));
+        QVERIFY(cell(k)->font().bold());
+    }
+    QCOMPARE(result(), QStringLiteral("Bingo: row 4"));
+}
+
+void TestChecker::callsFollowTheListBeforeChecking()
+{
+    const DeckCode code(kSeed, DeckCode::listCheckOf(list(), false));
+    // No game yet: checking starts one on the list.
+    QCOMPARE(m_window->gameNight().caller().total(), qint64(0));
+    openChecker();
+    check(code.text(), QStringLiteral("4"));
+    QCOMPARE(m_window->gameNight().caller().total(), list().count());
+    QCOMPARE(result(), QStringLiteral("Nothing has been called yet."));
+
+    // A called entry whose question has changed since: the deck's answers are as they were, but the
+    // calls were made from another list and are thrown away.
+    const CardTexts texts = dealt(code, false, 4);
+    call({texts[0]});
+    check(code.text(), QStringLiteral("4"));
+    QCOMPARE(cell(1)->accessibleDescription(), QStringLiteral("Cell 1, called"));
+    const auto& all = list().entries();
+    const qint64 row =
+        std::find_if(all.begin(), all.end(), [&](const QuestionEntry& e) { return e.answer == texts[0]; }) -
+        all.begin();
+    list().replace(row, {QStringLiteral("Another question"), texts[0]});
+    check(code.text(), QStringLiteral("4"));
+    QCOMPARE(message(), QString());
+    QCOMPARE(m_window->gameNight().caller().calledCount(), qint64(0));
+    QCOMPARE(cell(1)->accessibleDescription(), QStringLiteral("Cell 1"));
+    QCOMPARE(result(), QStringLiteral("Nothing has been called yet."));
+}
+
+void TestChecker::returnInAFieldChecks()
+{
+    const DeckCode code(kSeed, DeckCode::listCheckOf(list(), false));
+    openChecker();
+    QVERIFY(QTest::qWaitForWindowActive(m_checker));
+    auto* deck = child<QLineEdit>(m_checker, "EditField1");
+    auto* card = child<QLineEdit>(m_checker, "EditField2");
+    const std::pair<QLineEdit*, QString> cases[] = {{deck, QStringLiteral("8")}, {card, QStringLiteral("9")}};
+    for (const auto& [field, number] : cases) {
+        deck->setText(code.text());
+        card->setText(number);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(described(QStringLiteral("Card shown"))->text(),
+                 QStringLiteral("Card %1 of deck %2").arg(number, code.text()));
+    }
+}
+
+void TestChecker::fileCloseClosesTheWindow()
+{
+    openChecker();
+    QVERIFY(m_checker->isVisible());
+    chooseMenuItem(m_checker, "FileClose");
+    QTRY_VERIFY(!m_checker->isVisible());
+}
+
+QTEST_MAIN(TestChecker)
+#include "test_checker.moc"
