@@ -115,11 +115,6 @@ void TestDeckCode::typingVariantsReadAsTheSameCode()
 
 void TestDeckCode::everySingleTypoIsCaught()
 {
-    // The check is a sum modulo 31: 0 and Z, 31 apart, are the one pair it cannot tell apart.
-    const auto zeroAndZ = [](QChar a, QChar b) {
-        return (a == QLatin1Char('0') && b == QLatin1Char('Z')) ||
-               (a == QLatin1Char('Z') && b == QLatin1Char('0'));
-    };
     for (const DeckCode& code : sampleCodes()) {
         const QString text = code.text();
         for (int at = 0; at < text.size(); ++at) {
@@ -127,7 +122,7 @@ void TestDeckCode::everySingleTypoIsCaught()
                 continue; // the hyphen
             // Every other character of the alphabet in its place.
             for (QChar other : kAlphabet) {
-                if (other == text.at(at) || zeroAndZ(other, text.at(at)))
+                if (other == text.at(at))
                     continue;
                 QString typo = text;
                 typo[at] = other;
@@ -135,7 +130,7 @@ void TestDeckCode::everySingleTypoIsCaught()
             }
             // Swapped with its neighbour, across the hyphen and with the check character too.
             const int next = at == 3 ? 5 : at + 1;
-            if (next < text.size() && text.at(at) != text.at(next) && !zeroAndZ(text.at(at), text.at(next))) {
+            if (next < text.size() && text.at(at) != text.at(next)) {
                 QString swapped = text;
                 std::swap(swapped[at], swapped[next]);
                 QVERIFY2(!DeckCode::parse(swapped),

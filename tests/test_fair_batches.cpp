@@ -165,7 +165,7 @@ void TestFairBatches::decksStayTheSameAcrossVersions()
     QCOMPARE(QList<qint64>(third.begin(), third.end()),
              (QList<qint64>{38, 36, 15, 3, 2,  7,  26, 23, 9,  8,  11, 5, 35,
                             33, 31, 18, 4, 21, 17, 19, 22, 16, 10, 29, 32}));
-    QCOMPARE(code.text(), QStringLiteral("0005-807G"));
+    QCOMPARE(code.text(), QStringLiteral("0005-807M"));
 }
 
 QTEST_GUILESS_MAIN(TestFairBatches)

@@ -29,14 +29,32 @@ int valueOf(QChar c)
     return -1;
 }
 
-// A weighted sum modulo a prime above every weight: one character typed wrong, or two neighbours
-// swapped, always changes it (but for the pair 0 and Z, which differ by the modulus).
+// Multiplication in the field of 32 elements (polynomials over GF(2) modulo x^5 + x^2 + 1).
+int fieldTimes(int a, int b)
+{
+    int product = 0;
+    for (; b != 0; b >>= 1) {
+        if (b & 1)
+            product ^= a;
+        a <<= 1;
+        if (a & 32)
+            a ^= 0x25;
+    }
+    return product;
+}
+
+// The check character: the characters weighted by successive powers of a generator of the field,
+// added up. One character typed wrong, or two neighbours swapped (the check character included),
+// always changes it.
 int checkValue(const std::array<int, kPayloadLength>& values)
 {
-    int sum = 0;
-    for (int i = 0; i < kPayloadLength; ++i)
-        sum += (i + 1) * values[size_t(i)];
-    return sum % 31;
+    int check = 0;
+    int weight = 1;
+    for (int i = 0; i < kPayloadLength; ++i) {
+        weight = fieldTimes(weight, 2);
+        check ^= fieldTimes(weight, values[size_t(i)]);
+    }
+    return check;
 }
 
 } // namespace
