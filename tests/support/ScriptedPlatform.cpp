@@ -12,6 +12,8 @@ QString kindName(ScriptedPlatform::Kind kind)
         return QStringLiteral("message box");
     case ScriptedPlatform::Kind::CloseQuestion:
         return QStringLiteral("close question");
+    case ScriptedPlatform::Kind::Confirm:
+        return QStringLiteral("confirm question");
     case ScriptedPlatform::Kind::OpenDialog:
         return QStringLiteral("open dialog");
     case ScriptedPlatform::Kind::SaveDialog:
@@ -37,6 +39,11 @@ ScriptedPlatform::~ScriptedPlatform()
 void ScriptedPlatform::answerCloseQuestion(CloseChoice choice)
 {
     m_answers.push_back({Kind::CloseQuestion, choice, {}, false, {}});
+}
+
+void ScriptedPlatform::answerConfirm(bool yes)
+{
+    m_answers.push_back({Kind::Confirm, CloseChoice::Cancel, {}, yes, {}});
 }
 
 void ScriptedPlatform::answerOpenDialog(const QString& path)
@@ -158,6 +165,17 @@ Platform::CloseChoice ScriptedPlatform::askSaveBeforeClosing(QWidget*, const QSt
     m_asked << asked;
     Answer answer{};
     return takeAnswer(Kind::CloseQuestion, &answer) ? answer.choice : CloseChoice::Cancel;
+}
+
+bool ScriptedPlatform::confirm(QWidget*, const QString& text, const QString& confirmCaption)
+{
+    Asked asked;
+    asked.kind = Kind::Confirm;
+    asked.text = text;
+    asked.confirmCaption = confirmCaption;
+    m_asked << asked;
+    Answer answer{};
+    return takeAnswer(Kind::Confirm, &answer) && answer.accept;
 }
 
 QString ScriptedPlatform::chooseFileToOpen(QWidget*, const OpenRequest& request)

@@ -17,14 +17,15 @@
 class ScriptedPlatform final : public Platform
 {
 public:
-    enum class Kind { Message, CloseQuestion, OpenDialog, SaveDialog, PrintDialog, WebAddress };
+    enum class Kind { Message, CloseQuestion, Confirm, OpenDialog, SaveDialog, PrintDialog, WebAddress };
 
     struct Asked
     {
         Kind kind = Kind::Message;
-        QString text;        // message text, close question text, or web address
-        QString explanation; // close question's explanation
-        QString folder;      // file dialogs
+        QString text;           // message text, close or confirm question text, or web address
+        QString explanation;    // close question's explanation
+        QString confirmCaption; // confirm question's button that says yes
+        QString folder;         // file dialogs
         QString title;
         QString prompt;
         QString suggestedName;
@@ -47,6 +48,7 @@ public:
 
     // Answers, used in the order queued.
     void answerCloseQuestion(CloseChoice choice);
+    void answerConfirm(bool yes);
     void answerOpenDialog(const QString& path); // an empty path cancels
     void answerSaveDialog(const QString& path); // an empty path cancels
     void answerPrintDialog(bool accept);
@@ -85,6 +87,7 @@ public:
     void showMessage(QWidget* parent, const QString& text) override;
     CloseChoice askSaveBeforeClosing(QWidget* parent, const QString& text,
                                      const QString& explanation) override;
+    bool confirm(QWidget* parent, const QString& text, const QString& confirmCaption) override;
     QString chooseFileToOpen(QWidget* parent, const OpenRequest& request) override;
     QString chooseFileToSave(QWidget* parent, const SaveRequest& request) override;
     bool runPrintDialog(QWidget* parent, QPrinter& printer) override;

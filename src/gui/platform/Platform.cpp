@@ -12,6 +12,11 @@ Platform::~Platform() = default;
 
 Platform::Progress::~Progress() = default;
 
+bool Platform::confirm(QWidget*, const QString&, const QString&)
+{
+    return false;
+}
+
 Platform& Platform::instance()
 {
     if (g_installed)

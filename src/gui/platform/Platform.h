@@ -9,9 +9,9 @@ class QPrinter;
 class QWidget;
 
 // Everything modal, and everything outside the process that a test cannot drive, goes through
-// this one interface: message boxes, the question before closing, the file dialogs, the print
-// dialog, the default printer, the user's folders and the web browser. Window code never calls
-// QMessageBox, QFileDialog or QPrintDialog itself.
+// this one interface: message boxes, the question before closing, the question before throwing
+// something away, the file dialogs, the print dialog, the default printer, the user's folders and
+// the web browser. Window code never calls QMessageBox, QFileDialog or QPrintDialog itself.
 class Platform
 {
 public:
@@ -56,6 +56,9 @@ public:
     // The three-button question asked before a window with unsaved work closes.
     virtual CloseChoice askSaveBeforeClosing(QWidget* parent, const QString& text,
                                              const QString& explanation) = 0;
+    // A question before something is thrown away: true when the user chose the button captioned
+    // confirmCaption, false on Cancel. A platform that does not ask says no, so nothing is lost.
+    virtual bool confirm(QWidget* parent, const QString& text, const QString& confirmCaption);
     // The chosen file's path, or an empty string when the dialog was cancelled.
     virtual QString chooseFileToOpen(QWidget* parent, const OpenRequest& request) = 0;
     virtual QString chooseFileToSave(QWidget* parent, const SaveRequest& request) = 0;

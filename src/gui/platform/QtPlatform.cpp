@@ -120,6 +120,21 @@ Platform::CloseChoice QtPlatform::askSaveBeforeClosing(QWidget* parent, const QS
     return CloseChoice::DontSave;
 }
 
+bool QtPlatform::confirm(QWidget* parent, const QString& text, const QString& confirmCaption)
+{
+    QMessageBox box(parent);
+    box.setWindowTitle(QApplication::applicationName());
+    box.setIcon(QMessageBox::Warning);
+    box.setText(text);
+    QPushButton* yes = box.addButton(confirmCaption, QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    // What is thrown away cannot be had back: Return keeps it, as Escape does.
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
 QString QtPlatform::chooseFileToOpen(QWidget* parent, const OpenRequest& request)
 {
     return QFileDialog::getOpenFileName(parent, request.title, request.folder);

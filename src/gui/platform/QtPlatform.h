@@ -10,6 +10,7 @@ public:
     void showMessage(QWidget* parent, const QString& text) override;
     CloseChoice askSaveBeforeClosing(QWidget* parent, const QString& text,
                                      const QString& explanation) override;
+    bool confirm(QWidget* parent, const QString& text, const QString& confirmCaption) override;
     QString chooseFileToOpen(QWidget* parent, const OpenRequest& request) override;
     QString chooseFileToSave(QWidget* parent, const SaveRequest& request) override;
     bool runPrintDialog(QWidget* parent, QPrinter& printer) override;
