@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QSettings>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -13,12 +14,32 @@ namespace {
 const QString kGroup = QStringLiteral("CallerGame");
 
 // Fisher-Yates over [first, end).
-void shuffle(std::vector<QuestionEntry>& entries, size_t first, RandomSource& source)
+template<typename T>
+void shuffle(std::vector<T>& items, size_t first, RandomSource& source)
 {
-    for (size_t i = entries.size(); i > first + 1; --i) {
+    for (size_t i = items.size(); i > first + 1; --i) {
         const size_t j = size_t(source.next(qint64(first), qint64(i - 1)));
-        std::swap(entries[i - 1], entries[j]);
+        std::swap(items[i - 1], items[j]);
     }
+}
+
+// Puts the entries from `joining` on, in a random order, at random places among those in
+// [first, joining), which keep their order among themselves.
+void mixIn(std::vector<QuestionEntry>& entries, size_t first, size_t joining, RandomSource& source)
+{
+    // Which places of [first, end) the joining entries take: as many marks as there are of them,
+    // shuffled over the places.
+    std::vector<char> joins(entries.size() - first, 0);
+    std::fill(joins.begin() + std::ptrdiff_t(joining - first), joins.end(), 1);
+    shuffle(joins, 0, source);
+    shuffle(entries, joining, source);
+    std::vector<QuestionEntry> mixed;
+    mixed.reserve(joins.size());
+    size_t staying = first;
+    size_t joined = joining;
+    for (const char join : joins)
+        mixed.push_back(std::move(entries[join ? joined++ : staying++]));
+    std::move(mixed.begin(), mixed.end(), entries.begin() + std::ptrdiff_t(first));
 }
 
 // An entry's identity: its two texts.
@@ -82,8 +103,7 @@ bool CallerGame::follow(const QuestionList& list, RandomSource& source)
     }
     if (order.size() > kept) {
         changedOrder = true;
-        // The new entries are shuffled in among those not yet called.
-        shuffle(order, size_t(m_called), source);
+        mixIn(order, size_t(m_called), kept, source);
     }
     if (changedOrder) {
         m_order = std::move(order);
@@ -182,12 +202,14 @@ bool CallerGame::load(QSettings& settings)
     settings.beginGroup(kGroup);
     const QStringList questions = settings.value(QStringLiteral("questions")).toStringList();
     const QStringList answers = settings.value(QStringLiteral("answers")).toStringList();
-    const qint64 called = settings.value(QStringLiteral("called"), -1).toLongLong();
-    const qint64 position = settings.value(QStringLiteral("position"), -1).toLongLong();
+    bool calledRead = false;
+    bool positionRead = false;
+    const qint64 called = settings.value(QStringLiteral("called")).toLongLong(&calledRead);
+    const qint64 position = settings.value(QStringLiteral("position")).toLongLong(&positionRead);
     settings.endGroup();
     const qint64 total = questions.size();
-    if (answers.size() != total || called < 0 || called > total || position < 0 || position > called ||
-        (position == 0 && called > 0)) {
+    if (!calledRead || !positionRead || answers.size() != total || called < 0 || called > total ||
+        position < 0 || position > called || (position == 0 && called > 0)) {
         m_order.clear();
         m_called = 0;
         m_position = 0;

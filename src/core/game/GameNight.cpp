@@ -37,7 +37,10 @@ bool GameNight::followList()
         m_caller.start(m_list, *source);
         return true;
     }
-    return m_caller.follow(m_list, *source);
+    if (m_caller.follow(m_list, *source))
+        return true;
+    emit callsDropped();
+    return false;
 }
 
 void GameNight::newGame()

@@ -40,6 +40,11 @@ public:
     bool numberBatchCards() const { return m_numberBatchCards; }
     void setNumberBatchCards(bool on);
 
+signals:
+    // The list changed under the calls: they were thrown away and a new game started. Whoever
+    // brought the game in line with the list, every window showing the game hears of it.
+    void callsDropped();
+
 private:
     void save();
 

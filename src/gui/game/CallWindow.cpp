@@ -2,7 +2,119 @@
 
 #include "core/card/QuestionList.h"
 #include "core/game/GameNight.h"
+#include "gui/platform/Platform.h"
 #include "gui/windows/MenuBar1.h"
+
+#include <QBoxLayout>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QShortcut>
+
+#include <algorithm>
+
+namespace {
+
+// Below this the type stops shrinking and a long text is cut off instead.
+constexpr int SmallestPixels = 12;
+
+// Sets a label's text, and its accessible name with it: screen readers read a label by its name.
+void setLabelText(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->setAccessibleName(text);
+}
+
+// A label whose text, wrapped at word breaks, takes the largest type that fits the label: the
+// text grows and shrinks with the window. The layout gives it its room and its text never asks for
+// more, so setting the type cannot resize it again.
+class FittingLabel final : public QLabel
+{
+public:
+    // lines: the type is never taller than a share of the label's height, so that at least this
+    // many lines fit; a short text does not fill the window with one word.
+    FittingLabel(QWidget* parent, int lines)
+        : QLabel(parent)
+        , m_lines(lines)
+    {
+        setTextFormat(Qt::PlainText);
+        setWordWrap(true);
+        setAlignment(Qt::AlignCenter);
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    }
+
+    bool hasHeightForWidth() const override { return false; }
+
+    void setFittedText(const QString& text)
+    {
+        setLabelText(this, text);
+        fit();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        fit();
+    }
+
+private:
+    void fit()
+    {
+        const QRect room = contentsRect();
+        QFont type = font();
+        const auto fits = [&](int pixels) {
+            type.setPixelSize(pixels);
+            const QRect needed =
+                QFontMetrics(type).boundingRect(room, int(alignment()) | Qt::TextWordWrap, text());
+            return needed.width() <= room.width() && needed.height() <= room.height();
+        };
+        int low = SmallestPixels;
+        int high = std::max(low, room.height() / m_lines);
+        while (low < high) {
+            const int middle = low + (high - low + 1) / 2;
+            if (fits(middle))
+                low = middle;
+            else
+                high = middle - 1;
+        }
+        type.setPixelSize(low);
+        if (type != font())
+            setFont(type);
+    }
+
+    int m_lines;
+};
+
+FittingLabel* fitting(QLabel* label)
+{
+    return static_cast<FittingLabel*>(label);
+}
+
+QLabel* makeTextLabel(QWidget* parent, const char* name, const QString& description)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignCenter);
+    label->setAccessibleDescription(description);
+    return label;
+}
+
+QPushButton* makeGameButton(QWidget* parent, const char* name, const QString& caption, const QString& tip)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setToolTip(tip);
+    // The window's keys are the caller's: a focused button would take Space for itself.
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+} // namespace
 
 CallWindow::CallWindow(GameNight& game, const QuestionList& list, QWidget* parent)
     : QMainWindow(parent)
@@ -11,5 +123,230 @@ CallWindow::CallWindow(GameNight& game, const QuestionList& list, QWidget* paren
 {
     setObjectName(QStringLiteral("CallWindow"));
     setWindowTitle(tr("Call Questions"));
+    // The game lives in the game night: the window can go and come back.
+    setAttribute(Qt::WA_DeleteOnClose);
     MenuBar1::instance().attachTo(this);
+    buildControls();
+    buildShortcuts();
+    answerMenuCommand(MenuCommand::FileClose, [this] { close(); });
+
+    const CallerGame& caller = m_game.caller();
+    connect(&caller, &CallerGame::orderChanged, this, [this] { m_orderChanged = true; });
+    connect(&caller, &CallerGame::changed, this, &CallWindow::showGame);
+    // Whoever followed the list first (another game window may have), the notice shows here.
+    connect(&m_game, &GameNight::callsDropped, this, [this] { setNoticeShown(true); });
+    // Where the entries sit in the list means nothing to the game, but a move is followed all the
+    // same: following a list that holds the same entries changes nothing.
+    connect(&m_list, &QAbstractItemModel::rowsInserted, this, &CallWindow::followList);
+    connect(&m_list, &QAbstractItemModel::rowsRemoved, this, &CallWindow::followList);
+    connect(&m_list, &QAbstractItemModel::rowsMoved, this, &CallWindow::followList);
+    connect(&m_list, &QAbstractItemModel::dataChanged, this, &CallWindow::followList);
+    connect(&m_list, &QAbstractItemModel::modelReset, this, &CallWindow::followList);
+    connect(&m_list, &QAbstractItemModel::layoutChanged, this, &CallWindow::followList);
+
+    resize(960, 600);
+    followList();
+}
+
+void CallWindow::buildControls()
+{
+    auto* content = new QWidget(this);
+    content->setObjectName(QStringLiteral("CallContent"));
+    setCentralWidget(content);
+    setMinimumSize(480, 320);
+
+    StaticText4 = makeTextLabel(content, "StaticText4", tr("Notice"));
+    setLabelText(StaticText4, tr("The question list has changed, so a new game has started."));
+    StaticText4->hide();
+
+    StaticText2 = makeTextLabel(content, "StaticText2", tr("Position"));
+
+    StaticText1 = new FittingLabel(content, 2);
+    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    StaticText1->setAccessibleDescription(tr("Question"));
+
+    StaticText3 = new FittingLabel(content, 2);
+    StaticText3->setObjectName(QStringLiteral("StaticText3"));
+    StaticText3->setAccessibleDescription(tr("Answer"));
+    QFont answerType = StaticText3->font();
+    answerType.setBold(true);
+    StaticText3->setFont(answerType);
+    // The question keeps its place and size whether the answer shows or not.
+    QSizePolicy answerPolicy = StaticText3->sizePolicy();
+    answerPolicy.setRetainSizeWhenHidden(true);
+    StaticText3->setSizePolicy(answerPolicy);
+    StaticText3->hide();
+
+    PushButton2 =
+        makeGameButton(content, "PushButton2", tr("Back"), tr("Shows the question before (Left arrow)"));
+    PushButton1 = makeGameButton(content, "PushButton1", tr("Next"),
+                                 tr("Calls the next question (Space or Right arrow)"));
+    PushButton3 = makeGameButton(content, "PushButton3", tr("Show Answer"), tr("Shows the answer (A)"));
+    PushButton4 = makeGameButton(content, "PushButton4", tr("New Game"),
+                                 tr("Starts again in a new order, with nothing called"));
+    connect(PushButton1, &QPushButton::clicked, this, &CallWindow::PushButton1_Action);
+    connect(PushButton2, &QPushButton::clicked, this, &CallWindow::PushButton2_Action);
+    connect(PushButton3, &QPushButton::clicked, this, &CallWindow::PushButton3_Action);
+    connect(PushButton4, &QPushButton::clicked, this, &CallWindow::PushButton4_Action);
+
+    StaticText5 = makeTextLabel(content, "StaticText5", QString());
+    StaticText5->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setLabelText(StaticText5, tr("Called"));
+    ListBox1 = new QListWidget(content);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setAccessibleName(tr("Called"));
+    ListBox1->setUniformItemSizes(true);
+    ListBox1->setSelectionMode(QAbstractItemView::NoSelection);
+    StaticText5->setBuddy(ListBox1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(PushButton2);
+    buttons->addWidget(PushButton1);
+    buttons->addWidget(PushButton3);
+    buttons->addStretch();
+    buttons->addWidget(PushButton4);
+
+    auto* shown = new QVBoxLayout;
+    shown->addWidget(StaticText4);
+    shown->addWidget(StaticText2);
+    shown->addWidget(StaticText1, 3);
+    shown->addWidget(StaticText3, 1);
+    shown->addLayout(buttons);
+
+    auto* called = new QVBoxLayout;
+    called->addWidget(StaticText5);
+    called->addWidget(ListBox1, 1);
+
+    auto* columns = new QHBoxLayout(content);
+    columns->addLayout(shown, 3);
+    columns->addLayout(called, 1);
+}
+
+void CallWindow::buildShortcuts()
+{
+    const auto addKey = [this](Qt::Key key, void (CallWindow::*action)()) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, action);
+    };
+    addKey(Qt::Key_Space, &CallWindow::PushButton1_Action);
+    addKey(Qt::Key_Right, &CallWindow::PushButton1_Action);
+    addKey(Qt::Key_Left, &CallWindow::PushButton2_Action);
+    addKey(Qt::Key_A, &CallWindow::PushButton3_Action);
+}
+
+void CallWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    // The position and the notice grow with the window too, more slowly than the question.
+    const int pixels = std::clamp(event->size().height() / 28, 14, 40);
+    for (QLabel* label : {StaticText2, StaticText4}) {
+        QFont type = label->font();
+        type.setPixelSize(pixels);
+        label->setFont(type);
+    }
+}
+
+void CallWindow::followList()
+{
+    m_game.followList();
+    // An emptied list leaves the game as it was, but there is nothing to call any more.
+    showGame();
+}
+
+void CallWindow::setNoticeShown(bool shown)
+{
+    StaticText4->setVisible(shown);
+}
+
+void CallWindow::showGame()
+{
+    const CallerGame& caller = m_game.caller();
+    // An empty list leaves the game waiting for its list: nothing of it can be called meanwhile.
+    const bool playable = m_list.count() > 0 && caller.total() > 0;
+    const qint64 position = playable ? caller.position() : 0;
+    if (position != m_shownPosition) {
+        m_shownPosition = position;
+        m_answerShown = false;
+    }
+
+    if (!playable) {
+        fitting(StaticText1)->setFittedText(tr("There are no questions to call."));
+        setLabelText(StaticText2, QString());
+    } else if (position == 0) {
+        fitting(StaticText1)->setFittedText(tr("Press Next to call the first question."));
+        setLabelText(StaticText2, caller.total() == 1 ? tr("1 question to call")
+                                                      : tr("%1 questions to call").arg(caller.total()));
+    } else {
+        fitting(StaticText1)->setFittedText(caller.current().question);
+        setLabelText(StaticText2, tr("Question %1 of %2").arg(position).arg(caller.total()));
+    }
+    const bool answerShown = position > 0 && m_answerShown;
+    fitting(StaticText3)->setFittedText(answerShown ? caller.current().answer : QString());
+    StaticText3->setVisible(answerShown);
+
+    PushButton1->setEnabled(playable && position < caller.total());
+    PushButton2->setEnabled(position > 1);
+    PushButton3->setEnabled(position > 0 && !m_answerShown);
+    PushButton4->setEnabled(playable);
+    showCalled(playable);
+}
+
+void CallWindow::showCalled(bool playable)
+{
+    const CallerGame& caller = m_game.caller();
+    if (!playable) {
+        ListBox1->clear();
+        m_listedCalls = 0;
+        m_orderChanged = true;
+        return;
+    }
+    const qint64 called = caller.calledCount();
+    if (!m_orderChanged && called == m_listedCalls)
+        return;
+    if (!m_orderChanged && called == m_listedCalls + 1 && caller.position() == called) {
+        // The usual step: the question shown is the one just called.
+        ListBox1->insertItem(0, caller.current().answer);
+    } else {
+        ListBox1->clear();
+        ListBox1->addItems(caller.calledAnswers());
+    }
+    m_listedCalls = called;
+    m_orderChanged = false;
+}
+
+void CallWindow::PushButton1_Action()
+{
+    if (!PushButton1->isEnabled())
+        return;
+    setNoticeShown(false);
+    m_game.caller().next();
+}
+
+void CallWindow::PushButton2_Action()
+{
+    if (!PushButton2->isEnabled())
+        return;
+    setNoticeShown(false);
+    m_game.caller().back();
+}
+
+void CallWindow::PushButton3_Action()
+{
+    if (!PushButton3->isEnabled())
+        return;
+    m_answerShown = true;
+    showGame();
+}
+
+void CallWindow::PushButton4_Action()
+{
+    if (!PushButton4->isEnabled())
+        return;
+    if (m_game.caller().calledCount() > 0 &&
+        !Platform::instance().confirm(
+            this, tr("Start a new game? The questions called so far will be forgotten."), tr("New Game")))
+        return;
+    setNoticeShown(false);
+    m_game.newGame();
 }

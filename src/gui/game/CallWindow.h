@@ -5,10 +5,16 @@
 #include <QMainWindow>
 
 class GameNight;
+class QLabel;
+class QListWidget;
+class QPushButton;
 class QuestionList;
 
 // "Call Questions": the game's questions one at a time, in large type that grows with the window,
-// for the person calling the game (on a projector too).
+// for the person calling the game (on a projector too). A question is called when it is first
+// shown; Back only shows an earlier one again. The window follows the question list while it is
+// open: when the list changes so that the calls mean nothing any more, a new game starts and the
+// window says so. Closing the window keeps the game.
 class CallWindow : public QMainWindow, public MenuHandler
 {
     Q_OBJECT
@@ -17,7 +23,44 @@ public:
     // game: the game shown and driven; list: the question list it follows while open.
     CallWindow(GameNight& game, const QuestionList& list, QWidget* parent = nullptr);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private slots:
+    // Control events.
+    void PushButton1_Action();
+    void PushButton2_Action();
+    void PushButton3_Action();
+    void PushButton4_Action();
+
 private:
+    void buildControls();
+    void buildShortcuts();
+    // Brings the game in line with the list and shows it.
+    void followList();
+    // Shows the game as it is now.
+    void showGame();
+    // Rebuilds the called list, or only puts the newest call on top when that is all that changed.
+    void showCalled(bool playable);
+    void setNoticeShown(bool shown);
+
     GameNight& m_game;
     const QuestionList& m_list;
+    // How many calls ListBox1 shows, and whether the order changed since it was filled.
+    qint64 m_listedCalls = 0;
+    bool m_orderChanged = true;
+    // The position shown, and whether its answer is shown: a move to another hides the answer.
+    qint64 m_shownPosition = -1;
+    bool m_answerShown = false;
+
+    QLabel* StaticText1 = nullptr;      // the question shown, in type that fits the window
+    QLabel* StaticText2 = nullptr;      // "Question 7 of 30"
+    QLabel* StaticText3 = nullptr;      // the question's answer, hidden until "Show Answer"
+    QLabel* StaticText4 = nullptr;      // the notice that a changed list started a new game
+    QLabel* StaticText5 = nullptr;      // "Called": the caption of ListBox1
+    QPushButton* PushButton1 = nullptr; // "Next": shows the next question, calling it the first time
+    QPushButton* PushButton2 = nullptr; // "Back": shows the question before again
+    QPushButton* PushButton3 = nullptr; // "Show Answer": shows StaticText3
+    QPushButton* PushButton4 = nullptr; // "New Game": a new order, nothing called
+    QListWidget* ListBox1 = nullptr;    // the answers called so far, the latest first
 };

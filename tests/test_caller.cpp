@@ -1,0 +1,715 @@
+#include "core/card/Dealing.h"
+#include "core/card/QuestionList.h"
+#include "core/game/GameNight.h"
+#include "gui/game/CallWindow.h"
+#include "gui/platform/Platform.h"
+#include "gui/windows/MenuBar1.h"
+#include "gui/windows/Window1.h"
+#include "support/ModalAnswerer.h"
+#include "support/ScriptedPlatform.h"
+#include "support/WindowFixture.h"
+#include "support/WindowHelpers.h"
+
+#include <QAccessible>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Always the lowest value allowed, counting its draws. Over A B C D E the game calls B C D E A.
+class LowestSource final : public RandomSource
+{
+public:
+    explicit LowestSource(std::shared_ptr<int> draws)
+        : m_draws(std::move(draws))
+    {}
+    qint64 next(qint64 low, qint64) override
+    {
+        ++*m_draws;
+        return low;
+    }
+
+private:
+    std::shared_ptr<int> m_draws;
+};
+
+// Always the highest value allowed: the game calls the list in its own order.
+class HighestSource final : public RandomSource
+{
+public:
+    qint64 next(qint64, qint64 high) override { return high; }
+};
+
+const QStringList kAnswers = {"A", "B", "C", "D", "E"};
+const QStringList kOrder = {"B", "C", "D", "E", "A"};
+
+QString questionOf(const QString& answer)
+{
+    return QStringLiteral("Question ") + answer;
+}
+
+std::vector<QuestionEntry> entries(const QStringList& answers)
+{
+    std::vector<QuestionEntry> list;
+    for (const QString& answer : answers)
+        list.push_back({questionOf(answer), answer});
+    return list;
+}
+
+// The controls as a screen reader finds them: labels by their description, the list by its name,
+// buttons by their caption.
+QLabel* described(const QWidget* window, const char* description)
+{
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->accessibleDescription() == QLatin1String(description))
+            return label;
+    }
+    return nullptr;
+}
+
+QPushButton* button(const QWidget* window, const char* caption)
+{
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        if (button->text() == QLatin1String(caption))
+            return button;
+    }
+    return nullptr;
+}
+
+QListWidget* calledList(const QWidget* window)
+{
+    for (QListWidget* list : window->findChildren<QListWidget*>()) {
+        if (list->accessibleName() == QLatin1String("Called"))
+            return list;
+    }
+    return nullptr;
+}
+
+QStringList itemsOf(const QListWidget* list)
+{
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row)
+        texts << list->item(row)->text();
+    return texts;
+}
+
+// The first `count` of the order, the latest first, as "Called" shows them.
+QStringList calledOf(const QStringList& order, int count)
+{
+    QStringList called = order.mid(0, count);
+    std::reverse(called.begin(), called.end());
+    return called;
+}
+
+QString accessibleText(QWidget* widget, QAccessible::Text text)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(text) : QString();
+}
+
+const QString kPrompt = QStringLiteral("Press Next to call the first question.");
+const QString kNothingToCall = QStringLiteral("There are no questions to call.");
+const QString kNoticeText = QStringLiteral("The question list has changed, so a new game has started.");
+const QString kNewGameQuestion =
+    QStringLiteral("Start a new game? The questions called so far will be forgotten.");
+
+} // namespace
+
+// The "Call Questions" window: the order it calls, Next and Back by buttons and keys, the answer,
+// a new game, a changed list, and the game kept across a restart.
+class TestCaller : public WindowFixture
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void opensOnAPrompt();
+    void walkTheOrder_data();
+    void walkTheOrder();
+    void answerShowsUntilTheQuestionChanges_data();
+    void answerShowsUntilTheQuestionChanges();
+    void newGameAsksBeforeThrowingCallsAway_data();
+    void newGameAsksBeforeThrowingCallsAway();
+    void newGameThroughTheRealQuestion_data();
+    void newGameThroughTheRealQuestion();
+    void restartKeepsTheGame_data();
+    void restartKeepsTheGame();
+    void listChangesWhileOpen_data();
+    void listChangesWhileOpen();
+    void noticeShowsWhoeverFollowedFirst();
+    void closingKeepsTheGame_data();
+    void closingKeepsTheGame();
+    void emptyListHasNothingToCall();
+    void screenReadersReadTheLabels();
+    void questionTypeGrowsWithTheWindow();
+
+private:
+    QuestionList& list() const { return m_window->session().questions(); }
+    CallerGame& game() const { return m_window->gameNight().caller(); }
+    // Draws come from LowestSource, counted in m_draws.
+    void useLowestDraws();
+    // Opens the window from the Game menu, in front.
+    CallWindow* openCaller();
+    // What the window shows at `position` of kOrder with `called` calls, over `total` entries.
+    void checkShown(CallWindow* window, int position, int called, int total = 5);
+
+    std::shared_ptr<int> m_draws;
+};
+
+void TestCaller::init()
+{
+    QSettings().clear();
+    makePlatform();
+    makeWindow(Shown::Active);
+    useLowestDraws();
+}
+
+void TestCaller::cleanup()
+{
+    closeWindow();
+}
+
+void TestCaller::useLowestDraws()
+{
+    m_draws = std::make_shared<int>(0);
+    const std::shared_ptr<int> draws = m_draws;
+    m_window->gameNight().setRandomSourceFactory([draws] { return std::make_unique<LowestSource>(draws); });
+}
+
+CallWindow* TestCaller::openCaller()
+{
+    chooseMenuItem("GameCall");
+    CallWindow* window = m_window->callWindow();
+    if (window && !QTest::qWaitForWindowActive(window))
+        return nullptr;
+    return window;
+}
+
+void TestCaller::checkShown(CallWindow* window, int position, int called, int total)
+{
+    QCOMPARE(game().position(), qint64(position));
+    QCOMPARE(game().calledCount(), qint64(called));
+    const QString question = described(window, "Question")->text();
+    const QString shownPosition = described(window, "Position")->text();
+    if (position == 0) {
+        QCOMPARE(question, kPrompt);
+        QCOMPARE(shownPosition, QStringLiteral("%1 questions to call").arg(total));
+    } else {
+        QCOMPARE(question, questionOf(kOrder.at(position - 1)));
+        QCOMPARE(shownPosition, QStringLiteral("Question %1 of %2").arg(position).arg(total));
+    }
+    QCOMPARE(itemsOf(calledList(window)), calledOf(kOrder, called));
+    QCOMPARE(button(window, "Next")->isEnabled(), position < total);
+    QCOMPARE(button(window, "Back")->isEnabled(), position > 1);
+    QCOMPARE(button(window, "New Game")->isEnabled(), true);
+}
+
+void TestCaller::opensOnAPrompt()
+{
+    list().setEntries(entries(kAnswers));
+    CallWindow* window = openCaller();
+    QVERIFY(window);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Call Questions"));
+    QVERIFY(window->findChild<QMenuBar*>(QStringLiteral("MenuBar1")));
+    // Not a fixed window: it is made as large as the room allows.
+    QVERIFY(window->minimumSize() != window->maximumSize());
+    QVERIFY(!window->windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint));
+
+    checkShown(window, 0, 0);
+    QCOMPARE(*m_draws, 4);
+    QLabel* answer = described(window, "Answer");
+    QVERIFY(answer);
+    QVERIFY(!answer->isVisible());
+    QVERIFY(!button(window, "Show Answer")->isEnabled());
+    QVERIFY(!described(window, "Notice")->isVisible());
+
+    // Chosen again, the menu item brings the same window forward.
+    QTest::keyClick(window, Qt::Key_K, Qt::ControlModifier);
+    QCOMPARE(m_window->callWindow(), window);
+    QCOMPARE(*m_draws, 4);
+}
+
+void TestCaller::walkTheOrder_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("buttons") << "buttons";
+    QTest::newRow("Space and Left") << "space";
+    QTest::newRow("Right and Left") << "arrows";
+    QTest::newRow("keys with the called list focused") << "list focused";
+}
+
+void TestCaller::walkTheOrder()
+{
+    QFETCH(QString, how);
+    list().setEntries(entries(kAnswers));
+    CallWindow* window = openCaller();
+    QVERIFY(window);
+    if (how == QLatin1String("list focused")) {
+        calledList(window)->setFocus();
+        QVERIFY(calledList(window)->hasFocus());
+    }
+    const auto step = [&](bool forward) {
+        if (how == QLatin1String("buttons")) {
+            QTest::mouseClick(button(window, forward ? "Next" : "Back"), Qt::LeftButton);
+            return;
+        }
+        QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+        const Qt::Key key = !forward                         ? Qt::Key_Left
+                            : how == QLatin1String("arrows") ? Qt::Key_Right
+                                                             : Qt::Key_Space;
+        QTest::keyClick(target, key);
+    };
+
+    // {forward, position, calls} after each step; steps that cannot go anywhere change nothing.
+    const struct
+    {
+        bool forward;
+        int position;
+        int called;
+    } steps[] = {{false, 0, 0}, {true, 1, 1},  {true, 2, 2}, {true, 3, 3}, {false, 2, 3},
+                 {false, 1, 3}, {false, 1, 3}, {true, 2, 3}, {true, 3, 3}, {true, 4, 4},
+                 {true, 5, 5},  {true, 5, 5},  {false, 4, 5}};
+    int done = 0;
+    for (const auto& s : steps) {
+        step(s.forward);
+        ++done;
+        checkShown(window, s.position, s.called);
+        if (QTest::currentTestFailed()) {
+            qWarning("at step %d", done);
+            return;
+        }
+    }
+    QCOMPARE(*m_draws, 4);
+    QVERIFY(m_platform->takeAsked().isEmpty());
+}
+
+void TestCaller::answerShowsUntilTheQuestionChanges_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::addColumn<bool>("forward");
+    QTest::newRow("button, then Next") << false << true;
+    QTest::newRow("key A, then Next") << true << true;
+    QTest::newRow("button, then Back") << false << false;
+    QTest::newRow("key A, then Back") << true << false;
+}
+
+void TestCaller::answerShowsUntilTheQuestionChanges()
+{
+    QFETCH(bool, byKey);
+    QFETCH(bool, forward);
+    list().setEntries(entries(kAnswers));
+    CallWindow* window = openCaller();
+    QVERIFY(window);
+    QLabel* answer = described(window, "Answer");
+    QPushButton* showAnswer = button(window, "Show Answer");
+    const auto reveal = [&] {
+        if (byKey)
+            QTest::keyClick(window, Qt::Key_A);
+        else
+            QTest::mouseClick(showAnswer, Qt::LeftButton);
+    };
+
+    // Before the first call there is no answer to show.
+    QTest::keyClick(window, Qt::Key_A);
+    QVERIFY(!answer->isVisible());
+
+    QTest::keyClick(window, Qt::Key_Space);
+    QTest::keyClick(window, Qt::Key_Space);
+    QVERIFY(!answer->isVisible());
+    QVERIFY(showAnswer->isEnabled());
+    const QRect questionPlace = described(window, "Question")->geometry();
+    reveal();
+    QVERIFY(answer->isVisible());
+    QCOMPARE(answer->text(), kOrder.at(1));
+    QVERIFY(!showAnswer->isEnabled());
+    // The question stays where it was, so the screen does not jump.
+    QCOMPARE(described(window, "Question")->geometry(), questionPlace);
+    // Showing the answer calls nothing.
+    QCOMPARE(game().calledCount(), qint64(2));
+
+    QTest::keyClick(window, forward ? Qt::Key_Space : Qt::Key_Left);
+    QVERIFY(!answer->isVisible());
+    QVERIFY(showAnswer->isEnabled());
+    const int position = forward ? 3 : 1;
+    QCOMPARE(game().position(), qint64(position));
+    reveal();
+    QVERIFY(answer->isVisible());
+    QCOMPARE(answer->text(), kOrder.at(position - 1));
+}
+
+void TestCaller::newGameAsksBeforeThrowingCallsAway_data()
+{
+    QTest::addColumn<int>("calls");
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<bool>("started");
+    QTest::newRow("nothing called: no question") << 0 << false << true;
+    QTest::newRow("calls, cancelled") << 2 << false << false;
+    QTest::newRow("calls, confirmed") << 2 << true << true;
+}
+
+void TestCaller::newGameAsksBeforeThrowingCallsAway()
+{
+    QFETCH(int, calls);
+    QFETCH(bool, confirm);
+    QFETCH(bool, started);
+    list().setEntries(entries(kAnswers));
+    CallWindow* window = openCaller();
+    QVERIFY(window);
+    for (int i = 0; i < calls; ++i)
+        QTest::keyClick(window, Qt::Key_Space);
+    // The next game's order is the list's own.
+    m_window->gameNight().setRandomSourceFactory([] { return std::make_unique<HighestSource>(); });
+
+    if (calls > 0)
+        m_platform->answerConfirm(confirm);
+    QTest::mouseClick(button(window, "New Game"), Qt::LeftButton);
+    const QList<ScriptedPlatform::Asked> asked = m_platform->takeAsked();
+    if (calls > 0) {
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.constFirst().kind, ScriptedPlatform::Kind::Confirm);
+        QCOMPARE(asked.constFirst().text, kNewGameQuestion);
+        QCOMPARE(asked.constFirst().confirmCaption, QStringLiteral("New Game"));
+    } else {
+        QVERIFY(asked.isEmpty());
+    }
+
+    if (started) {
+        QCOMPARE(described(window, "Question")->text(), kPrompt);
+        QVERIFY(itemsOf(calledList(window)).isEmpty());
+        QTest::keyClick(window, Qt::Key_Space);
+        QCOMPARE(described(window, "Question")->text(), questionOf(kAnswers.at(0)));
+        QCOMPARE(itemsOf(calledList(window)), QStringList{kAnswers.at(0)});
+    } else {
+        checkShown(window, calls, calls);
+        QTest::keyClick(window, Qt::Key_Space);
+        checkShown(window, calls + 1, calls + 1);
+    }
+}
+
+void TestCaller::newGameThroughTheRealQuestion_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("started");
+    QTest::newRow("New Game") << "New Game" << true;
+    QTest::newRow("Cancel") << "Cancel" << false;
+    QTest::newRow("Escape") << "escape" << false;
+    QTest::newRow("Return takes the default, Cancel") << "return" << false;
+}
+
+void TestCaller::newGameThroughTheRealQuestion()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, started);
+    list().setEntries(entries(kAnswers));
+    CallWindow* window = openCaller();
+    QVERIFY(window);
+    QTest::keyClick(window, Qt::Key_Space);
+
+    Platform::install(nullptr);
+    QString title;
+    QString text;
+    QStringList captions;
+    ModalAnswerer answerer([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        title = box->windowTitle();
+        text = box->text();
+        for (QAbstractButton* b : box->buttons())
+            captions << b->text().remove(u'&');
+        if (answer == QLatin1String("escape")) {
+            QTest::keyClick(box, Qt::Key_Escape);
+        } else if (answer == QLatin1String("return")) {
+            QTest::keyClick(box, Qt::Key_Return);
+        } else {
+            for (QAbstractButton* b : box->buttons()) {
+                if (b->text().remove(u'&') == answer)
+                    b->click();
+            }
+        }
+    });
+    QTest::mouseClick(button(window, "New Game"), Qt::LeftButton);
+    Platform::install(m_platform.get());
+    QVERIFY(answerer.seen());
+    QCOMPARE(title, QApplication::applicationName());
+    QCOMPARE(text, kNewGameQuestion);
+    captions.sort();
+    QCOMPARE(captions, (QStringList{"Cancel", "New Game"}));
+    QCOMPARE(game().calledCount(), qint64(started ? 0 : 1));
+    QCOMPARE(itemsOf(calledList(window)).size(), started ? 0 : 1);
+}
+
+void TestCaller::restartKeepsTheGame_data()
+{
+    QTest::addColumn<bool>("listFirst");
+    QTest::newRow("the list there when the window opens") << true;
+    QTest::newRow("the list opened after the window") << false;
+}
+
+void TestCaller::restartKeepsTheGame()
+{
+    QFETCH(bool, listFirst);
+    list().setEntries(entries(kAnswers));
+    CallWindow* window = openCaller();
+    QVERIFY(window);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(window, Qt::Key_Space);
+    QTest::keyClick(window, Qt::Key_Left);
+    checkShown(window, 2, 3);
+
+    // The program ends and starts again.
+    m_window.reset();
+    makeWindow(Shown::Active);
+    useLowestDraws();
+    // The list comes back, its rows in another order.
+    const QStringList reordered = {"E", "D", "C", "B", "A"};
+    if (listFirst)
+        list().setEntries(entries(reordered));
+    window = openCaller();
+    QVERIFY(window);
+    if (!listFirst) {
+        // Until the list is there, the calls wait for it.
+        QCOMPARE(described(window, "Question")->text(), kNothingToCall);
+        QVERIFY(itemsOf(calledList(window)).isEmpty());
+        QVERIFY(!button(window, "Next")->isEnabled());
+        list().setEntries(entries(reordered));
+    }
+    checkShown(window, 2, 3);
+    QVERIFY(!described(window, "Notice")->isVisible());
+    QCOMPARE(*m_draws, 0);
+    QTest::keyClick(window, Qt::Key_Right);
+    checkShown(window, 3, 3);
+    QTest::keyClick(window, Qt::Key_Right);
+    checkShown(window, 4, 4);
+}
+
+void TestCaller::listChangesWhileOpen_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<int>("total");
+    // B and C are called when the list changes; D E A are not.
+    QTest::newRow("an entry added") << "add" << true << 6;
+    QTest::newRow("an uncalled entry removed") << "remove D" << true << 4;
+    QTest::newRow("an uncalled entry edited") << "edit D" << true << 5;
+    QTest::newRow("rows moved") << "move" << true << 5;
+    QTest::newRow("a called entry removed") << "remove B" << false << 4;
+    QTest::newRow("a called entry edited") << "edit C" << false << 5;
+    QTest::newRow("another document") << "replace" << false << 2;
+}
+
+void TestCaller::listChangesWhileOpen()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, kept);
+    QFETCH(int, total);
+    list().setEntries(entries(kAnswers));
+    CallWindow* window = openCaller();
+    QVERIFY(window);
+    QTest::keyClick(window, Qt::Key_Space);
+    QTest::keyClick(window, Qt::Key_Space);
+    const auto rowOf = [&](const char* answer) { return kAnswers.indexOf(QLatin1String(answer)); };
+
+    if (change == QLatin1String("add"))
+        list().append({QStringLiteral("Question F"), QStringLiteral("F")});
+    else if (change == QLatin1String("remove D"))
+        list().remove(rowOf("D"));
+    else if (change == QLatin1String("remove B"))
+        list().remove(rowOf("B"));
+    else if (change == QLatin1String("edit D"))
+        list().replace(rowOf("D"), {QStringLiteral("Question D, again"), QStringLiteral("D")});
+    else if (change == QLatin1String("edit C"))
+        list().replace(rowOf("C"), {QStringLiteral("Question C"), QStringLiteral("Sea")});
+    else if (change == QLatin1String("move"))
+        QVERIFY(list().moveRows({}, 0, 1, {}, 5));
+    else if (change == QLatin1String("replace"))
+        list().setEntries(entries({"V", "W"}));
+
+    QLabel* notice = described(window, "Notice");
+    QCOMPARE(notice->isVisible(), !kept);
+    QCOMPARE(notice->text(), kNoticeText);
+    const QString position = described(window, "Position")->text();
+    if (kept) {
+        QCOMPARE(position, QStringLiteral("Question 2 of %1").arg(total));
+        QCOMPARE(described(window, "Question")->text(), questionOf(QStringLiteral("C")));
+        QCOMPARE(itemsOf(calledList(window)), (QStringList{"C", "B"}));
+        return;
+    }
+    QCOMPARE(position, QStringLiteral("%1 questions to call").arg(total));
+    QCOMPARE(described(window, "Question")->text(), kPrompt);
+    QVERIFY(itemsOf(calledList(window)).isEmpty());
+    QVERIFY(!button(window, "Back")->isEnabled());
+    // The new game goes on as any other; the notice goes once the caller moves on.
+    QTest::keyClick(window, Qt::Key_Space);
+    QVERIFY(!notice->isVisible());
+    QCOMPARE(game().calledCount(), qint64(1));
+    QCOMPARE(itemsOf(calledList(window)).size(), 1);
+}
+
+void TestCaller::noticeShowsWhoeverFollowedFirst()
+{
+    // Another window follows the list too, and hears of a change before this one does.
+    list().setEntries(entries(kAnswers));
+    GameNight& night = m_window->gameNight();
+    QObject other;
+    connect(&list(), &QAbstractItemModel::rowsRemoved, &other, [&night] { night.followList(); });
+    CallWindow* window = openCaller();
+    QVERIFY(window);
+    QTest::keyClick(window, Qt::Key_Space);
+
+    list().remove(kAnswers.indexOf(QStringLiteral("B")));
+    QVERIFY(described(window, "Notice")->isVisible());
+    QCOMPARE(described(window, "Question")->text(), kPrompt);
+    QVERIFY(itemsOf(calledList(window)).isEmpty());
+}
+
+void TestCaller::closingKeepsTheGame_data()
+{
+    QTest::addColumn<bool>("removeCalled");
+    QTest::newRow("list unchanged meanwhile") << false;
+    QTest::newRow("a called entry removed meanwhile") << true;
+}
+
+void TestCaller::closingKeepsTheGame()
+{
+    QFETCH(bool, removeCalled);
+    list().setEntries(entries(kAnswers));
+    CallWindow* window = openCaller();
+    QVERIFY(window);
+    QTest::keyClick(window, Qt::Key_Space);
+    QTest::keyClick(window, Qt::Key_Space);
+
+    chooseMenuItem(window, "FileClose");
+    QTRY_VERIFY(!m_window->callWindow());
+    QCOMPARE(game().calledCount(), qint64(2));
+    if (removeCalled)
+        list().remove(kAnswers.indexOf(QStringLiteral("B")));
+
+    window = openCaller();
+    QVERIFY(window);
+    QCOMPARE(described(window, "Notice")->isVisible(), removeCalled);
+    if (removeCalled) {
+        QCOMPARE(described(window, "Question")->text(), kPrompt);
+        QVERIFY(itemsOf(calledList(window)).isEmpty());
+    } else {
+        checkShown(window, 2, 2);
+    }
+}
+
+void TestCaller::emptyListHasNothingToCall()
+{
+    CallWindow* window = openCaller();
+    QVERIFY(window);
+    QCOMPARE(described(window, "Question")->text(), kNothingToCall);
+    QVERIFY(itemsOf(calledList(window)).isEmpty());
+    for (const char* caption : {"Next", "Back", "Show Answer", "New Game"})
+        QVERIFY2(!button(window, caption)->isEnabled(), caption);
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Right, Qt::Key_Left, Qt::Key_A})
+        QTest::keyClick(window, key);
+    QCOMPARE(game().total(), qint64(0));
+    QCOMPARE(described(window, "Question")->text(), kNothingToCall);
+
+    // The first entry makes a game of one.
+    list().append({questionOf(QStringLiteral("A")), QStringLiteral("A")});
+    QCOMPARE(described(window, "Question")->text(), kPrompt);
+    QCOMPARE(described(window, "Position")->text(), QStringLiteral("1 question to call"));
+    QVERIFY(button(window, "Next")->isEnabled());
+    QVERIFY(!described(window, "Notice")->isVisible());
+    QTest::keyClick(window, Qt::Key_Space);
+    QCOMPARE(described(window, "Position")->text(), QStringLiteral("Question 1 of 1"));
+    // At the end of the order Next can do nothing.
+    QVERIFY(!button(window, "Next")->isEnabled());
+
+    // Emptied again: the call waits for its list, and nothing can be called meanwhile.
+    list().clear();
+    QCOMPARE(described(window, "Question")->text(), kNothingToCall);
+    QVERIFY(itemsOf(calledList(window)).isEmpty());
+    for (const char* caption : {"Next", "Back", "Show Answer", "New Game"})
+        QVERIFY2(!button(window, caption)->isEnabled(), caption);
+    QTest::keyClick(window, Qt::Key_A);
+    QVERIFY(!described(window, "Answer")->isVisible());
+    list().append({questionOf(QStringLiteral("A")), QStringLiteral("A")});
+    QCOMPARE(described(window, "Position")->text(), QStringLiteral("Question 1 of 1"));
+    QCOMPARE(itemsOf(calledList(window)), QStringList{QStringLiteral("A")});
+}
+
+void TestCaller::screenReadersReadTheLabels()
+{
+    // Markup in a question is text, shown as typed.
+    const QString marked = QStringLiteral("<b>Bold</b> & <i>brave</i>?");
+    list().setEntries({{marked, QStringLiteral("<u>Yes</u>")}});
+    CallWindow* window = openCaller();
+    QVERIFY(window);
+
+    const auto check = [&] {
+        for (const char* description : {"Question", "Position", "Answer", "Notice"}) {
+            QLabel* label = described(window, description);
+            QVERIFY2(label, description);
+            QCOMPARE(accessibleText(label, QAccessible::Description), QLatin1String(description));
+            QCOMPARE(label->accessibleName(), label->text());
+            QCOMPARE(accessibleText(label, QAccessible::Name), label->text());
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+        }
+        QCOMPARE(accessibleText(calledList(window), QAccessible::Name), QStringLiteral("Called"));
+    };
+    check();
+    QCOMPARE(accessibleText(described(window, "Question"), QAccessible::Name), kPrompt);
+    QTest::keyClick(window, Qt::Key_Space);
+    check();
+    QCOMPARE(accessibleText(described(window, "Question"), QAccessible::Name), marked);
+    QCOMPARE(accessibleText(described(window, "Position"), QAccessible::Name),
+             QStringLiteral("Question 1 of 1"));
+    QTest::keyClick(window, Qt::Key_A);
+    check();
+    QCOMPARE(accessibleText(described(window, "Answer"), QAccessible::Name), QStringLiteral("<u>Yes</u>"));
+}
+
+void TestCaller::questionTypeGrowsWithTheWindow()
+{
+    const QString longQuestion = QStringLiteral(
+        "Which river runs through the most countries on its way from the mountains to the sea, and how "
+        "many of them does it cross before it gets there?");
+    list().setEntries({{QStringLiteral("Short?"), QStringLiteral("S")}, {longQuestion, QStringLiteral("L")}});
+    m_window->gameNight().setRandomSourceFactory([] { return std::make_unique<HighestSource>(); });
+    CallWindow* window = openCaller();
+    QVERIFY(window);
+    QLabel* question = described(window, "Question");
+    const auto pixels = [&] { return question->font().pixelSize(); };
+    const auto fits = [&] {
+        const QRect room = question->contentsRect();
+        const QRect needed = QFontMetrics(question->font())
+                                 .boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, question->text());
+        return room.contains(needed);
+    };
+
+    QTest::keyClick(window, Qt::Key_Space);
+    QCOMPARE(question->text(), QStringLiteral("Short?"));
+    window->resize(640, 420);
+    QTRY_COMPARE(window->size(), QSize(640, 420));
+    QCoreApplication::processEvents();
+    const int small = pixels();
+    QVERIFY(fits());
+    window->resize(1600, 1000);
+    QTRY_VERIFY(pixels() > small);
+    QVERIFY2(pixels() >= 2 * small, qPrintable(QStringLiteral("%1 then %2").arg(small).arg(pixels())));
+    QVERIFY(fits());
+    const int shortAtLarge = pixels();
+
+    // A long question takes smaller type, still all of it in view.
+    QTest::keyClick(window, Qt::Key_Space);
+    QCOMPARE(question->text(), longQuestion);
+    QVERIFY(pixels() < shortAtLarge);
+    QVERIFY(fits());
+}
+
+QTEST_MAIN(TestCaller)
+#include "test_caller.moc"

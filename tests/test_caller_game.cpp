@@ -1,0 +1,557 @@
+#include "core/card/Dealing.h"
+#include "core/card/QuestionList.h"
+#include "core/game/CallerGame.h"
+#include "core/game/GameNight.h"
+
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <deque>
+#include <memory>
+#include <random>
+
+namespace {
+
+// Draws from a queue the test fills, then the lowest value allowed. Records every range asked
+// and any queued value that falls outside its range.
+class ScriptedSource final : public RandomSource
+{
+public:
+    explicit ScriptedSource(std::deque<qint64> draws = {})
+        : m_draws(std::move(draws))
+    {}
+
+    qint64 next(qint64 low, qint64 high) override
+    {
+        ++drawCount;
+        if (m_draws.empty())
+            return low;
+        const qint64 draw = m_draws.front();
+        m_draws.pop_front();
+        if (draw < low || draw > high)
+            problems << QStringLiteral("%1 drawn from %2..%3").arg(draw).arg(low).arg(high);
+        return draw;
+    }
+
+    int drawCount = 0;
+    QStringList problems;
+
+private:
+    std::deque<qint64> m_draws;
+};
+
+// A seeded engine: the same draws on every run of the test.
+class SeededSource final : public RandomSource
+{
+public:
+    explicit SeededSource(unsigned seed)
+        : m_engine(seed)
+    {}
+    qint64 next(qint64 low, qint64 high) override
+    {
+        return std::uniform_int_distribution<qint64>(low, high)(m_engine);
+    }
+
+private:
+    std::mt19937_64 m_engine;
+};
+
+// The lowest value allowed, counting the draws in a counter that outlives the source.
+class CountedSource final : public RandomSource
+{
+public:
+    explicit CountedSource(std::shared_ptr<int> draws)
+        : m_draws(std::move(draws))
+    {}
+    qint64 next(qint64 low, qint64) override
+    {
+        ++*m_draws;
+        return low;
+    }
+
+private:
+    std::shared_ptr<int> m_draws;
+};
+
+// Entries named by their answers; each question is "Q" and its answer.
+std::vector<QuestionEntry> entriesNamed(const QStringList& answers)
+{
+    std::vector<QuestionEntry> entries;
+    for (const QString& answer : answers)
+        entries.push_back({QStringLiteral("Q") + answer, answer});
+    return entries;
+}
+
+void fill(QuestionList& list, const QStringList& answers)
+{
+    list.setEntries(entriesNamed(answers));
+}
+
+// The whole order, read by walking the game to its end and back to where it was. Walking calls
+// everything, so this is for games whose calls the test no longer needs.
+QStringList walkToTheEnd(CallerGame& game)
+{
+    QStringList answers;
+    while (game.position() > 1)
+        game.back();
+    if (game.position() == 0 && !game.next())
+        return answers;
+    answers << game.current().answer;
+    while (game.next())
+        answers << game.current().answer;
+    return answers;
+}
+
+// What the game's questions say about their answers: each question is "Q" and its answer.
+bool questionsMatch(CallerGame& game)
+{
+    return game.position() == 0 || game.current().question == QStringLiteral("Q") + game.current().answer;
+}
+
+} // namespace
+
+// The called game: its order, calls, how it follows a changed list, and how it keeps between runs.
+class TestCallerGame : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void orderComesFromTheSource();
+    void nextCallsAndBackOnlyShows();
+    void followTheList_data();
+    void followTheList();
+    void joiningEntriesLandAmongTheUncalled();
+    void roundTrip_data();
+    void roundTrip();
+    void malformedSettingsAreRefused_data();
+    void malformedSettingsAreRefused();
+    void gameNightKeepsTheGameBetweenRuns();
+    void gameNightSavesTheOrderAfterTheListChanged();
+    void gameNightWaitsForAnEmptiedList();
+};
+
+void TestCallerGame::init()
+{
+    QSettings().clear();
+}
+
+void TestCallerGame::orderComesFromTheSource()
+{
+    QuestionList list;
+    fill(list, {"A", "B", "C", "D"});
+    CallerGame game;
+    // Fisher-Yates from the end: swap 3 with 1, 2 with itself, 1 with 0.
+    ScriptedSource source({1, 2, 0});
+    QSignalSpy orderChanged(&game, &CallerGame::orderChanged);
+    game.start(list, source);
+    QVERIFY2(source.problems.isEmpty(), qPrintable(source.problems.join(u'\n')));
+    QCOMPARE(source.drawCount, 3);
+    QCOMPARE(orderChanged.size(), 1);
+    QCOMPARE(game.total(), qint64(4));
+    QCOMPARE(game.position(), qint64(0));
+    QCOMPARE(game.calledCount(), qint64(0));
+    QCOMPARE(walkToTheEnd(game), (QStringList{"D", "A", "C", "B"}));
+
+    // A different source, a different order of the same entries.
+    ScriptedSource other;
+    game.start(list, other);
+    QCOMPARE(walkToTheEnd(game), (QStringList{"B", "C", "D", "A"}));
+}
+
+void TestCallerGame::nextCallsAndBackOnlyShows()
+{
+    QuestionList list;
+    fill(list, {"A", "B", "C"});
+    CallerGame game;
+    ScriptedSource source({2, 1}); // keeps A, B, C
+    game.start(list, source);
+    QSignalSpy changed(&game, &CallerGame::changed);
+
+    QVERIFY(!game.back());
+    QVERIFY(game.next());
+    QVERIFY(game.next());
+    QCOMPARE(game.current().answer, QStringLiteral("B"));
+    QCOMPARE(game.calledAnswers(), (QStringList{"B", "A"}));
+    QVERIFY(game.back());
+    QCOMPARE(game.position(), qint64(1));
+    QCOMPARE(game.current().answer, QStringLiteral("A"));
+    QCOMPARE(game.calledCount(), qint64(2));
+    QVERIFY(!game.back());
+    QVERIFY(game.isCalled(QStringLiteral("B")));
+    QVERIFY(!game.isCalled(QStringLiteral("C")));
+
+    // Forward again over what was called: nothing new is called until the end of the calls.
+    QVERIFY(game.next());
+    QCOMPARE(game.calledCount(), qint64(2));
+    QVERIFY(game.next());
+    QCOMPARE(game.calledCount(), qint64(3));
+    QCOMPARE(game.calledAnswers(), (QStringList{"C", "B", "A"}));
+    QVERIFY(!game.next());
+    QCOMPARE(game.position(), qint64(3));
+    // Every step that moved told so; the refused ones did not.
+    QCOMPARE(changed.size(), 5);
+}
+
+void TestCallerGame::followTheList_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<int>("calls");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<bool>("orderChanges");
+
+    // With the lowest draws a list A B C D E is called in the order B C D E A.
+    const QStringList five = {"A", "B", "C", "D", "E"};
+    QTest::newRow("same entries, moved")
+        << five << 2 << QStringList{"E", "D", "C", "B", "A"} << true << false;
+    QTest::newRow("an uncalled entry removed")
+        << five << 2 << QStringList{"A", "B", "C", "E"} << true << true;
+    QTest::newRow("an entry added") << five << 2 << QStringList{"A", "B", "C", "D", "E", "F"} << true << true;
+    QTest::newRow("an uncalled entry replaced")
+        << five << 2 << QStringList{"A", "B", "C", "X", "E"} << true << true;
+    QTest::newRow("a called entry removed") << five << 2 << QStringList{"A", "C", "D", "E"} << false << true;
+    QTest::newRow("a called entry replaced")
+        << five << 2 << QStringList{"A", "X", "C", "D", "E"} << false << true;
+    QTest::newRow("another list") << five << 1 << QStringList{"V", "W"} << false << true;
+    QTest::newRow("nothing called, all replaced") << five << 0 << QStringList{"V", "W"} << true << true;
+    // Entries are told apart by their texts only: one of two copies may go.
+    QTest::newRow("one of two copies of a called entry removed")
+        << QStringList{"A", "B", "B", "C"} << 1 << QStringList{"A", "B", "C"} << true << true;
+    QTest::newRow("both copies of a called entry removed")
+        << QStringList{"A", "B", "B", "C"} << 1 << QStringList{"A", "C"} << false << true;
+}
+
+void TestCallerGame::followTheList()
+{
+    QFETCH(QStringList, before);
+    QFETCH(int, calls);
+    QFETCH(QStringList, after);
+    QFETCH(bool, kept);
+    QFETCH(bool, orderChanges);
+
+    QuestionList list;
+    fill(list, before);
+    CallerGame game;
+    ScriptedSource lowest;
+    game.start(list, lowest);
+    for (int i = 0; i < calls; ++i)
+        QVERIFY(game.next());
+    QStringList called = game.calledAnswers();
+    const qint64 position = game.position();
+    CallerGame copy;
+    copy.start(list, lowest);
+    QStringList uncalled = walkToTheEnd(copy).mid(calls);
+
+    fill(list, after);
+    QSignalSpy changed(&game, &CallerGame::changed);
+    QSignalSpy orderChanged(&game, &CallerGame::orderChanged);
+    SeededSource source(7);
+    QCOMPARE(game.follow(list, source), kept);
+    QCOMPARE(orderChanged.size(), orderChanges ? 1 : 0);
+    QCOMPARE(changed.size(), orderChanges ? 1 : 0);
+    QCOMPARE(game.total(), qint64(after.size()));
+    if (kept) {
+        QCOMPARE(game.calledAnswers(), called);
+        QCOMPARE(game.position(), position);
+    } else {
+        QCOMPARE(game.calledCount(), qint64(0));
+        QCOMPARE(game.position(), qint64(0));
+    }
+
+    QStringList order = walkToTheEnd(game);
+    QVERIFY(questionsMatch(game));
+    if (kept) {
+        // The calls stay first, in their order; the entries not yet called that stayed keep their
+        // order among themselves.
+        std::reverse(called.begin(), called.end());
+        QCOMPARE(order.mid(0, calls), QStringList(called));
+        QStringList left = after;
+        for (const QString& answer : std::as_const(called))
+            left.removeOne(answer);
+        QStringList stayed;
+        for (const QString& answer : std::as_const(uncalled)) {
+            if (left.removeOne(answer))
+                stayed << answer;
+        }
+        QStringList pool = stayed;
+        QStringList staying;
+        for (const QString& answer : order.mid(calls)) {
+            if (pool.removeOne(answer))
+                staying << answer;
+        }
+        QCOMPARE(staying, stayed);
+    }
+    // Whatever happened, the game goes through each entry of the list once.
+    order.sort();
+    after.sort();
+    QCOMPARE(order, after);
+}
+
+void TestCallerGame::joiningEntriesLandAmongTheUncalled()
+{
+    // An entry added after two of four calls may land at any place after the calls, and only there.
+    QuestionList list;
+    fill(list, {"A", "B", "C", "D"});
+    QSet<qsizetype> places;
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        CallerGame game;
+        SeededSource source(seed);
+        game.start(list, source);
+        game.next();
+        game.next();
+        list.append({QStringLiteral("QNew"), QStringLiteral("New")});
+        QVERIFY(game.follow(list, source));
+        list.remove(list.count() - 1);
+        places.insert(walkToTheEnd(game).indexOf(QStringLiteral("New")));
+    }
+    QCOMPARE(places, (QSet<qsizetype>{2, 3, 4}));
+}
+
+void TestCallerGame::roundTrip_data()
+{
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<int>("calls");
+    QTest::addColumn<int>("backs");
+
+    QTest::newRow("nothing called") << QStringList{"A", "B", "C"} << 0 << 0;
+    QTest::newRow("some called, one back") << QStringList{"A", "B", "C", "D"} << 3 << 1;
+    QTest::newRow("all called") << QStringList{"A", "B"} << 2 << 0;
+    QTest::newRow("one entry") << QStringList{"Only"} << 1 << 0;
+    QTest::newRow("one entry with a comma") << QStringList{"x, y"} << 0 << 0;
+    QTest::newRow("commas, quotes and backslashes")
+        << QStringList{"a, b", "\"quoted\"", "back\\slash", "semi;colon", "=equals", "@at"} << 4 << 2;
+    QTest::newRow("beyond ASCII") << QStringList{QStringLiteral("Mañana"), QStringLiteral("日本"),
+                                                 QStringLiteral("😀")}
+                                  << 2 << 0;
+    QTest::newRow("empty game") << QStringList{} << 0 << 0;
+}
+
+void TestCallerGame::roundTrip()
+{
+    QFETCH(QStringList, answers);
+    QFETCH(int, calls);
+    QFETCH(int, backs);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("game.ini"));
+    QuestionList list;
+    fill(list, answers);
+    CallerGame game;
+    SeededSource source(3);
+    game.start(list, source);
+    for (int i = 0; i < calls; ++i)
+        QVERIFY(game.next());
+    for (int i = 0; i < backs; ++i)
+        QVERIFY(game.back());
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        game.save(settings);
+    }
+
+    CallerGame loaded;
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        QSignalSpy orderChanged(&loaded, &CallerGame::orderChanged);
+        QVERIFY(loaded.load(settings));
+        QCOMPARE(orderChanged.size(), 1);
+    }
+    QCOMPARE(loaded.total(), game.total());
+    QCOMPARE(loaded.position(), game.position());
+    QCOMPARE(loaded.calledAnswers(), game.calledAnswers());
+    if (game.position() > 0) {
+        QCOMPARE(loaded.current().question, game.current().question);
+        QCOMPARE(loaded.current().answer, game.current().answer);
+    }
+    QCOMPARE(walkToTheEnd(loaded), walkToTheEnd(game));
+}
+
+void TestCallerGame::malformedSettingsAreRefused_data()
+{
+    QTest::addColumn<QVariant>("questions");
+    QTest::addColumn<QVariant>("answers");
+    QTest::addColumn<QVariant>("called");
+    QTest::addColumn<QVariant>("position");
+    QTest::addColumn<bool>("accepted");
+
+    const QVariant three = QStringList{"QA", "QB", "QC"};
+    const QVariant threeAnswers = QStringList{"A", "B", "C"};
+    QTest::newRow("a good game") << three << threeAnswers << QVariant(2) << QVariant(1) << true;
+    QTest::newRow("numbers written as text")
+        << three << threeAnswers << QVariant("2") << QVariant("2") << true;
+    QTest::newRow("nothing saved") << QVariant() << QVariant() << QVariant() << QVariant() << false;
+    QTest::newRow("fewer answers") << three << QVariant(QStringList{"A", "B"}) << QVariant(1) << QVariant(1)
+                                   << false;
+    QTest::newRow("no answers") << three << QVariant() << QVariant(0) << QVariant(0) << false;
+    QTest::newRow("more called than there are")
+        << three << threeAnswers << QVariant(4) << QVariant(4) << false;
+    QTest::newRow("position beyond the calls")
+        << three << threeAnswers << QVariant(1) << QVariant(2) << false;
+    QTest::newRow("nothing shown after calls")
+        << three << threeAnswers << QVariant(2) << QVariant(0) << false;
+    QTest::newRow("negative calls") << three << threeAnswers << QVariant(-1) << QVariant(0) << false;
+    QTest::newRow("calls not a number") << three << threeAnswers << QVariant("two") << QVariant(1) << false;
+    QTest::newRow("position missing") << three << threeAnswers << QVariant(0) << QVariant() << false;
+}
+
+void TestCallerGame::malformedSettingsAreRefused()
+{
+    QFETCH(QVariant, questions);
+    QFETCH(QVariant, answers);
+    QFETCH(QVariant, called);
+    QFETCH(QVariant, position);
+    QFETCH(bool, accepted);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("game.ini"));
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        settings.beginGroup(QStringLiteral("CallerGame"));
+        const auto write = [&](const char* key, const QVariant& value) {
+            if (value.isValid())
+                settings.setValue(QLatin1String(key), value);
+        };
+        write("questions", questions);
+        write("answers", answers);
+        write("called", called);
+        write("position", position);
+        settings.endGroup();
+    }
+
+    // Over a game already going: a refused load leaves no game, not the old one.
+    QuestionList list;
+    fill(list, {"X", "Y"});
+    CallerGame game;
+    ScriptedSource source;
+    game.start(list, source);
+    game.next();
+    QSettings settings(path, QSettings::IniFormat);
+    QCOMPARE(game.load(settings), accepted);
+    if (accepted) {
+        QCOMPARE(game.total(), qint64(3));
+        QCOMPARE(game.calledCount(), called.toLongLong());
+        QCOMPARE(game.position(), position.toLongLong());
+        QVERIFY(questionsMatch(game));
+    } else {
+        QCOMPARE(game.total(), qint64(0));
+        QCOMPARE(game.calledCount(), qint64(0));
+        QCOMPARE(game.position(), qint64(0));
+        QVERIFY(!game.next());
+    }
+}
+
+void TestCallerGame::gameNightKeepsTheGameBetweenRuns()
+{
+    QuestionList list;
+    fill(list, {"A", "B", "C", "D", "E"});
+    QStringList order;
+    {
+        GameNight night(list);
+        night.setRandomSourceFactory([] { return std::make_unique<SeededSource>(11); });
+        QVERIFY(night.followList());
+        QCOMPARE(night.caller().total(), qint64(5));
+        night.caller().next();
+        night.caller().next();
+        night.caller().next();
+        night.caller().back();
+        CallerGame copy;
+        SeededSource source(11);
+        copy.start(list, source);
+        order = walkToTheEnd(copy);
+    }
+
+    // The next run: the same order and calls, without a draw.
+    GameNight night(list);
+    const auto draws = std::make_shared<int>(0);
+    night.setRandomSourceFactory([draws] { return std::make_unique<CountedSource>(draws); });
+    QCOMPARE(night.caller().position(), qint64(2));
+    QCOMPARE(night.caller().calledCount(), qint64(3));
+    QVERIFY(night.followList());
+    QCOMPARE(*draws, 0);
+    QCOMPARE(night.caller().current().answer, order.at(1));
+    QCOMPARE(night.caller().calledAnswers(), (QStringList{order.at(2), order.at(1), order.at(0)}));
+    QVERIFY(night.caller().next());
+    QVERIFY(night.caller().next());
+    QCOMPARE(night.caller().current().answer, order.at(3));
+
+    // A new game is kept too.
+    night.newGame();
+    GameNight after(list);
+    QCOMPARE(after.caller().total(), qint64(5));
+    QCOMPARE(after.caller().calledCount(), qint64(0));
+}
+
+void TestCallerGame::gameNightSavesTheOrderAfterTheListChanged()
+{
+    // A call after the order changed saves only how far the calls got: the changed order must
+    // have been saved already.
+    QuestionList list;
+    fill(list, {"A", "B", "C"});
+    {
+        GameNight night(list);
+        night.setRandomSourceFactory([] { return std::make_unique<SeededSource>(5); });
+        QVERIFY(night.followList());
+        night.caller().next();
+        list.append({QStringLiteral("QD"), QStringLiteral("D")});
+        QVERIFY(night.followList());
+        night.caller().next();
+        night.caller().next();
+        night.caller().next();
+        QCOMPARE(night.caller().calledCount(), qint64(4));
+    }
+    GameNight night(list);
+    QCOMPARE(night.caller().total(), qint64(4));
+    QCOMPARE(night.caller().calledCount(), qint64(4));
+    QStringList called = night.caller().calledAnswers();
+    called.sort();
+    QCOMPARE(called, (QStringList{"A", "B", "C", "D"}));
+    QVERIFY(night.followList());
+    QCOMPARE(night.caller().calledCount(), qint64(4));
+
+    // Calls that the list throws away are gone in the next run too.
+    QSignalSpy dropped(&night, &GameNight::callsDropped);
+    QVERIFY(night.followList());
+    QCOMPARE(dropped.size(), 0);
+    list.remove(0);
+    QVERIFY(!night.followList());
+    QCOMPARE(dropped.size(), 1);
+    GameNight next(list);
+    QCOMPARE(next.caller().total(), qint64(3));
+    QCOMPARE(next.caller().calledCount(), qint64(0));
+}
+
+void TestCallerGame::gameNightWaitsForAnEmptiedList()
+{
+    QuestionList list;
+    fill(list, {"A", "B", "C"});
+    GameNight night(list);
+    night.setRandomSourceFactory([] { return std::make_unique<SeededSource>(9); });
+    QVERIFY(night.followList());
+    night.caller().next();
+    night.caller().next();
+    const QStringList called = night.caller().calledAnswers();
+
+    // A list emptied (another document on its way in) leaves the calls waiting for it.
+    list.clear();
+    QVERIFY(night.followList());
+    QCOMPARE(night.caller().calledAnswers(), called);
+    fill(list, {"C", "B", "A"});
+    QVERIFY(night.followList());
+    QCOMPARE(night.caller().calledAnswers(), called);
+    QCOMPARE(night.caller().position(), qint64(2));
+
+    // An empty list from the start leaves a game that was never started unstarted.
+    QSettings().clear();
+    QuestionList empty;
+    GameNight fresh(empty);
+    QVERIFY(fresh.followList());
+    QCOMPARE(fresh.caller().total(), qint64(0));
+}
+
+QTEST_GUILESS_MAIN(TestCallerGame)
+#include "test_caller_game.moc"
