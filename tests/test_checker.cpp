@@ -406,13 +406,13 @@ void TestChecker::badInputLeavesTheCardAsItWas_data()
                                     << ""
                                     << "Type the card's number";
     QTest::newRow("card beyond the limit") << "good"
-                                           << "1000001"
+                                           << "100001"
                                            << ""
-                                           << "Card 1000001 cannot be checked: only cards 1 to 1000000";
+                                           << "Card 100001 cannot be checked: only cards 1 to 100000";
     QTest::newRow("card beyond any number") << "good"
                                             << "99999999999999999999"
                                             << ""
-                                            << "only cards 1 to 1000000";
+                                            << "only cards 1 to 100000";
 }
 
 void TestChecker::badInputLeavesTheCardAsItWas()

@@ -28,8 +28,9 @@ private:
 class Deck
 {
 public:
-    // The largest card number that can be dealt again to be checked.
-    static constexpr qint64 MaxCheckedCard = 1000000;
+    // The largest card number that can be dealt again to be checked: as far as a fair batch keeps
+    // its cards' lines, and a fraction of a second to deal again.
+    static constexpr qint64 MaxCheckedCard = 100000;
 
     // A new deck for a list (its answers in order) and centre option, with a seed of the system's.
     static DeckCode newCode(const QuestionList& list, bool centreOption);
