@@ -10,6 +10,7 @@
 #include "BenchPlatform.h"
 #include "core/card/CardGrid.h"
 #include "core/card/QuestionList.h"
+#include "core/game/Deck.h"
 #include "core/game/FairBatch.h"
 #include "gui/windows/MenuBar1.h"
 #include "gui/windows/Window1.h"
@@ -128,6 +129,19 @@ void benchDeal()
                    .arg(runs),
                QStringLiteral("%1 s, %2 cards sharing a line").arg(number(took, 3)).arg(shared),
                QStringLiteral("well under 1 s"), took < 0.25 && shared == 0);
+    }
+
+    // "Check Card" on the last card of the largest deck it can deal again.
+    for (const qint64 entries : {qint64(25), qint64(60), qint64(1000)}) {
+        QElapsedTimer timer;
+        timer.start();
+        Deck::cardRows(DeckCode(4242, 0), entries, false, Deck::MaxCheckedCard);
+        report(QStringLiteral("check card"),
+               QStringLiteral("card %L1 of a deck dealt again, %L2 entries")
+                   .arg(Deck::MaxCheckedCard)
+                   .arg(entries),
+               QStringLiteral("%1 s").arg(number(double(timer.nsecsElapsed()) / 1e9, 2)),
+               QStringLiteral("<= 1 s"), timer.nsecsElapsed() <= 1000000000LL);
     }
 }
 
