@@ -5,6 +5,7 @@
 #include "gui/platform/Platform.h"
 #include "gui/windows/MenuBar1.h"
 #include "gui/windows/Window1.h"
+#include "support/LowestSource.h"
 #include "support/ModalAnswerer.h"
 #include "support/ScriptedPlatform.h"
 #include "support/WindowFixture.h"
@@ -23,23 +24,6 @@
 #include <memory>
 
 namespace {
-
-// Always the lowest value allowed, counting its draws. Over A B C D E the game calls B C D E A.
-class LowestSource final : public RandomSource
-{
-public:
-    explicit LowestSource(std::shared_ptr<int> draws)
-        : m_draws(std::move(draws))
-    {}
-    qint64 next(qint64 low, qint64) override
-    {
-        ++*m_draws;
-        return low;
-    }
-
-private:
-    std::shared_ptr<int> m_draws;
-};
 
 // Always the highest value allowed: the game calls the list in its own order.
 class HighestSource final : public RandomSource

@@ -2,6 +2,7 @@
 #include "core/card/QuestionList.h"
 #include "core/game/CallerGame.h"
 #include "core/game/GameNight.h"
+#include "support/LowestSource.h"
 
 #include <QSettings>
 #include <QSignalSpy>
@@ -56,23 +57,6 @@ public:
 
 private:
     std::mt19937_64 m_engine;
-};
-
-// The lowest value allowed, counting the draws in a counter that outlives the source.
-class CountedSource final : public RandomSource
-{
-public:
-    explicit CountedSource(std::shared_ptr<int> draws)
-        : m_draws(std::move(draws))
-    {}
-    qint64 next(qint64 low, qint64) override
-    {
-        ++*m_draws;
-        return low;
-    }
-
-private:
-    std::shared_ptr<int> m_draws;
 };
 
 // Entries named by their answers; each question is "Q" and its answer.
@@ -468,7 +452,7 @@ void TestCallerGame::gameNightKeepsTheGameBetweenRuns()
     // The next run: the same order and calls, without a draw.
     GameNight night(list);
     const auto draws = std::make_shared<int>(0);
-    night.setRandomSourceFactory([draws] { return std::make_unique<CountedSource>(draws); });
+    night.setRandomSourceFactory([draws] { return std::make_unique<LowestSource>(draws); });
     QCOMPARE(night.caller().position(), qint64(2));
     QCOMPARE(night.caller().calledCount(), qint64(3));
     QVERIFY(night.followList());
