@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/card/QuestionEntry.h"
+
+#include <QByteArray>
+#include <QChar>
+#include <QString>
+
+#include <vector>
+
+// Questions kept in a spreadsheet: rows of CSV as spreadsheets write it (RFC 4180), read into
+// entries of the question list and written from them.
+namespace QuestionCsv {
+
+// The entry window's limits, in whole characters: a row over them is kept, with a note.
+constexpr int QuestionLimit = 65;
+constexpr int AnswerLimit = 16;
+
+struct ReadResult
+{
+    enum class Failure {
+        None,
+        Binary,            // not text: a NUL byte, or control characters a text file does not hold
+        NoRows,            // no row has both a question and an answer
+        UnterminatedQuote, // a quoted field never closes; failureLine is the line it opened on
+    };
+
+    // The rows to add, in file order: column 1 the question, column 2 the answer, further columns
+    // ignored; a line break inside a field is one space.
+    std::vector<QuestionEntry> entries;
+    // The separator found: ',', ';' or '\t'.
+    QChar separator = QLatin1Char(',');
+    // Whether the first row read like a header ("Question" and "Answer", any letter case) and was
+    // skipped.
+    bool headerSkipped = false;
+    // Rows skipped: an empty answer, or an empty question (with an answer). Rows with every field
+    // empty (blank lines) are not rows and are not counted.
+    qint64 noAnswer = 0;
+    qint64 noQuestion = 0;
+    // Rows kept that are longer than the entry window allows (question over QuestionLimit or answer
+    // over AnswerLimit whole characters).
+    qint64 tooLong = 0;
+
+    Failure failure = Failure::None;
+    qint64 failureLine = 0; // 1-based; for UnterminatedQuote
+
+    bool ok() const { return failure == Failure::None; }
+};
+
+// Reads a whole file's bytes. The encoding is found as documents find theirs: UTF-8 with or without
+// a byte-order mark, UTF-16 (either byte order) with a mark, and otherwise Latin-1. Line ends
+// "\n", "\r\n" or "\r". The separator is the one of comma, semicolon and tab that splits the first
+// rows most consistently (outside quotes); plain "question<TAB>answer" lines read as tab-separated.
+ReadResult read(const QByteArray& bytes);
+
+// Reads text already decoded, with the separator given (a spreadsheet's copied rows: tab).
+ReadResult readText(const QString& text, QChar separator);
+
+// The whole file for a list: UTF-8 with a byte-order mark, "\r\n" after every row, the header
+// "Question,Answer" first, a field quoted (its quotes doubled) when it holds a comma, a quote, a
+// line break, or space at either end. read() of it gives the same entries back, field for field.
+QByteArray write(const std::vector<QuestionEntry>& entries);
+
+} // namespace QuestionCsv
