@@ -25,8 +25,9 @@ QAction* item(const char* name)
     return MenuBar1::instance().item(QLatin1String(name));
 }
 
-const QStringList kWindowItems = {"FileOpen",      "FileClose", "FileSave2",       "FileSave", "FileQuit",
-                                  "EditSelectAll", "EditAbout", "GameNumberCards", "GameCall", "GameCheck"};
+const QStringList kWindowItems = {"FileOpen",   "FileClose",       "FileSave2", "FileSave",
+                                  "FileImport", "FileExport",      "FileQuit",  "EditSelectAll",
+                                  "EditAbout",  "GameNumberCards", "GameCall",  "GameCheck"};
 
 QStringList enabledWindowItems()
 {
@@ -111,7 +112,9 @@ void TestMenus::itemsMatchTheTables_data()
     row("FileMenu", 1, "FileClose", "Close", "Ctrl+W");
     row("FileMenu", 2, "FileSave2", "Save", "Ctrl+S");
     row("FileMenu", 3, "FileSave", "Save As...", "");
-    row("FileMenu", 4, "FileQuit", "&Quit", "Ctrl+Q");
+    row("FileMenu", 4, "FileImport", "Import Questions...", "Ctrl+I");
+    row("FileMenu", 5, "FileExport", "Export Questions as CSV...", "");
+    row("FileMenu", 6, "FileQuit", "&Quit", "Ctrl+Q");
     row("EditMenu", 0, "EditUndo", "&Undo", "Ctrl+Z");
     row("EditMenu", 1, "UntitledMenu1", "", "");
     row("EditMenu", 2, "EditCut", "Cu&t", "Ctrl+X");
@@ -162,7 +165,7 @@ void TestMenus::everyWindowShowsTheMenus()
         QCOMPARE(bar->actions().at(0)->text(), QStringLiteral("&File"));
         QCOMPARE(bar->actions().at(1)->text(), QStringLiteral("&Edit"));
         QCOMPARE(bar->actions().at(2)->text(), QStringLiteral("&Game"));
-        QCOMPARE(bar->actions().at(0)->menu()->actions().size(), 5);
+        QCOMPARE(bar->actions().at(0)->menu()->actions().size(), 7);
         QCOMPARE(bar->actions().at(1)->menu()->actions().size(), 9);
         QCOMPARE(bar->actions().at(2)->menu()->actions().size(), 3);
     }
@@ -175,8 +178,8 @@ void TestMenus::enabledItemsFollowTheFrontWindow_data()
     // The Game items are the main window's, on whatever window is in front.
     const QStringList game = {"GameNumberCards", "GameCall", "GameCheck"};
     QTest::newRow("main window") << "Window1"
-                                 << QStringList{"FileOpen", "FileSave2",     "FileSave",
-                                                "FileQuit", "EditSelectAll", "EditAbout"} +
+                                 << QStringList{"FileOpen",   "FileSave2", "FileSave",      "FileImport",
+                                                "FileExport", "FileQuit",  "EditSelectAll", "EditAbout"} +
                                         game;
     QTest::newRow("entry window") << "editwindow"
                                   << QStringList{"FileClose", "FileSave2", "FileSave", "FileQuit",

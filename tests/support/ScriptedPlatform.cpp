@@ -1,5 +1,6 @@
 #include "support/ScriptedPlatform.h"
 
+#include "gui/platform/ImportPreviewDialog.h"
 #include "gui/platform/QtPlatform.h"
 
 #include <QCoreApplication>
@@ -22,6 +23,8 @@ QString kindName(ScriptedPlatform::Kind kind)
         return QStringLiteral("print dialog");
     case ScriptedPlatform::Kind::WebAddress:
         return QStringLiteral("web address");
+    case ScriptedPlatform::Kind::ImportPreview:
+        return QStringLiteral("import preview");
     }
     return {};
 }
@@ -44,6 +47,11 @@ void ScriptedPlatform::answerCloseQuestion(CloseChoice choice)
 void ScriptedPlatform::answerConfirm(bool yes)
 {
     m_answers.push_back({Kind::Confirm, CloseChoice::Cancel, {}, yes, {}});
+}
+
+void ScriptedPlatform::answerImportPreview(bool import)
+{
+    m_answers.push_back({Kind::ImportPreview, CloseChoice::Cancel, {}, import, {}});
 }
 
 void ScriptedPlatform::answerOpenDialog(const QString& path)
@@ -178,12 +186,29 @@ bool ScriptedPlatform::confirm(QWidget*, const QString& text, const QString& con
     return takeAnswer(Kind::Confirm, &answer) && answer.accept;
 }
 
+bool ScriptedPlatform::previewImport(QWidget* parent, const ImportPreview& preview)
+{
+    // What the real dialog would show.
+    const ImportPreviewDialog dialog(preview.source, *preview.rows, parent);
+    Asked asked;
+    asked.kind = Kind::ImportPreview;
+    asked.title = dialog.windowTitle();
+    asked.text = dialog.summary();
+    asked.skipped = dialog.skipped();
+    asked.note = dialog.note();
+    asked.rows = preview.rows->entries;
+    m_asked << asked;
+    Answer answer{};
+    return takeAnswer(Kind::ImportPreview, &answer) && answer.accept;
+}
+
 QString ScriptedPlatform::chooseFileToOpen(QWidget*, const OpenRequest& request)
 {
     Asked asked;
     asked.kind = Kind::OpenDialog;
     asked.folder = request.folder;
     asked.title = request.title;
+    asked.nameFilters = request.nameFilters;
     m_asked << asked;
     Answer answer{};
     return takeAnswer(Kind::OpenDialog, &answer) ? answer.path : QString();

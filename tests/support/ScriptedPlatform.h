@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <memory>
+#include <vector>
 
 // A platform for tests. It installs itself for its lifetime, answers dialogs from a queue the test
 // fills beforehand, and records everything it was asked. Anything the test did not expect (a
@@ -17,7 +18,16 @@
 class ScriptedPlatform final : public Platform
 {
 public:
-    enum class Kind { Message, CloseQuestion, Confirm, OpenDialog, SaveDialog, PrintDialog, WebAddress };
+    enum class Kind {
+        Message,
+        CloseQuestion,
+        Confirm,
+        OpenDialog,
+        SaveDialog,
+        PrintDialog,
+        WebAddress,
+        ImportPreview
+    };
 
     struct Asked
     {
@@ -29,7 +39,12 @@ public:
         QString title;
         QString prompt;
         QString suggestedName;
-        bool landscape = false; // print dialog: the setup it was shown for is landscape
+        bool landscape = false;  // print dialog: the setup it was shown for is landscape
+        QStringList nameFilters; // open dialog
+        // Import preview: what its dialog shows (text is the summary), and every row it would add.
+        QString skipped;
+        QString note;
+        std::vector<QuestionEntry> rows;
     };
 
     // One progress shown by a command. Each step it is told of handles the events waiting, as
@@ -49,6 +64,7 @@ public:
     // Answers, used in the order queued.
     void answerCloseQuestion(CloseChoice choice);
     void answerConfirm(bool yes);
+    void answerImportPreview(bool import);
     void answerOpenDialog(const QString& path); // an empty path cancels
     void answerSaveDialog(const QString& path); // an empty path cancels
     void answerPrintDialog(bool accept);
@@ -88,6 +104,7 @@ public:
     CloseChoice askSaveBeforeClosing(QWidget* parent, const QString& text,
                                      const QString& explanation) override;
     bool confirm(QWidget* parent, const QString& text, const QString& confirmCaption) override;
+    bool previewImport(QWidget* parent, const ImportPreview& preview) override;
     QString chooseFileToOpen(QWidget* parent, const OpenRequest& request) override;
     QString chooseFileToSave(QWidget* parent, const SaveRequest& request) override;
     bool runPrintDialog(QWidget* parent, QPrinter& printer) override;

@@ -6,6 +6,7 @@
 #include <QMimeData>
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -23,6 +24,21 @@ void QuestionList::append(const QuestionEntry& entry)
     const int row = rowCount();
     beginInsertRows(QModelIndex(), row, row);
     m_entries.push_back(entry);
+    endInsertRows();
+}
+
+void QuestionList::appendAll(std::vector<QuestionEntry> entries)
+{
+    if (entries.empty())
+        return;
+    const int first = rowCount();
+    beginInsertRows(QModelIndex(), first, first + int(entries.size()) - 1);
+    if (m_entries.empty()) {
+        m_entries = std::move(entries);
+    } else {
+        m_entries.reserve(m_entries.size() + entries.size());
+        std::move(entries.begin(), entries.end(), std::back_inserter(m_entries));
+    }
     endInsertRows();
 }
 

@@ -23,6 +23,8 @@ public:
     const std::vector<QuestionEntry>& entries() const { return m_entries; }
 
     void append(const QuestionEntry& entry);
+    // Appends many rows in one step, as many appends would.
+    void appendAll(std::vector<QuestionEntry> entries);
     void replace(qint64 row, const QuestionEntry& entry);
     void remove(qint64 row);
     void clear();

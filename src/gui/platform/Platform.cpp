@@ -17,6 +17,11 @@ bool Platform::confirm(QWidget*, const QString&, const QString&)
     return false;
 }
 
+bool Platform::previewImport(QWidget*, const ImportPreview&)
+{
+    return false;
+}
+
 Platform& Platform::instance()
 {
     if (g_installed)

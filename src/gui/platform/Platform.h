@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/documents/QuestionCsv.h"
+
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <memory>
@@ -21,6 +24,15 @@ public:
     {
         QString folder; // initial folder; empty for the platform's default
         QString title;  // window title; empty for the platform's default
+        // The kinds of file offered, the first shown first ("CSV files (*.csv)"); none: all files.
+        QStringList nameFilters;
+    };
+
+    // What an import would add, shown before anything changes.
+    struct ImportPreview
+    {
+        QString source; // the file's name, or the clipboard, as the user knows it
+        const QuestionCsv::ReadResult* rows = nullptr;
     };
 
     struct SaveRequest
@@ -59,6 +71,9 @@ public:
     // A question before something is thrown away: true when the user chose the button captioned
     // confirmCaption, false on Cancel. A platform that does not ask says no, so nothing is lost.
     virtual bool confirm(QWidget* parent, const QString& text, const QString& confirmCaption);
+    // Shows the rows an import would add ("Import Questions"): true when the user chose Import.
+    // A platform that does not show it says no, so nothing changes.
+    virtual bool previewImport(QWidget* parent, const ImportPreview& preview);
     // The chosen file's path, or an empty string when the dialog was cancelled.
     virtual QString chooseFileToOpen(QWidget* parent, const OpenRequest& request) = 0;
     virtual QString chooseFileToSave(QWidget* parent, const SaveRequest& request) = 0;

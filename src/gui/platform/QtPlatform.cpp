@@ -1,5 +1,7 @@
 #include "gui/platform/QtPlatform.h"
 
+#include "gui/platform/ImportPreviewDialog.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -135,9 +137,16 @@ bool QtPlatform::confirm(QWidget* parent, const QString& text, const QString& co
     return box.clickedButton() == yes;
 }
 
+bool QtPlatform::previewImport(QWidget* parent, const ImportPreview& preview)
+{
+    ImportPreviewDialog dialog(preview.source, *preview.rows, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
 QString QtPlatform::chooseFileToOpen(QWidget* parent, const OpenRequest& request)
 {
-    return QFileDialog::getOpenFileName(parent, request.title, request.folder);
+    return QFileDialog::getOpenFileName(parent, request.title, request.folder,
+                                        request.nameFilters.join(QStringLiteral(";;")));
 }
 
 QString QtPlatform::chooseFileToSave(QWidget* parent, const SaveRequest& request)

@@ -13,8 +13,8 @@
 
 namespace {
 
-// Who answers an item: the window in front, the focused text field, the application itself, or
-// the main window whatever window is in front.
+// Who answers an item: the window in front, the focused text field (else the window in front, if
+// it answers the command), the application itself, or the main window whatever window is in front.
 enum class Answerer { Window, Field, Application, MainWindow };
 
 enum class Menu { File, Edit, Game };
@@ -92,6 +92,10 @@ const MenuRow kMenuRows[] = {
                MenuCommand::FileSave2),
     windowItem(Menu::File, "FileSave", QT_TRANSLATE_NOOP("MenuBar1", "Save As..."), nullptr,
                MenuCommand::FileSave),
+    windowItem(Menu::File, "FileImport", QT_TRANSLATE_NOOP("MenuBar1", "Import Questions..."), "Ctrl+I",
+               MenuCommand::FileImport),
+    windowItem(Menu::File, "FileExport", QT_TRANSLATE_NOOP("MenuBar1", "Export Questions as CSV..."), nullptr,
+               MenuCommand::FileExport),
     {Menu::File, "FileQuit", QT_TRANSLATE_NOOP("MenuBar1", "&Quit"), "Ctrl+Q", MenuCommand::FileQuit,
      Answerer::Application, QAction::QuitRole, nullptr, nullptr},
     fieldItem("EditUndo", QT_TRANSLATE_NOOP("MenuBar1", "&Undo"), "Ctrl+Z", MenuCommand::EditUndo, canUndo,
@@ -154,8 +158,11 @@ bool isOn(const MenuRow& row)
     case Answerer::Application:
         return true;
     case Answerer::Field: {
-        const QLineEdit* field = focusedField();
-        return field && row.fieldCanDo(*field);
+        // Without a focused field, the window in front may answer it (the list takes pasted rows).
+        if (const QLineEdit* field = focusedField())
+            return row.fieldCanDo(*field);
+        const MenuHandler* handler = frontHandler();
+        return handler && handler->answers(*row.command);
     }
     case Answerer::Window: {
         const MenuHandler* handler = frontHandler();
@@ -264,6 +271,8 @@ void MenuBar1::choose(MenuCommand command)
     case Answerer::Field:
         if (QLineEdit* field = focusedField())
             row.fieldDoes(*field);
+        else if (const MenuHandler* handler = frontHandler(); handler && handler->answers(command))
+            handler->answer(command);
         break;
     case Answerer::Window:
         if (const MenuHandler* handler = frontHandler())

@@ -10,6 +10,8 @@ enum class MenuCommand {
     FileClose,
     FileSave2, // Save
     FileSave,  // Save As...
+    FileImport,
+    FileExport,
     FileQuit,
     EditUndo,
     EditCut,
@@ -31,7 +33,12 @@ class MenuHandler
 public:
     virtual ~MenuHandler() = default;
 
-    bool answers(MenuCommand command) const { return m_menuCommands.count(command) != 0; }
+    // Whether the window answers the command now.
+    bool answers(MenuCommand command) const
+    {
+        const auto it = m_menuCommands.find(command);
+        return it != m_menuCommands.end() && (!it->second.isOn || it->second.isOn());
+    }
     // Runs the window's handler for the command, if it has one.
     void answer(MenuCommand command) const
     {
@@ -39,16 +46,23 @@ public:
         if (it == m_menuCommands.end())
             return;
         // A copy: the handler may close the window that holds it.
-        const std::function<void()> handler = it->second;
+        const std::function<void()> handler = it->second.handler;
         handler();
     }
 
 protected:
-    void answerMenuCommand(MenuCommand command, std::function<void()> handler)
+    // isOn, when given, says when the window answers it (by default, whenever it is in front).
+    void answerMenuCommand(MenuCommand command, std::function<void()> handler,
+                           std::function<bool()> isOn = {})
     {
-        m_menuCommands[command] = std::move(handler);
+        m_menuCommands[command] = {std::move(handler), std::move(isOn)};
     }
 
 private:
-    std::map<MenuCommand, std::function<void()>> m_menuCommands;
+    struct Answer
+    {
+        std::function<void()> handler;
+        std::function<bool()> isOn;
+    };
+    std::map<MenuCommand, Answer> m_menuCommands;
 };

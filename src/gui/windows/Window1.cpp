@@ -11,6 +11,7 @@
 #include "gui/card/CardLabel.h"
 #include "gui/card/QuestionListView.h"
 #include "gui/documents/DocumentCommands.h"
+#include "gui/documents/SpreadsheetCommands.h"
 #include "gui/game/CallWindow.h"
 #include "gui/game/CheckWindow.h"
 #include "gui/platform/Platform.h"
@@ -72,6 +73,11 @@ Window1::Window1(QWidget* parent)
     answerMenuCommand(MenuCommand::FileSave2, [this] { SaveSaveAs(); });
     answerMenuCommand(MenuCommand::FileSave, [this] { SaveAs(); });
     answerMenuCommand(MenuCommand::EditSelectAll, [this] { EditSelectAll(); });
+    answerMenuCommand(MenuCommand::FileImport, [this] { FileImport(); });
+    answerMenuCommand(MenuCommand::FileExport, [this] { FileExport(); });
+    // Paste into a text field stays the field's; with the list focused, it takes rows.
+    answerMenuCommand(
+        MenuCommand::EditPaste, [this] { EditPaste(); }, [this] { return ListBox1->hasFocus(); });
     answerMenuCommand(MenuCommand::EditAbout, [] { Author::showAbout(); });
     answerMenuCommand(MenuCommand::GameNumberCards, [this] { GameNumberCards(); });
     answerMenuCommand(MenuCommand::GameCall, [this] { GameCall(); });
@@ -583,4 +589,19 @@ void Window1::GameCheck()
     if (!m_checkWindow)
         m_checkWindow = new CheckWindow(*m_game, *m_questions);
     bringToFront(m_checkWindow);
+}
+
+void Window1::FileImport()
+{
+    SpreadsheetCommands::importFile(*m_session, this);
+}
+
+void Window1::FileExport()
+{
+    SpreadsheetCommands::exportFile(*m_session, this);
+}
+
+void Window1::EditPaste()
+{
+    SpreadsheetCommands::pasteRows(*m_session, this);
 }

@@ -83,6 +83,11 @@ private slots:
     bool CancelClose();
     // Selects the rows from the first to the last; the list keeps one selected, the last.
     void EditSelectAll();
+    // Questions from and to spreadsheets.
+    void FileImport();
+    void FileExport();
+    // With the list focused: rows pasted from a spreadsheet.
+    void EditPaste();
 
     // Window events.
     void Open();

@@ -1,0 +1,140 @@
+#include "gui/documents/SpreadsheetCommands.h"
+
+#include "core/card/QuestionList.h"
+#include "core/documents/QuestionCsv.h"
+#include "core/documents/ReplacingFile.h"
+#include "core/model/Session.h"
+#include "gui/documents/DocumentCommands.h"
+#include "gui/platform/Platform.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("SpreadsheetCommands", text);
+}
+
+// Why rows could not be taken from `source`, or empty when they can.
+QString failureOf(const QuestionCsv::ReadResult& rows)
+{
+    using Failure = QuestionCsv::ReadResult::Failure;
+    switch (rows.failure) {
+    case Failure::None:
+        break;
+    case Failure::Binary:
+        return tr("it is not a text file of questions and answers");
+    case Failure::NoRows:
+        return tr("no row in it has both a question and an answer");
+    case Failure::UnterminatedQuote:
+        return tr("the quote that opens on line %1 is never closed").arg(rows.failureLine);
+    }
+    return {};
+}
+
+// Shows the preview, and adds the rows if the user says so.
+void offer(Session& session, QWidget* parent, const QString& source, QuestionCsv::ReadResult& rows)
+{
+    Platform::ImportPreview preview;
+    preview.source = source;
+    preview.rows = &rows;
+    if (!Platform::instance().previewImport(parent, preview))
+        return;
+    const qint64 added = qint64(rows.entries.size());
+    session.questions().appendAll(std::move(rows.entries));
+    session.addToRunningCount(added);
+    session.showEntryCount();
+}
+
+} // namespace
+
+namespace SpreadsheetCommands {
+
+void importFile(Session& session, QWidget* dialogParent)
+{
+    Platform& platform = Platform::instance();
+    Platform::OpenRequest request;
+    request.folder = platform.documentsFolder();
+    request.title = tr("Import Questions");
+    request.nameFilters = QStringList{tr("CSV and text files (*.csv *.tsv *.txt)"), tr("All files (*)")};
+    const QString path = platform.chooseFileToOpen(dialogParent, request);
+    if (path.isEmpty())
+        return;
+
+    const QString shown = DocumentCommands::nativePath(path);
+    const auto refuse = [&](const QString& reason) {
+        platform.showMessage(dialogParent,
+                             tr("Tessaline could not import \u201c%1\u201d: %2.").arg(shown, reason));
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        refuse(file.errorString());
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        refuse(file.errorString());
+        return;
+    }
+    file.close();
+    QuestionCsv::ReadResult rows = QuestionCsv::read(bytes);
+    if (!rows.ok()) {
+        refuse(failureOf(rows));
+        return;
+    }
+    offer(session, dialogParent, QStringLiteral("\u201c%1\u201d").arg(shown), rows);
+}
+
+void pasteRows(Session& session, QWidget* dialogParent)
+{
+    Platform& platform = Platform::instance();
+    const QString text = QGuiApplication::clipboard()->text();
+    if (!text.contains(QLatin1Char('\t'))) {
+        platform.showMessage(dialogParent, tr("The clipboard holds no rows to paste. Copy rows of questions "
+                                              "and answers from a spreadsheet, two columns side by side, "
+                                              "then paste them into the list."));
+        return;
+    }
+    QuestionCsv::ReadResult rows = QuestionCsv::readText(text, QLatin1Char('\t'));
+    if (!rows.ok()) {
+        platform.showMessage(
+            dialogParent,
+            tr("Tessaline could not paste the rows on the clipboard: %1.").arg(failureOf(rows)));
+        return;
+    }
+    offer(session, dialogParent, tr("the clipboard"), rows);
+}
+
+bool exportFile(Session& session, QWidget* dialogParent)
+{
+    Platform& platform = Platform::instance();
+    if (session.questions().count() == 0) {
+        platform.showMessage(dialogParent, tr("The list has no questions to export."));
+        return false;
+    }
+    Platform::SaveRequest request;
+    request.folder = platform.documentsFolder();
+    request.title = tr("Export Questions as CSV");
+    request.suggestedName = session.title() + QStringLiteral(".csv");
+    const QString path = platform.chooseFileToSave(dialogParent, request);
+    if (path.isEmpty())
+        return false;
+
+    const QByteArray bytes = QuestionCsv::write(session.questions().entries());
+    ReplacingFile file(path);
+    if (!file.open() || file.device().write(bytes) != bytes.size() || !file.commit()) {
+        const QString reason = file.errorString();
+        file.cancel();
+        platform.showMessage(dialogParent,
+                             tr("Tessaline could not export the questions to \u201c%1\u201d: %2.")
+                                 .arg(DocumentCommands::nativePath(path), reason));
+        return false;
+    }
+    return true;
+}
+
+} // namespace SpreadsheetCommands
