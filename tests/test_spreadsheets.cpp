@@ -1,0 +1,378 @@
+#include "core/card/QuestionList.h"
+#include "core/documents/QuestionCsv.h"
+#include "gui/platform/ImportPreviewDialog.h"
+#include "gui/windows/Window1.h"
+#include "support/ScriptedPlatform.h"
+#include "support/WindowFixture.h"
+#include "support/WindowHelpers.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+QString quoted(const QString& path)
+{
+    return QStringLiteral("\u201c%1\u201d").arg(QDir::toNativeSeparators(path));
+}
+
+} // namespace
+
+// Questions from and to spreadsheets: File ▸ Import Questions..., Export Questions as CSV..., and
+// rows pasted into the list.
+class TestSpreadsheets : public WindowFixture
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void importAddsTheRowsAfterThePreview();
+    void cancelledPreviewChangesNothing();
+    void previewTellsOfSkippedAndLongRows();
+    void badFilesChangeNothing_data();
+    void badFilesChangeNothing();
+    void pastedRowsGoThroughThePreview();
+    void pasteIntoATextFieldStaysTheField();
+    void exportThenImportGivesTheListBack();
+    void exportFailures();
+    void previewDialogShowsTheFirstRows();
+
+private:
+    QString path(const QString& name) const { return m_dir->filePath(name); }
+    QList<QuestionEntry> entries() const
+    {
+        const auto& all = m_window->session().questions().entries();
+        return QList<QuestionEntry>(all.begin(), all.end());
+    }
+    // The state that an import must leave alone or move as typed rows would: the list, the
+    // "Questions:" field, the entry count and the current document.
+    QStringList counts() const
+    {
+        return {child<QLineEdit>(m_window.get(), "EditField3")->text(),
+                child<QLabel>(m_window.get(), "StaticText31")->text(),
+                child<QLineEdit>(m_window.get(), "EditField2")->text(),
+                child<QCheckBox>(m_window.get(), "CheckBox2")->isChecked() ? QStringLiteral("loaded")
+                                                                           : QStringLiteral("not loaded")};
+    }
+    // A list of two rows from a document, as a user has it before importing.
+    void openTwoRows();
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestSpreadsheets::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    makePlatform();
+    m_platform->documents = m_dir->path();
+    makeWindow(Shown::Active);
+}
+
+void TestSpreadsheets::cleanup()
+{
+    QGuiApplication::clipboard()->clear();
+    closeWindow();
+    m_dir.reset();
+}
+
+void TestSpreadsheets::openTwoRows()
+{
+    writeBytes(path("quiz.txt"), "2\nQuiz\nFirst question?\nOne\nSecond question?\nTwo\n");
+    m_platform->answerOpenDialog(path("quiz.txt"));
+    chooseMenuItem("FileOpen");
+    QCOMPARE(m_platform->takeDialogs().size(), 1);
+    QCOMPARE(m_window->session().questions().count(), qint64(2));
+}
+
+void TestSpreadsheets::importAddsTheRowsAfterThePreview()
+{
+    openTwoRows();
+    const QStringList before = counts();
+    QCOMPARE(before.mid(0, 2), (QStringList{"2", "2"}));
+    writeBytes(path("more.csv"),
+               "Question,Answer\r\n\"Capital of France, in short?\",Paris\r\nRed planet?,Mars\r\n"
+               "\"Say \"\"hi\"\"\",Hi\r\n");
+    m_platform->answerOpenDialog(path("more.csv"));
+    m_platform->answerImportPreview(true);
+    chooseMenuItem("FileImport");
+
+    const QList<ScriptedPlatform::Asked> asked = m_platform->takeDialogs();
+    QCOMPARE(asked.size(), 2);
+    // CSV and text files first, then all files, from the documents folder.
+    QCOMPARE(asked[0].kind, ScriptedPlatform::Kind::OpenDialog);
+    QCOMPARE(asked[0].folder, m_dir->path());
+    QCOMPARE(asked[0].nameFilters.size(), 2);
+    QVERIFY(asked[0].nameFilters[0].contains(QLatin1String("*.csv")));
+    QVERIFY(asked[0].nameFilters[0].contains(QLatin1String("*.txt")));
+    QVERIFY(asked[0].nameFilters[1].contains(QLatin1String("(*)")));
+    // The preview names the file and the number of rows, and holds the rows as they will be added.
+    QCOMPARE(asked[1].kind, ScriptedPlatform::Kind::ImportPreview);
+    QCOMPARE(asked[1].title, QStringLiteral("Import Questions"));
+    QCOMPARE(
+        asked[1].text,
+        QStringLiteral("3 rows will be added to the end of the list from %1.").arg(quoted(path("more.csv"))));
+    QCOMPARE(asked[1].skipped, QString());
+    QCOMPARE(asked[1].note, QString());
+
+    // Added after the rows there were, as if typed: the counts follow, the document stays current.
+    const QList<QuestionEntry> expected{{"First question?", "One"},
+                                        {"Second question?", "Two"},
+                                        {"Capital of France, in short?", "Paris"},
+                                        {"Red planet?", "Mars"},
+                                        {"Say \"hi\"", "Hi"}};
+    QCOMPARE(entries(), expected);
+    QCOMPARE(counts(), (QStringList{"5", "5", before[2], before[3]}));
+    QVERIFY(before[2].endsWith(QLatin1String("quiz.txt")));
+}
+
+void TestSpreadsheets::cancelledPreviewChangesNothing()
+{
+    openTwoRows();
+    const QList<QuestionEntry> list = entries();
+    const QStringList before = counts();
+    writeBytes(path("more.csv"), "Red planet?,Mars\n");
+    m_platform->answerOpenDialog(path("more.csv"));
+    m_platform->answerImportPreview(false);
+    chooseMenuItem("FileImport");
+    QCOMPARE(m_platform->takeDialogs().size(), 2);
+    QCOMPARE(entries(), list);
+    QCOMPARE(counts(), before);
+
+    // A cancelled file dialog asks nothing more.
+    m_platform->answerOpenDialog(QString());
+    chooseMenuItem("FileImport");
+    QCOMPARE(m_platform->takeDialogs().size(), 1);
+    QCOMPARE(entries(), list);
+}
+
+void TestSpreadsheets::previewTellsOfSkippedAndLongRows()
+{
+    const QString longQuestion = QString(70, QLatin1Char('q'));
+    writeBytes(path("rough.csv"), "Red planet?,Mars\nNo answer here,\n,Lonely answer\n\n" +
+                                      longQuestion.toUtf8() + ",Long\nOur star?,Sun\n");
+    m_platform->answerOpenDialog(path("rough.csv"));
+    m_platform->answerImportPreview(true);
+    chooseMenuItem("FileImport");
+    const QList<ScriptedPlatform::Asked> asked = m_platform->takeDialogs();
+    QCOMPARE(asked.size(), 2);
+    QCOMPARE(asked[1].text, QStringLiteral("3 rows will be added to the end of the list from %1.")
+                                .arg(quoted(path("rough.csv"))));
+    QCOMPARE(asked[1].skipped,
+             QStringLiteral("2 rows skipped: 1 row with no answer, 1 row with no question."));
+    QCOMPARE(asked[1].note,
+             QStringLiteral("Note: 1 row is longer than the entry window allows. They are added "
+                            "as they are, as documents keep them."));
+    // The long row is kept whole.
+    QCOMPARE(entries(),
+             (QList<QuestionEntry>{{"Red planet?", "Mars"}, {longQuestion, "Long"}, {"Our star?", "Sun"}}));
+    QCOMPARE(counts().mid(0, 2), (QStringList{"3", "3"}));
+}
+
+void TestSpreadsheets::badFilesChangeNothing_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 20)
+                            << "it is not a text file of questions and answers";
+    QTest::newRow("no row with both fields") << QByteArray("Question,Answer\nOnly a question,\n,\n")
+                                             << "no row in it has both a question and an answer";
+    QTest::newRow("empty") << QByteArray() << "no row in it has both a question and an answer";
+    QTest::newRow("unterminated quote")
+        << QByteArray("Red planet?,Mars\r\n\"Open quote,Never\r\nclosed,At all\r\n")
+        << "the quote that opens on line 2 is never closed";
+    QTest::newRow("unreadable") << QByteArray() << "";
+}
+
+void TestSpreadsheets::badFilesChangeNothing()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    openTwoRows();
+    const QList<QuestionEntry> list = entries();
+    const QStringList before = counts();
+    QString file = path("bad.csv");
+    if (reason.isEmpty()) {
+        // A folder cannot be read as a file, even by root.
+        file = path("folder.csv");
+        QVERIFY(QDir().mkpath(file));
+    } else {
+        writeBytes(file, bytes);
+    }
+    m_platform->answerOpenDialog(file);
+    chooseMenuItem("FileImport");
+    QCOMPARE(m_platform->takeDialogs().size(), 1); // no preview
+    const QStringList messages = m_platform->takeMessages();
+    QCOMPARE(messages.size(), 1);
+    const QString start = QStringLiteral("Tessaline could not import %1: ").arg(quoted(file));
+    QVERIFY2(messages[0].startsWith(start), qPrintable(messages[0]));
+    if (!reason.isEmpty())
+        QCOMPARE(messages[0], start + reason + QLatin1Char('.'));
+    else
+        QVERIFY2(messages[0].size() > start.size() + 2, qPrintable(messages[0]));
+    QCOMPARE(entries(), list);
+    QCOMPARE(counts(), before);
+}
+
+void TestSpreadsheets::pastedRowsGoThroughThePreview()
+{
+    openTwoRows();
+    auto* list = child<QAbstractItemView>(m_window.get(), "ListBox1");
+    list->setFocus();
+    QTRY_VERIFY(list->hasFocus());
+
+    // Rows as a spreadsheet copies them: tab between the cells, a cell with a line break quoted.
+    QGuiApplication::clipboard()->setText(QStringLiteral("Red planet?\tMars\n\"Two\nlines?\"\tYes\n"));
+    m_platform->answerImportPreview(true);
+    QTest::keyClick(list, Qt::Key_V, Qt::ControlModifier);
+    QList<ScriptedPlatform::Asked> asked = m_platform->takeDialogs();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked[0].kind, ScriptedPlatform::Kind::ImportPreview);
+    QCOMPARE(asked[0].text,
+             QStringLiteral("2 rows will be added to the end of the list from the clipboard."));
+    QCOMPARE(entries().mid(2), (QList<QuestionEntry>{{"Red planet?", "Mars"}, {"Two lines?", "Yes"}}));
+    QCOMPARE(counts().mid(0, 2), (QStringList{"4", "4"}));
+
+    // Edit ▸ Paste does the same; cancelled, it adds nothing.
+    m_platform->answerImportPreview(false);
+    MenuBar1::instance().refresh();
+    QVERIFY(MenuBar1::instance().item(QStringLiteral("EditPaste"))->isEnabled());
+    MenuBar1::instance().item(QStringLiteral("EditPaste"))->trigger();
+    QCOMPARE(m_platform->takeDialogs().size(), 1);
+    QCOMPARE(m_window->session().questions().count(), qint64(4));
+
+    // Text that is not rows says so and adds nothing.
+    QGuiApplication::clipboard()->setText(QStringLiteral("just some words"));
+    QTest::keyClick(list, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_platform->takeMessages().size(), 1);
+    QCOMPARE(m_window->session().questions().count(), qint64(4));
+}
+
+void TestSpreadsheets::pasteIntoATextFieldStaysTheField()
+{
+    auto* title = child<QLineEdit>(m_window.get(), "EditField1");
+    title->setFocus();
+    title->clear();
+    QTRY_VERIFY(title->hasFocus());
+    QGuiApplication::clipboard()->setText(QStringLiteral("Red planet?\tMars"));
+    QTest::keyClick(title, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_platform->takeAsked().size(), 0);
+    QCOMPARE(m_window->session().questions().count(), qint64(0));
+    QVERIFY2(title->text().startsWith(QLatin1String("Red planet?")), qPrintable(title->text()));
+}
+
+void TestSpreadsheets::exportThenImportGivesTheListBack()
+{
+    // Texts a spreadsheet could mangle: quotes, separators, spaces at the ends, long and non-ASCII.
+    const QList<QuestionEntry> hostile{
+        {"Question", "Answer"},
+        {"\"Quoted\" at the start", "a,b"},
+        {"  leading spaces", "trailing  "},
+        {"Semi;colon\tand tab", "\"\""},
+        {QString(200, QLatin1Char('x')), QStringLiteral("Ünïcødé \U0001F600")},
+    };
+    for (const QuestionEntry& entry : hostile)
+        m_window->session().questions().append(entry);
+    m_window->session().setTitle(QStringLiteral("Hostile"));
+    m_platform->answerSaveDialog(path("out.csv"));
+    chooseMenuItem("FileExport");
+    const QList<ScriptedPlatform::Asked> asked = m_platform->takeDialogs();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked[0].suggestedName, QStringLiteral("Hostile.csv"));
+    const QByteArray bytes = readBytes(path("out.csv"));
+    QVERIFY2(bytes.startsWith("\xEF\xBB\xBFQuestion,Answer\r\n"), bytes.left(40).constData());
+    QVERIFY(bytes.endsWith("\r\n"));
+    QCOMPARE(bytes.count("\r\n"), qsizetype(hostile.size() + 1));
+
+    // Into a fresh list: the same rows, field for field.
+    closeWindow();
+    makePlatform();
+    m_platform->documents = m_dir->path();
+    makeWindow(Shown::Active);
+    m_platform->answerOpenDialog(path("out.csv"));
+    m_platform->answerImportPreview(true);
+    chooseMenuItem("FileImport");
+    QCOMPARE(m_platform->takeDialogs().size(), 2);
+    QCOMPARE(entries(), hostile);
+}
+
+void TestSpreadsheets::exportFailures()
+{
+    // Nothing to export: said, no dialog.
+    chooseMenuItem("FileExport");
+    QCOMPARE(m_platform->takeMessages(), QStringList{QStringLiteral("The list has no questions to export.")});
+
+    // A folder that does not exist: the message names the file, nothing is written.
+    m_window->session().questions().append({QStringLiteral("Red planet?"), QStringLiteral("Mars")});
+    const QString missing = path("no such folder/out.csv");
+    m_platform->answerSaveDialog(missing);
+    chooseMenuItem("FileExport");
+    QCOMPARE(m_platform->takeDialogs().size(), 1);
+    const QStringList messages = m_platform->takeMessages();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].startsWith(
+                 QStringLiteral("Tessaline could not export the questions to %1: ").arg(quoted(missing))),
+             qPrintable(messages[0]));
+    QVERIFY(!QFile::exists(missing));
+
+    // An earlier export survives a cancelled dialog untouched.
+    writeBytes(path("old.csv"), "earlier");
+    m_platform->answerSaveDialog(QString());
+    chooseMenuItem("FileExport");
+    QCOMPARE(m_platform->takeDialogs().size(), 1);
+    QCOMPARE(readBytes(path("old.csv")), QByteArray("earlier"));
+}
+
+void TestSpreadsheets::previewDialogShowsTheFirstRows()
+{
+    // The real dialog: its title, the first rows in a table, Import as the default button.
+    QuestionCsv::ReadResult rows;
+    for (int i = 1; i <= 30; ++i)
+        rows.entries.push_back({QStringLiteral("Question %1").arg(i), QStringLiteral("Answer %1").arg(i)});
+    rows.noAnswer = 2;
+    ImportPreviewDialog dialog(QStringLiteral("\u201cbig.csv\u201d"), rows);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Import Questions"));
+    auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("Rows"));
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), ImportPreviewDialog::ShownRows);
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Question 1"));
+    QCOMPARE(table->item(19, 1)->text(), QStringLiteral("Answer 20"));
+    QCOMPARE(dialog.summary(),
+             QStringLiteral("30 rows will be added to the end of the list from \u201cbig.csv\u201d."));
+    QCOMPARE(dialog.skipped(), QStringLiteral("2 rows skipped: 2 rows with no answer."));
+    QVERIFY(dialog.note().isEmpty());
+    auto* import = dialog.findChild<QPushButton*>(QStringLiteral("Import"));
+    QVERIFY(import && import->isDefault());
+    import->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+QTEST_MAIN(TestSpreadsheets)
+#include "test_spreadsheets.moc"
