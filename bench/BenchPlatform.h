@@ -2,6 +2,8 @@
 
 #include "gui/platform/QtPlatform.h"
 
+#include <functional>
+
 // The real platform, except that dialogs are answered by the benchmark and messages are counted
 // instead of shown. Batches report their progress to no one unless realProgress is set, when they
 // get the program's own progress dialog (what a user's click gets).
@@ -28,6 +30,15 @@ public:
         return CloseChoice::DontSave;
     }
     QString chooseFileToOpen(QWidget*, const OpenRequest&) override { return openAnswer; }
+    // The import preview is accepted at once; onPreview, if set, runs when it is shown.
+    std::function<void()> onPreview;
+    double previewAfter = 0;
+    bool previewImport(QWidget*, const ImportPreview&) override
+    {
+        if (onPreview)
+            onPreview();
+        return true;
+    }
     QString chooseFileToSave(QWidget*, const SaveRequest&) override { return saveAnswer; }
     bool runPrintDialog(QWidget* parent, QPrinter& printer) override
     {

@@ -1,6 +1,6 @@
 // Measures how fast, how small and how lean the program is, and prints the figures as a table.
 //
-//   build/bin/tessaline_bench [deal] [pdf] [xvfb] [printer] [documents] [startup] [memory]
+//   build/bin/tessaline_bench [deal] [pdf] [xvfb] [printer] [documents] [spreadsheets] [startup] [memory]
 //
 // With no argument it measures every figure. The printer figure needs a private CUPS server with
 // a stock cups-pdf queue on US Letter (as the tests start one), so it runs as root with cups
@@ -747,6 +747,59 @@ void benchDocuments(BenchPlatform& platform)
     }
 }
 
+void benchSpreadsheets(BenchPlatform& platform)
+{
+    std::puts("spreadsheets");
+    QTemporaryDir dir;
+    const QString csv = dir.filePath(QStringLiteral("million.csv"));
+    const qint64 size = 1000000;
+    {
+        // Export: File > Export Questions as CSV..., until the file is in place.
+        Window1 window;
+        window.session().questions().setEntries(makeEntries(size));
+        platform.saveAnswer = csv;
+        const bool active = activate(window);
+        QElapsedTimer timer;
+        timer.start();
+        choose("FileExport");
+        const double seconds = double(timer.nsecsElapsed()) / 1e9;
+        const double megabytes = double(QFileInfo(csv).size()) / 1e6;
+        const bool written = active && megabytes > 1 && platform.messages == 0;
+        report(QStringLiteral("spreadsheets"),
+               QStringLiteral("export %L1 rows as CSV (%2 MB)").arg(size).arg(number(megabytes)),
+               QStringLiteral("%1 s%2").arg(number(seconds, 3),
+                                            written ? QString() : QStringLiteral(" (FAILED)")),
+               QStringLiteral("<= 1 s"), written && seconds <= 1);
+    }
+    {
+        // Import: File > Import Questions..., to the preview, then to the list shown.
+        Window1 window;
+        activate(window);
+        QCoreApplication::processEvents();
+        platform.openAnswer = csv;
+        QElapsedTimer timer;
+        platform.onPreview = [&timer, &platform] {
+            platform.previewAfter = double(timer.nsecsElapsed()) / 1e9;
+        };
+        timer.start();
+        choose("FileImport");
+        window.repaint();
+        QCoreApplication::processEvents();
+        const double shown = double(timer.nsecsElapsed()) / 1e9;
+        const double preview = platform.previewAfter;
+        platform.onPreview = nullptr;
+        const bool loaded = window.session().questions().count() == size;
+        report(QStringLiteral("spreadsheets"), QStringLiteral("import %L1 rows: to the preview").arg(size),
+               QStringLiteral("%1 s%2").arg(number(preview, 3),
+                                            loaded ? QString() : QStringLiteral(" (FAILED)")),
+               QStringLiteral("<= 2 s"), loaded && preview <= 2);
+        report(QStringLiteral("spreadsheets"),
+               QStringLiteral("import %L1 rows: from the preview to the list shown").arg(size),
+               QStringLiteral("%1 s").arg(number(shown - preview, 3)), QStringLiteral("<= 2 s"),
+               loaded && shown - preview <= 2);
+    }
+}
+
 double timeProcess(const QString& program, const QStringList& arguments)
 {
     QProcess process;
@@ -818,6 +871,8 @@ int main(int argc, char** argv)
         benchPrinter(platform);
     if (want("documents"))
         benchDocuments(platform);
+    if (want("spreadsheets"))
+        benchSpreadsheets(platform);
     if (want("startup"))
         benchStartup();
     if (want("memory"))
