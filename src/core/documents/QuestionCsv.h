@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QChar>
 #include <QString>
+#include <QStringView>
 
 #include <vector>
 
@@ -20,7 +21,8 @@ struct ReadResult
 {
     enum class Failure {
         None,
-        Binary,            // not text: a NUL byte, or control characters a text file does not hold
+        Binary,            // not text: a NUL, or over 1% control characters (other than tab, CR, LF)
+                           // in the first 65,536 characters
         NoRows,            // no row has both a question and an answer
         UnterminatedQuote, // a quoted field never closes; failureLine is the line it opened on
     };
@@ -53,8 +55,12 @@ struct ReadResult
 // rows most consistently (outside quotes); plain "question<TAB>answer" lines read as tab-separated.
 ReadResult read(const QByteArray& bytes);
 
-// Reads text already decoded, with the separator given (a spreadsheet's copied rows: tab).
+// Reads text already decoded, with the separator given (a spreadsheet's copied rows: tab). Given
+// anything but ',', ';' or '\t' (QChar() for one), the separator is found as read() finds it.
 ReadResult readText(const QString& text, QChar separator);
+
+// The separator read() would choose for this text: ',', ';' or '\t' (the rule is beside the code).
+QChar findSeparator(QStringView text);
 
 // The whole file for a list: UTF-8 with a byte-order mark, "\r\n" after every row, the header
 // "Question,Answer" first, a field quoted (its quotes doubled) when it holds a comma, a quote, a

@@ -1,0 +1,342 @@
+#include "core/card/QuestionEntry.h"
+#include "core/documents/QuestionCsv.h"
+
+#include <QtTest>
+
+using Entries = std::vector<QuestionEntry>;
+using Failure = QuestionCsv::ReadResult::Failure;
+Q_DECLARE_METATYPE(Entries)
+Q_DECLARE_METATYPE(Failure)
+
+namespace {
+
+QByteArray utf16(const QString& text, bool littleEndian)
+{
+    QByteArray bytes = littleEndian ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+    for (const QChar c : text) {
+        const char low = char(c.unicode() & 0xFF);
+        const char high = char(c.unicode() >> 8);
+        bytes += littleEndian ? low : high;
+        bytes += littleEndian ? high : low;
+    }
+    return bytes;
+}
+
+QString repeated(const QString& piece, int times)
+{
+    QString text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+const char* failureName(Failure failure)
+{
+    switch (failure) {
+    case Failure::None:
+        return "None";
+    case Failure::Binary:
+        return "Binary";
+    case Failure::NoRows:
+        return "NoRows";
+    case Failure::UnterminatedQuote:
+        return "UnterminatedQuote";
+    }
+    return "?";
+}
+
+} // namespace
+
+class TestQuestionCsv : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void reading_data();
+    void reading();
+    void failures_data();
+    void failures();
+    void roundTrip_data();
+    void roundTrip();
+    void writesSpreadsheetCsv();
+    void readsPastedRowsWithTheSeparatorGiven();
+};
+
+// Each fixture: the bytes of a file and everything read() must make of them.
+void TestQuestionCsv::reading_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Entries>("entries");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<bool>("headerSkipped");
+    QTest::addColumn<int>("noAnswer");
+    QTest::addColumn<int>("noQuestion");
+    QTest::addColumn<int>("tooLong");
+
+    QTest::newRow("plain comma rows")
+        << QByteArray("Capital of France?,Paris\n2 + 2,4\n")
+        << Entries{{"Capital of France?", "Paris"}, {"2 + 2", "4"}} << "," << false << 0 << 0 << 0;
+    QTest::newRow("no line end after the last row")
+        << QByteArray("q1,a1\nq2,a2") << Entries{{"q1", "a1"}, {"q2", "a2"}} << "," << false << 0 << 0 << 0;
+    QTest::newRow("quoted commas and doubled quotes")
+        << QByteArray("\"Paris, France?\",Yes\n\"He said \"\"hi\"\"\",\"\"\"\"\n")
+        << Entries{{"Paris, France?", "Yes"}, {"He said \"hi\"", "\""}} << "," << false << 0 << 0 << 0;
+    QTest::newRow("line breaks inside fields become one space each")
+        << QByteArray("\"one\ntwo\",a\r\n\"x\r\ny\",\"b\rc\"\r\n\"p\n\nq\",d\r\n")
+        << Entries{{"one two", "a"}, {"x y", "b c"}, {"p  q", "d"}} << "," << false << 0 << 0 << 0;
+    QTest::newRow("CRLF line ends") << QByteArray("q1,a1\r\nq2,a2\r\n") << Entries{{"q1", "a1"}, {"q2", "a2"}}
+                                    << "," << false << 0 << 0 << 0;
+    QTest::newRow("CR line ends") << QByteArray("q1,a1\rq2,a2\r") << Entries{{"q1", "a1"}, {"q2", "a2"}}
+                                  << "," << false << 0 << 0 << 0;
+    QTest::newRow("semicolons, as European spreadsheets write")
+        << QByteArray(
+               "Question;Answer\r\n\"Capital of France\";Paris\r\nWhere is the Louvre?;Paris, France\r\n")
+        << Entries{{"Capital of France", "Paris"}, {"Where is the Louvre?", "Paris, France"}} << ";" << true
+        << 0 << 0 << 0;
+    QTest::newRow("semicolons, answers with a varying number of commas")
+        << QByteArray("Rivers of France;Seine, Loire\nCities;Paris, Lyon, Nice\n")
+        << Entries{{"Rivers of France", "Seine, Loire"}, {"Cities", "Paris, Lyon, Nice"}} << ";" << false << 0
+        << 0 << 1;
+    QTest::newRow("semicolons with every field quoted")
+        << QByteArray("\"Pi\";\"3,14\"\n\"e\";\"2,72\"\n") << Entries{{"Pi", "3,14"}, {"e", "2,72"}} << ";"
+        << false << 0 << 0 << 0;
+    QTest::newRow("commas with semicolons inside quoted questions")
+        << QByteArray("\"a;b;c\",d\n\"e;f;g\",h\n") << Entries{{"a;b;c", "d"}, {"e;f;g", "h"}} << "," << false
+        << 0 << 0 << 0;
+    QTest::newRow("commas with an unquoted comma in one answer")
+        << QByteArray("Question,Answer\nCity?,\"Paris, France\"\nRiver?,Seine\nCountry?,Paris, France\n")
+        << Entries{{"City?", "Paris, France"}, {"River?", "Seine"}, {"Country?", "Paris"}} << "," << true << 0
+        << 0 << 0;
+    QTest::newRow("commas and semicolons both split evenly: comma")
+        << QByteArray("a;b,c\nd;e,f\n") << Entries{{"a;b", "c"}, {"d;e", "f"}} << "," << false << 0 << 0 << 0;
+    QTest::newRow("tab-separated, commas in the texts")
+        << QByteArray("1,5 + 1,5?\t3\nOcean\tPacific, the largest\n")
+        << Entries{{"1,5 + 1,5?", "3"}, {"Ocean", "Pacific, the largest"}} << "\t" << false << 0 << 0 << 1;
+    QTest::newRow("tab lines, one without an answer")
+        << QByteArray("q1\ta1\nq2\nq3\ta3\n") << Entries{{"q1", "a1"}, {"q3", "a3"}} << "\t" << false << 1
+        << 0 << 0;
+    QTest::newRow("semicolon lines, one without an answer")
+        << QByteArray("q1;a1, b1\nq2\nq3;a3\n") << Entries{{"q1", "a1, b1"}, {"q3", "a3"}} << ";" << false
+        << 1 << 0 << 0;
+    QTest::newRow("UTF-8 with a byte-order mark and a header")
+        << QByteArray("\xEF\xBB\xBFQuestion,Answer\r\n\xC3\x89t\xC3\xA9?,Sommer\r\n")
+        << Entries{{QStringLiteral("Été?"), "Sommer"}} << "," << true << 0 << 0 << 0;
+    QTest::newRow("UTF-16 LE with a mark")
+        << utf16(QStringLiteral("Question;Answer\r\nÉté;🌞\r\n日本;東京\r\n"), true)
+        << Entries{{QStringLiteral("Été"), QStringLiteral("🌞")},
+                   {QStringLiteral("日本"), QStringLiteral("東京")}}
+        << ";" << true << 0 << 0 << 0;
+    QTest::newRow("UTF-16 BE with a mark")
+        << utf16(QStringLiteral("Ωμέγα\t\"a\"\"b\"\n"), false) << Entries{{QStringLiteral("Ωμέγα"), "a\"b"}}
+        << "\t" << false << 0 << 0 << 0;
+    QTest::newRow("UTF-16 surrogates without a partner")
+        << QByteArray("\xFF\xFEq\0\0\xD8,\0a\0\0\xDC\n\0", 14)
+        << Entries{{QStringLiteral("q\uFFFD"), QStringLiteral("a\uFFFD")}} << "," << false << 0 << 0 << 0;
+    QTest::newRow("UTF-8 without a mark")
+        << QByteArray("\xE2\x82\xAC,\xF0\x9F\x8E\xB2\n")
+        << Entries{{QStringLiteral("€"), QStringLiteral("🎲")}} << "," << false << 0 << 0 << 0;
+    QTest::newRow("Latin-1") << QByteArray("Caf\xE9,cr\xE8me\n")
+                             << Entries{{QStringLiteral("Café"), QStringLiteral("crème")}} << "," << false
+                             << 0 << 0 << 0;
+    QTest::newRow("UTF-8 spoiled late is Latin-1 throughout")
+        << QByteArray("\xC3\xA9,x\nt\xE9,y\n")
+        << Entries{{QStringLiteral("Ã©"), "x"}, {QStringLiteral("té"), "y"}} << "," << false << 0 << 0 << 0;
+    QTest::newRow("header in any letter case, spaces around")
+        << QByteArray("  QUESTION ,\tanswer \nq,a\n") << Entries{{"q", "a"}} << "," << true << 0 << 0 << 0;
+    QTest::newRow("header after blank lines") << QByteArray("\n,,\nQuestion,Answer,Notes\nq,a\n")
+                                              << Entries{{"q", "a"}} << "," << true << 0 << 0 << 0;
+    QTest::newRow("only the first row can be a header")
+        << QByteArray("q,a\nQuestion,Answer\n") << Entries{{"q", "a"}, {"Question", "Answer"}} << "," << false
+        << 0 << 0 << 0;
+    QTest::newRow("a first row with one of the two words is kept")
+        << QByteArray("Question,Reply\nq,a\n") << Entries{{"Question", "Reply"}, {"q", "a"}} << "," << false
+        << 0 << 0 << 0;
+    QTest::newRow("empty fields and blank rows")
+        << QByteArray("q1,\n,a2\nq3,a3\n\n,,,\n\"\",\"\"\n,,note\n\"q4\"\n") << Entries{{"q3", "a3"}} << ","
+        << false << 3 << 1 << 0;
+    QTest::newRow("extra columns ignored")
+        << QByteArray("q1,a1,notes,\"x,\ny\"\nq2,a2,,\n") << Entries{{"q1", "a1"}, {"q2", "a2"}} << ","
+        << false << 0 << 0 << 0;
+    QTest::newRow("a quote inside an unquoted field is text")
+        << QByteArray("He said \"hi\",ok\n5\" nails,x\"y\n")
+        << Entries{{"He said \"hi\"", "ok"}, {"5\" nails", "x\"y"}} << "," << false << 0 << 0 << 0;
+    QTest::newRow("text after a closing quote is kept")
+        << QByteArray("\"a\"b,\"c\" \n") << Entries{{"ab", "c "}} << "," << false << 0 << 0 << 0;
+    QTest::newRow("spaces kept, quoted or not")
+        << QByteArray(" q , a \n\" q2 \",\"\ta2\t\"\n") << Entries{{" q ", " a "}, {" q2 ", "\ta2\t"}} << ","
+        << false << 0 << 0 << 0;
+    QTest::newRow("a space before a quote makes it text")
+        << QByteArray("q, \"a,b\"\n") << Entries{{"q", " \"a"}} << "," << false << 0 << 0 << 0;
+    QTest::newRow("lengths in whole characters")
+        << (QString(65, u'q') + ",a\n" + QString(66, u'q') + ",a\nq," + repeated(QStringLiteral("😀"), 16) +
+            "\nq," + repeated(QStringLiteral("😀"), 17) + "\nq," + QString(17, u'a') + "\n")
+               .toUtf8()
+        << Entries{{QString(65, u'q'), "a"},
+                   {QString(66, u'q'), "a"},
+                   {"q", repeated(QStringLiteral("😀"), 16)},
+                   {"q", repeated(QStringLiteral("😀"), 17)},
+                   {"q", QString(17, u'a')}}
+        << "," << false << 0 << 0 << 3;
+    QTest::newRow("a stray control character among text")
+        << (QByteArray(100, 'x') + ",\x1B" + "a\n")
+        << Entries{{QString(100, u'x'), QString(QChar(0x1B)) + u'a'}} << "," << false << 0 << 0 << 1;
+}
+
+void TestQuestionCsv::reading()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(Entries, entries);
+    QFETCH(QString, separator);
+    QFETCH(bool, headerSkipped);
+    QFETCH(int, noAnswer);
+    QFETCH(int, noQuestion);
+    QFETCH(int, tooLong);
+
+    const QuestionCsv::ReadResult result = QuestionCsv::read(bytes);
+    QVERIFY2(result.ok(), failureName(result.failure));
+    QCOMPARE(QString(result.separator), separator);
+    QCOMPARE(result.entries.size(), entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) {
+        QCOMPARE(result.entries[i].question, entries[i].question);
+        QCOMPARE(result.entries[i].answer, entries[i].answer);
+    }
+    QCOMPARE(result.headerSkipped, headerSkipped);
+    QCOMPARE(result.noAnswer, qint64(noAnswer));
+    QCOMPARE(result.noQuestion, qint64(noQuestion));
+    QCOMPARE(result.tooLong, qint64(tooLong));
+}
+
+void TestQuestionCsv::failures_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Failure>("failure");
+    QTest::addColumn<int>("line");
+
+    QTest::newRow("empty file") << QByteArray() << Failure::NoRows << 0;
+    QTest::newRow("only a byte-order mark") << QByteArray("\xEF\xBB\xBF") << Failure::NoRows << 0;
+    QTest::newRow("only a header") << QByteArray("Question,Answer\r\n") << Failure::NoRows << 0;
+    QTest::newRow("only blank rows") << QByteArray("\n\r\n,,\n;;\n\t\n") << Failure::NoRows << 0;
+    QTest::newRow("questions without answers") << QByteArray("What?\nWho?,\n,Him\n") << Failure::NoRows << 0;
+
+    QTest::newRow("a NUL byte") << QByteArray("q,a\n\0\n", 6) << Failure::Binary << 0;
+    QTest::newRow("a NUL far into the file")
+        << (QByteArray("q,a\n").repeated(50000) + QByteArray(1, '\0')) << Failure::Binary << 0;
+    QTest::newRow("UTF-16 without a mark")
+        << utf16(QStringLiteral("q,a\n"), true).mid(2) << Failure::Binary << 0;
+    QTest::newRow("PNG header") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16) << Failure::Binary << 0;
+    // 2 of 200 characters are controls: 1% is still text, more is not.
+    QTest::newRow("1% control characters")
+        << (QByteArray(195, 'q') + ",\x01\x02" + "a\n") << Failure::None << 0;
+    QTest::newRow("over 1% control characters")
+        << (QByteArray(194, 'q') + ",\x01\x02\x03\n") << Failure::Binary << 0;
+
+    QTest::newRow("quote opened on line 3, CRLF ends")
+        << QByteArray("q,a\r\n\"x\",y\r\n\"open,z\r\nmore\r\n") << Failure::UnterminatedQuote << 3;
+    QTest::newRow("quote opened after a field of two lines")
+        << QByteArray("\"a\nb\",c\n\"open\n") << Failure::UnterminatedQuote << 3;
+    QTest::newRow("quote opened in an answer, CR ends")
+        << QByteArray("q,a\rq2,a2\r\rq3,\"open\rrest") << Failure::UnterminatedQuote << 4;
+    QTest::newRow("quote opened in an ignored column")
+        << QByteArray("q,a,\"note\nq2,a2\n") << Failure::UnterminatedQuote << 1;
+    QTest::newRow("closing quote doubled away")
+        << QByteArray("q,\"a\"\"\n") << Failure::UnterminatedQuote << 1;
+}
+
+void TestQuestionCsv::failures()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(Failure, failure);
+    QFETCH(int, line);
+
+    const QuestionCsv::ReadResult result = QuestionCsv::read(bytes);
+    QCOMPARE(failureName(result.failure), failureName(failure));
+    if (failure == Failure::None) {
+        QVERIFY(!result.entries.empty());
+        return;
+    }
+    QVERIFY(!result.ok());
+    QVERIFY(result.entries.empty());
+    QCOMPARE(result.failureLine, qint64(line));
+}
+
+void TestQuestionCsv::roundTrip_data()
+{
+    QTest::addColumn<Entries>("entries");
+
+    QTest::newRow("quotes") << Entries{
+        {"\"", "\"\""}, {"\"quoted\"", "a\"b"}, {"\"open", "close\""}, {"He said \"hi, there\"", "\"\"\"\""}};
+    QTest::newRow("separators") << Entries{{",", ";"}, {"a,b,c", "a;b;c"}, {"\t", "a\tb"}, {";;", ",,"}};
+    QTest::newRow("every question with tabs and semicolons")
+        << Entries{{"a;b\tc", "x"}, {"d;e\tf", "y"}, {"g;h\ti", "z"}};
+    QTest::newRow("spaces and tabs at the ends")
+        << Entries{{" lead", "trail "}, {"\tq\t", " "}, {"  ", "\t"}, {" \" ", " , "}};
+    QTest::newRow("the header's words as the first row")
+        << Entries{{"Question", "Answer"}, {" question ", "ANSWER"}, {"Question", "Answer"}};
+    QTest::newRow("non-ASCII") << Entries{
+        {QStringLiteral("日本の首都は？"), QStringLiteral("東京")},
+        {QStringLiteral("Ελληνικά; «ναι»"), QStringLiteral("Ναι")},
+        {QStringLiteral("Emoji, \"👍🏽\"?"), QStringLiteral("👍🏽🎲")},
+        {QStringLiteral("Ünïcödé"), QStringLiteral("ÿ")}};
+    QTest::newRow("long texts") << Entries{{QString(10000, u'q'), repeated(QStringLiteral("a,\"b\" "), 2000)},
+                                           {"short", QString(70000, u'z')}};
+    QTest::newRow("looks like a byte-order mark")
+        << Entries{{QStringLiteral("\uFEFFq"), QStringLiteral("\uFEFF")}, {"q2", "a2"}};
+}
+
+void TestQuestionCsv::roundTrip()
+{
+    QFETCH(Entries, entries);
+    const QByteArray bytes = QuestionCsv::write(entries);
+    const QuestionCsv::ReadResult result = QuestionCsv::read(bytes);
+    QVERIFY2(result.ok(), failureName(result.failure));
+    QCOMPARE(QString(result.separator), QStringLiteral(","));
+    QVERIFY(result.headerSkipped);
+    QCOMPARE(result.noAnswer + result.noQuestion, qint64(0));
+    QCOMPARE(result.entries.size(), entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) {
+        QCOMPARE(result.entries[i].question, entries[i].question);
+        QCOMPARE(result.entries[i].answer, entries[i].answer);
+    }
+}
+
+void TestQuestionCsv::writesSpreadsheetCsv()
+{
+    const Entries entries = {{"Capital of France?", "Paris"},
+                             {"Paris, France", "Yes"},
+                             {"He said \"hi\"", " spaced"},
+                             {"tab\t", "two\nlines"},
+                             {QStringLiteral("Été"), "a;b"}};
+    QCOMPARE(QuestionCsv::write(entries), QByteArray("\xEF\xBB\xBFQuestion,Answer\r\n"
+                                                     "Capital of France?,Paris\r\n"
+                                                     "\"Paris, France\",Yes\r\n"
+                                                     "\"He said \"\"hi\"\"\",\" spaced\"\r\n"
+                                                     "\"tab\t\",\"two\nlines\"\r\n"
+                                                     "\xC3\x89t\xC3\xA9,a;b\r\n"));
+    QCOMPARE(QuestionCsv::write({}), QByteArray("\xEF\xBB\xBFQuestion,Answer\r\n"));
+}
+
+void TestQuestionCsv::readsPastedRowsWithTheSeparatorGiven()
+{
+    // Rows copied from a spreadsheet: tabs between cells, a cell of two lines quoted.
+    const QString pasted = QStringLiteral("Capital, France\tParis\n\"two\nlines\"\tA;B\n");
+    QuestionCsv::ReadResult tabs = QuestionCsv::readText(pasted, QLatin1Char('\t'));
+    QVERIFY(tabs.ok());
+    QCOMPARE(tabs.entries, (Entries{{"Capital, France", "Paris"}, {"two lines", "A;B"}}));
+
+    // With the separator given, it is not second-guessed.
+    QuestionCsv::ReadResult commas = QuestionCsv::readText(pasted, QLatin1Char(','));
+    QVERIFY(commas.ok());
+    QCOMPARE(commas.entries, (Entries{{"Capital", " France\tParis"}}));
+    QCOMPARE(commas.noAnswer, qint64(1));
+
+    // Without one, it is found as in a file.
+    QuestionCsv::ReadResult found = QuestionCsv::readText(QStringLiteral("q;a\nq2;a2, b\n"), QChar());
+    QCOMPARE(QString(found.separator), QStringLiteral(";"));
+    QCOMPARE(found.entries, (Entries{{"q", "a"}, {"q2", "a2, b"}}));
+
+    QCOMPARE(failureName(QuestionCsv::readText(QStringLiteral("\"open\tx\n"), QLatin1Char('\t')).failure),
+             failureName(Failure::UnterminatedQuote));
+}
+
+QTEST_GUILESS_MAIN(TestQuestionCsv)
+#include "test_question_csv.moc"
