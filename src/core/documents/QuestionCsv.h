@@ -64,7 +64,9 @@ QChar findSeparator(QStringView text);
 
 // The whole file for a list: UTF-8 with a byte-order mark, "\r\n" after every row, the header
 // "Question,Answer" first, a field quoted (its quotes doubled) when it holds a comma, a quote, a
-// line break, or space at either end. read() of it gives the same entries back, field for field.
+// line break, or a space or tab at either end. read() of it gives the same entries back, field for
+// field, except what reading never gives: an empty question or answer (its row is skipped) and a
+// line break (read as a space).
 QByteArray write(const std::vector<QuestionEntry>& entries);
 
 } // namespace QuestionCsv
