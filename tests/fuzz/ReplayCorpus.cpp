@@ -1,5 +1,5 @@
-// Runs the document reader's fuzz target once over every file of the given folders, so that the
-// seed corpus is checked by every ordinary build.
+// Runs a fuzz target (the document reader's or the CSV reader's) once over every file of the given
+// folders, so that its seed corpus is checked by every ordinary build.
 
 #include <QDirIterator>
 #include <QFile>
