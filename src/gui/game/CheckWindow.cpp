@@ -191,8 +191,7 @@ CheckWindow::CheckWindow(GameNight& game, const QuestionList& list, QWidget* par
 void CheckWindow::keyPressEvent(QKeyEvent* event)
 {
     // Return and Enter press the default button, as in a dialog.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (pressesDefaultButton(event)) {
         PushButton1->click();
         return;
     }

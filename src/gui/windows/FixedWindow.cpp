@@ -3,6 +3,7 @@
 #include "gui/windows/MenuBar1.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -60,4 +61,10 @@ QCheckBox* makeCheckBox(QWidget* parent, const char* name, const QString& captio
     box->setObjectName(QLatin1String(name));
     box->setGeometry(geometry);
     return box;
+}
+
+bool pressesDefaultButton(const QKeyEvent* event)
+{
+    return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+           (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QCheckBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMainWindow;
@@ -24,3 +25,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry);
 QLineEdit* makeField(QWidget* parent, const char* name, const QRect& geometry);
 QCheckBox* makeCheckBox(QWidget* parent, const char* name, const QString& caption, const QRect& geometry);
+
+// Whether a key press is Return or Enter without modifiers: what presses a window's default button,
+// as in a dialog.
+bool pressesDefaultButton(const QKeyEvent* event);

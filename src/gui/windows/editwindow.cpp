@@ -160,8 +160,7 @@ void editwindow::FileClose()
 void editwindow::keyPressEvent(QKeyEvent* event)
 {
     // Return and Enter press the default button, as in a dialog.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (pressesDefaultButton(event)) {
         PushButton1->click();
         return;
     }
