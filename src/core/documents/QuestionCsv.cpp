@@ -22,6 +22,15 @@ enum class FieldEnd {
     Unterminated, // a quoted field ran to the end of the text
 };
 
+// What reading one record found.
+struct Record
+{
+    int fields = 0;
+    bool any = false;   // some field holds text
+    bool loose = false; // text follows a closing quote somewhere in it
+    FieldEnd end = FieldEnd::TextEnd;
+};
+
 // Walks a text field by field in a single pass. A field that starts with a quote is quoted: it runs
 // to the next lone quote, "" inside it is one quote, and separators and line breaks inside it are
 // text (each line break, "\r\n" included, one space). Whatever follows the closing quote up to the
@@ -38,6 +47,19 @@ public:
     {}
 
     bool atEnd() const { return m_at == m_end; }
+    // Reads one record, its first two fields into question and answer when they are given.
+    Record record(QString* question, QString* answer)
+    {
+        Record read;
+        do {
+            bool filled = false;
+            QString* into = read.fields == 0 ? question : read.fields == 1 ? answer : nullptr;
+            read.end = field(into, &filled, &read.loose);
+            read.any = read.any || filled;
+            ++read.fields;
+        } while (read.end == FieldEnd::Separator);
+        return read;
+    }
     // The physical line (1-based) the scanner stands on.
     qint64 line() const { return m_line; }
     // The line the last quoted field opened on.
@@ -156,28 +178,19 @@ Split sampleSplit(QStringView text, char16_t separator)
     int width = -1;
     bool sameWidth = true;
     while (!scanner.atEnd() && split.records < kSampleRecords) {
-        int fields = 0;
-        bool any = false;
-        bool loose = false;
-        FieldEnd end;
-        do {
-            bool filled = false;
-            end = scanner.field(nullptr, &filled, &loose);
-            any = any || filled;
-            ++fields;
-        } while (end == FieldEnd::Separator);
-        const bool unterminated = end == FieldEnd::Unterminated;
-        if (!any && !unterminated)
+        const Record read = scanner.record(nullptr, nullptr);
+        const bool unterminated = read.end == FieldEnd::Unterminated;
+        if (!read.any && !unterminated)
             continue;
         ++split.records;
         // Text after a closing quote, or a quote that never closes, says that this separator
         // does not match how the file was written.
-        const bool clean = fields >= 2 && !loose && !unterminated;
+        const bool clean = read.fields >= 2 && !read.loose && !unterminated;
         if (clean)
             ++split.splitRecords;
-        if (!clean || (width >= 0 && fields != width))
+        if (!clean || (width >= 0 && read.fields != width))
             sameWidth = false;
-        width = fields;
+        width = read.fields;
         if (unterminated)
             break;
     }
@@ -288,20 +301,10 @@ ReadResult parse(QStringView text, QChar separator)
     while (!scanner.atEnd()) {
         QString question;
         QString answer;
-        int fields = 0;
-        bool any = false;
-        bool loose = false;
-        FieldEnd end;
-        do {
-            bool filled = false;
-            QString* into = fields == 0 ? &question : fields == 1 ? &answer : nullptr;
-            end = scanner.field(into, &filled, &loose);
-            any = any || filled;
-            ++fields;
-        } while (end == FieldEnd::Separator);
-        if (end == FieldEnd::Unterminated)
+        const Record read = scanner.record(&question, &answer);
+        if (read.end == FieldEnd::Unterminated)
             return failed(separator, ReadResult::Failure::UnterminatedQuote, scanner.quoteLine());
-        if (!any)
+        if (!read.any)
             continue;
         if (firstRow) {
             firstRow = false;

@@ -92,10 +92,10 @@ bool CallerGame::follow(const QuestionList& list, RandomSource& source)
         --it.value();
         order.push_back(m_order[i]);
     }
+    // What the list holds beyond them is new.
     const size_t kept = order.size();
-    QHash<QString, qint64> added = inList;
     for (const QuestionEntry& entry : list.entries()) {
-        auto it = added.find(keyOf(entry));
+        auto it = inList.find(keyOf(entry));
         if (it.value() > 0) {
             --it.value();
             order.push_back(entry);

@@ -1,18 +1,17 @@
 #include "core/game/Deck.h"
 
+#include "core/game/Mix64.h"
+
 #include <limits>
 #include <random>
 
 namespace {
 
-// splitmix64: one add and a few mixes per draw, and fully specified, unlike the standard
-// library's distributions.
+// splitmix64: one add and a mix per draw, and fully specified, unlike the standard library's
+// distributions.
 quint64 splitmix(quint64& state)
 {
-    quint64 z = (state += 0x9e3779b97f4a7c15ULL);
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-    return z ^ (z >> 31);
+    return mix64(state += 0x9e3779b97f4a7c15ULL);
 }
 
 } // namespace

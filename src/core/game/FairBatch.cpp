@@ -2,20 +2,7 @@
 
 #include "core/card/CardGrid.h"
 #include "core/game/CardLines.h"
-
-namespace {
-
-quint64 mix(quint64 x)
-{
-    x ^= x >> 30;
-    x *= 0xbf58476d1ce4e5b9ULL;
-    x ^= x >> 27;
-    x *= 0x94d049bb133111ebULL;
-    x ^= x >> 31;
-    return x;
-}
-
-} // namespace
+#include "core/game/Mix64.h"
 
 FairBatch::FairBatch(qint64 entryCount, bool centreOption)
     : m_entryCount(entryCount)
@@ -47,9 +34,9 @@ FairBatch::LineKeys FairBatch::keysOf(const Rows& rows) const
             members[size_t(at)] = value;
         }
         // The same rows make the same key whatever line and card they lie in.
-        quint64 key = mix(quint64(count));
+        quint64 key = mix64(quint64(count));
         for (int m = 0; m < count; ++m)
-            key = mix(key ^ quint64(members[size_t(m)]));
+            key = mix64(key ^ quint64(members[size_t(m)]));
         keys[i] = key == 0 ? 1 : key;
     }
     return keys;

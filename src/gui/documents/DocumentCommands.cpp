@@ -35,6 +35,12 @@ QString failureText(Failure what)
     case Failure::Read:
         return QCoreApplication::translate("DocumentCommands",
                                            "Tessaline could not read \u201c%1\u201d: %2.");
+    case Failure::Import:
+        return QCoreApplication::translate("DocumentCommands",
+                                           "Tessaline could not import \u201c%1\u201d: %2.");
+    case Failure::Export:
+        return QCoreApplication::translate("DocumentCommands",
+                                           "Tessaline could not export the questions to \u201c%1\u201d: %2.");
     case Failure::Save:
         break;
     }

@@ -27,8 +27,9 @@ bool ReadDocument(Session& session, QIODevice& device, const QString& fileName, 
 // A file's full path as the system writes it, for the user to see.
 QString nativePath(const QString& path);
 // What was being done to a file when it failed.
-enum class Failure { Open, Read, Save };
-// The one message for a file that could not be opened, read or saved, naming the file and the
+enum class Failure { Open, Read, Save, Import, Export };
+// The one message for a file that could not be opened, read, saved, imported or exported, naming
+// the file and the
 // system's reason.
 void reportFailure(QWidget* parent, Failure what, const QString& path, const QString& reason);
 

@@ -65,10 +65,8 @@ void importFile(Session& session, QWidget* dialogParent)
     if (path.isEmpty())
         return;
 
-    const QString shown = DocumentCommands::nativePath(path);
     const auto refuse = [&](const QString& reason) {
-        platform.showMessage(dialogParent,
-                             tr("Tessaline could not import \u201c%1\u201d: %2.").arg(shown, reason));
+        DocumentCommands::reportFailure(dialogParent, DocumentCommands::Failure::Import, path, reason);
     };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -86,7 +84,8 @@ void importFile(Session& session, QWidget* dialogParent)
         refuse(failureOf(rows));
         return;
     }
-    offer(session, dialogParent, QStringLiteral("\u201c%1\u201d").arg(shown), rows);
+    offer(session, dialogParent, QStringLiteral("\u201c%1\u201d").arg(DocumentCommands::nativePath(path)),
+          rows);
 }
 
 void pasteRows(Session& session, QWidget* dialogParent)
@@ -129,9 +128,7 @@ bool exportFile(Session& session, QWidget* dialogParent)
     if (!file.open() || file.device().write(bytes) != bytes.size() || !file.commit()) {
         const QString reason = file.errorString();
         file.cancel();
-        platform.showMessage(dialogParent,
-                             tr("Tessaline could not export the questions to \u201c%1\u201d: %2.")
-                                 .arg(DocumentCommands::nativePath(path), reason));
+        DocumentCommands::reportFailure(dialogParent, DocumentCommands::Failure::Export, path, reason);
         return false;
     }
     return true;

@@ -52,6 +52,15 @@ void setTextColour(QWidget* widget, const QColor& colour)
     widget->setPalette(palette);
 }
 
+// Shows a window in front, brought back if minimised rather than left out of sight.
+void bringToFront(QWidget* window)
+{
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 } // namespace
 
 Window1::Window1(QWidget* parent)
@@ -298,11 +307,7 @@ editwindow* Window1::openEntryWindow()
 editwindow* Window1::showEntryWindow()
 {
     openEntryWindow();
-    // A minimised window comes back too, rather than being loaded out of sight.
-    m_entryWindow->setWindowState(m_entryWindow->windowState() & ~Qt::WindowMinimized);
-    m_entryWindow->show();
-    m_entryWindow->raise();
-    m_entryWindow->activateWindow();
+    bringToFront(m_entryWindow);
     return m_entryWindow;
 }
 
@@ -563,19 +568,6 @@ void Window1::GameNumberCards()
 {
     m_game->setNumberBatchCards(MenuBar1::instance().item(MenuCommand::GameNumberCards)->isChecked());
 }
-
-namespace {
-
-// Shows a game window, brought back if minimised, in front.
-void bringToFront(QWidget* window)
-{
-    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
-} // namespace
 
 void Window1::GameCall()
 {
