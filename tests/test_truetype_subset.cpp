@@ -95,8 +95,7 @@ struct FontTables
     explicit FontTables(const QString& path)
     {
         const QRawFont font(path, 12, QFont::PreferNoHinting);
-        for (const char* tag :
-             {"head", "hhea", "maxp", "hmtx", "loca", "glyf", "cvt ", "fpgm", "prep", "cmap"})
+        for (const char* tag : {"head", "hhea", "maxp", "hmtx", "loca", "glyf", "cvt ", "fpgm", "prep"})
             tables[tag] = font.fontTable(tag);
         const bool shortLoca = s16(tables["head"], 50) == 0;
         const int count = u16(tables["maxp"], 4);
