@@ -2,6 +2,7 @@
 #include "gui/card/CardPicture.h"
 #include "gui/printing/PageSetup.h"
 #include "gui/printing/WindowCapture.h"
+#include "gui/printing/pdf/CardPdfWriter.h"
 #include "gui/windows/Window1.h"
 #include "support/PdfReader.h"
 #include "support/ScriptedPlatform.h"
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -72,6 +74,11 @@ private slots:
     void paperGetsNothingTranslucent();
     void cardPictureFollowsThePixelRatio_data();
     void cardPictureFollowsThePixelRatio();
+
+    void sceneStandsForTheCaptureOnlyWhereItCan_data();
+    void sceneStandsForTheCaptureOnlyWhereItCan();
+    void writtenSceneLooksAsTheDrawnPage_data();
+    void writtenSceneLooksAsTheDrawnPage();
 
 private:
     QImage directRender() const;
@@ -395,6 +402,148 @@ void TestPageCapture::cardPictureFollowsThePixelRatio()
     QImage picture = expected.toImage().convertToFormat(QImage::Format_RGB32);
     picture.setDevicePixelRatio(1);
     QCOMPARE(image, picture);
+}
+
+void TestPageCapture::sceneStandsForTheCaptureOnlyWhereItCan_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("hasScene");
+    QTest::newRow("the card alone") << QString() << true;
+    QTest::newRow("status row shown") << QStringLiteral("status row") << false;
+    QTest::newRow("underlined answers") << QStringLiteral("underline") << false;
+    QTest::newRow("translucent answers") << QStringLiteral("translucent") << false;
+    QTest::newRow("title too wide, cut") << QStringLiteral("wide title") << true;
+}
+
+void TestPageCapture::sceneStandsForTheCaptureOnlyWhereItCan()
+{
+    // Only a page of the card over the window's plain background, with texts that are plain
+    // glyphs, can be written from the scene; anything else must be drawn.
+    QFETCH(QString, change);
+    QFETCH(bool, hasScene);
+    auto* cell = child<QLabel>(m_window.get(), "StaticText1");
+    if (change == QStringLiteral("status row")) {
+        child<QAbstractButton>(m_window.get(), "DisclosureTriangle1")->click();
+    } else if (change == QStringLiteral("underline")) {
+        QFont font = cell->font();
+        font.setUnderline(true);
+        cell->setFont(font);
+    } else if (change == QStringLiteral("translucent")) {
+        QPalette palette = cell->palette();
+        palette.setColor(cell->foregroundRole(), QColor(0, 0, 0, 100));
+        cell->setPalette(palette);
+    } else if (change == QStringLiteral("wide title")) {
+        child<QLabel>(m_window.get(), "StaticText26")->setText(QString(60, u'W'));
+    }
+    const WindowCapture capture(m_window->centralWidget(), child(m_window.get(), "DisclosureTriangle1"));
+    QCOMPARE(capture.hasScene(QPointF(15, 25), PageSetup::letterLandscape()), hasScene);
+}
+
+void TestPageCapture::writtenSceneLooksAsTheDrawnPage_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("plain card") << QStringLiteral("Bingo") << QString();
+    QTest::newRow("accents, and a title cut at its edges")
+        << QString(60, u'W') << QStringLiteral("Déjà vu, Ærø, Ångström");
+    QTest::newRow("long answer, drawn smaller")
+        << QStringLiteral("Quiz Night") << QStringLiteral("Supercalifragilisticexpialidocious");
+}
+
+void TestPageCapture::writtenSceneLooksAsTheDrawnPage()
+{
+    // The same card through Qt's PDF engine and through the card writer: the same words at the
+    // same places, the same picture of the page, and a file that qpdf finds sound.
+    QFETCH(QString, title);
+    QFETCH(QString, answer);
+    child<QLabel>(m_window.get(), "StaticText26")->setText(title);
+    if (!answer.isEmpty())
+        child<QLabel>(m_window.get(), "StaticText7")->setText(answer);
+    const WindowCapture capture(m_window->centralWidget(), child(m_window.get(), "DisclosureTriangle1"));
+    const QPointF at(15, 25);
+    const QRectF paper = PageSetup::letterLandscape();
+    QVERIFY(capture.hasScene(at, paper));
+
+    const QString drawnPath = m_dir.filePath(QStringLiteral("drawn.pdf"));
+    const QString writtenPath = m_dir.filePath(QStringLiteral("written.pdf"));
+    QFile::remove(drawnPath);
+    {
+        QPdfWriter writer(drawnPath);
+        PageSetup::prepareLetterLandscape(writer);
+        QPainter painter;
+        QVERIFY(PageSetup::begin(painter, &writer));
+        capture.draw(painter, at, paper);
+    }
+    {
+        QFile file(writtenPath);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        CardPdfWriter writer(&file, paper.size());
+        writer.setPicture(CardPicture::sharpPixmap(), CardPicture::sharpPath());
+        writer.writePage(capture.scene(at, paper));
+        writer.writePage(capture.scene(at, paper));
+        QVERIFY(writer.finish());
+    }
+
+    QProcess check;
+    check.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), writtenPath});
+    QVERIFY(check.waitForFinished());
+    QVERIFY2(check.exitCode() == 0, check.readAllStandardOutput().constData());
+
+    PdfReader drawn(drawnPath);
+    PdfReader written(writtenPath);
+    QVERIFY2(written.ok(), qPrintable(written.error()));
+    QCOMPARE(written.pageCount(), 2);
+    QCOMPARE(written.pageSize(0), QSizeF(792, 612));
+    QCOMPARE(written.imageObjects(), 1);
+    QCOMPARE(written.shownSize(CardPicture::sharpPixmap().size()), QSizeF(710, 511));
+    QCOMPARE(written.softMasks(), 0);
+    const QList<PdfReader::Word>& expected = drawn.words(0);
+    const QList<PdfReader::Word>& words = written.words(0);
+    QCOMPARE(words.size(), expected.size());
+    for (qsizetype k = 0; k < words.size(); ++k) {
+        QCOMPARE(words.at(k).text, expected.at(k).text);
+        const QRectF box = words.at(k).box;
+        const QRectF want = expected.at(k).box;
+        QVERIFY2(qAbs(box.left() - want.left()) < 0.5 && qAbs(box.right() - want.right()) < 0.5 &&
+                     qAbs(box.bottom() - want.bottom()) < 1.5,
+                 qPrintable(QStringLiteral("%1 at %2,%3-%4,%5, drawn at %6,%7-%8,%9")
+                                .arg(words.at(k).text)
+                                .arg(box.left())
+                                .arg(box.top())
+                                .arg(box.right())
+                                .arg(box.bottom())
+                                .arg(want.left())
+                                .arg(want.top())
+                                .arg(want.right())
+                                .arg(want.bottom())));
+    }
+
+    // Pixel for pixel at 144 a inch. Qt places the picture through a chain of scales that leave
+    // its edges a hair off whole pixels, so a pixel may match its neighbour instead; and glyph
+    // edges differ in a few hundred anti-aliased pixels. A card picture or a word out of place
+    // differs in thousands.
+    const QImage drawnPage = drawn.pageImage(0, 144).convertToFormat(QImage::Format_RGB32);
+    const QImage writtenPage = written.pageImage(0, 144).convertToFormat(QImage::Format_RGB32);
+    QVERIFY2(!drawnPage.isNull() && !writtenPage.isNull(), qPrintable(drawn.error() + written.error()));
+    QCOMPARE(writtenPage.size(), drawnPage.size());
+    const auto near = [](QRgb a, QRgb b) {
+        return std::max({qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)), qAbs(qBlue(a) - qBlue(b))}) <=
+               48;
+    };
+    qint64 differing = 0;
+    for (int y = 1; y + 1 < drawnPage.height(); ++y) {
+        for (int x = 1; x + 1 < drawnPage.width(); ++x) {
+            const QRgb pixel = writtenPage.pixel(x, y);
+            bool matched = false;
+            for (int dy = -1; dy <= 1 && !matched; ++dy) {
+                for (int dx = -1; dx <= 1 && !matched; ++dx)
+                    matched = near(pixel, drawnPage.pixel(x + dx, y + dy));
+            }
+            if (!matched)
+                ++differing;
+        }
+    }
+    QVERIFY2(differing < 1000, qPrintable(QStringLiteral("%1 pixels differ").arg(differing)));
 }
 
 QTEST_MAIN(TestPageCapture)

@@ -156,53 +156,64 @@ void CardLabel::changeEvent(QEvent* event)
     QLabel::changeEvent(event);
 }
 
-void CardLabel::drawTogether(QPainter& painter, const QList<std::pair<CardLabel*, QPointF>>& labels)
+bool CardLabel::drawsAsGlyphs() const
 {
-    // The glyphs of one font and colour, in the painter's coordinates.
-    struct Text
-    {
-        QRawFont font;
-        QBrush colour;
-        QList<quint32> glyphs;
-        QList<QPointF> positions;
+    const QBrush colour = palette().brush(foregroundRole());
+    const QFont shown = font();
+    return colour.style() == Qt::SolidPattern && colour.isOpaque() && !shown.underline() &&
+           !shown.overline() && !shown.strikeOut();
+}
+
+QList<PlacedGlyphs> CardLabel::glyphsOf(const QList<std::pair<CardLabel*, QPointF>>& labels,
+                                        QList<std::pair<CardLabel*, QPointF>>* alone)
+{
+    QList<PlacedGlyphs> texts;
+    // Where the texts that share a font and colour are gathered; a cut text keeps its own.
+    const auto gathering = [&](const QRawFont& font, const QColor& colour) {
+        auto text = std::find_if(texts.begin(), texts.end(), [&](const PlacedGlyphs& other) {
+            return other.clip.isNull() && other.font == font && other.colour == colour;
+        });
+        return text != texts.end() ? text
+                                   : texts.insert(texts.end(), PlacedGlyphs{font, colour, {}, {}, {}, {}});
     };
-    std::vector<Text> texts;
     for (const auto& [label, origin] : labels) {
         const QString content = label->text();
         if (content.isEmpty())
             continue;
-        const QBrush colour = label->palette().brush(label->foregroundRole());
-        const QTextLayout& layout = label->laidOut(content);
-        const QList<QGlyphRun>& runs = label->glyphRunsOf(content, layout);
-        // A text cut at the label's edges, decorated or in a colour that is not plain goes alone.
-        const bool alone = naturalWidth(layout) > label->contentsRect().width() ||
-                           colour.style() != Qt::SolidPattern || !colour.isOpaque() ||
-                           std::any_of(runs.cbegin(), runs.cend(), [](const QGlyphRun& run) {
-                               return run.overline() || run.underline() || run.strikeOut();
-                           });
-        if (alone) {
-            label->drawOnto(painter, origin);
+        if (!label->drawsAsGlyphs()) {
+            if (alone)
+                alone->append({label, origin});
             continue;
         }
-        for (const QGlyphRun& run : runs) {
+        const QColor colour = label->palette().color(label->foregroundRole());
+        const QTextLayout& layout = label->laidOut(content);
+        // Only a text too wide even at the smallest size is cut at the label's edges.
+        const bool cut = naturalWidth(layout) > label->contentsRect().width();
+        for (const QGlyphRun& run : label->glyphRunsOf(content, layout)) {
             const QRawFont font = run.rawFont();
-            auto text = std::find_if(texts.begin(), texts.end(), [&](const Text& other) {
-                return other.font == font && other.colour == colour;
-            });
-            if (text == texts.end())
-                text = texts.insert(texts.end(), Text{font, colour, {}, {}});
+            auto text =
+                cut ? texts.insert(
+                          texts.end(),
+                          PlacedGlyphs{
+                              font, colour, {}, {}, {}, QRectF(label->contentsRect()).translated(origin)})
+                    : gathering(font, colour);
             text->glyphs += run.glyphIndexes();
             const QList<QPointF> positions = run.positions();
+            text->positions.reserve(text->positions.size() + positions.size());
             for (const QPointF& position : positions)
                 text->positions << position + origin;
+            text->text += content;
         }
     }
-    for (const Text& text : texts) {
-        painter.setPen(QPen(text.colour, 1));
-        QGlyphRun run;
-        run.setRawFont(text.font);
-        run.setGlyphIndexes(text.glyphs);
-        run.setPositions(text.positions);
-        painter.drawGlyphRun(QPointF(0, 0), run);
-    }
+    return texts;
+}
+
+void CardLabel::drawTogether(QPainter& painter, const QList<std::pair<CardLabel*, QPointF>>& labels)
+{
+    QList<std::pair<CardLabel*, QPointF>> alone;
+    const QList<PlacedGlyphs> texts = glyphsOf(labels, &alone);
+    for (const auto& [label, origin] : std::as_const(alone))
+        label->drawOnto(painter, origin);
+    for (const PlacedGlyphs& text : texts)
+        text.paint(painter);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/card/PlacedGlyphs.h"
+
 #include <QGlyphRun>
 #include <QHash>
 #include <QLabel>
@@ -34,6 +36,14 @@ public:
     // one; the texts of one font and colour go out as one run of glyphs, which a page writes with
     // far less state around it than one text per label.
     static void drawTogether(QPainter& painter, const QList<std::pair<CardLabel*, QPointF>>& labels);
+    // The glyphs drawTogether() draws, gathered by font and colour, at the labels' origins; a text
+    // cut at its label's edges keeps a run of its own, clipped to the label. A label whose text
+    // only drawOnto() can draw (see drawsAsGlyphs()) is put in `alone` if given, and left out.
+    static QList<PlacedGlyphs> glyphsOf(const QList<std::pair<CardLabel*, QPointF>>& labels,
+                                        QList<std::pair<CardLabel*, QPointF>>* alone);
+    // Whether every text of the label can go out as plain glyphs: its colour is plain and opaque,
+    // and its font neither underlines, overlines nor strikes out.
+    bool drawsAsGlyphs() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

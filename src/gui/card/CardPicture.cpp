@@ -47,10 +47,18 @@ const QPixmap& CardPicture::pixmap()
 const QPixmap& CardPicture::sharpPixmap()
 {
     static const QPixmap picture = [] {
-        const QString sharpPath = path(sharpFileName());
-        return QFileInfo(sharpPath).isFile() ? load(sharpPath) : QPixmap();
+        const QString file = path(sharpFileName());
+        return QFileInfo(file).isFile() ? load(file) : QPixmap();
     }();
     return picture.isNull() ? pixmap() : picture;
+}
+
+QString CardPicture::sharpPath()
+{
+    const QPixmap& sharp = sharpPixmap();
+    if (sharp.isNull())
+        return QString();
+    return &sharp == &pixmap() ? path() : path(sharpFileName());
 }
 
 const QPixmap& CardPicture::forPixelRatio(qreal ratio)

@@ -23,6 +23,8 @@ public:
     // The picture at two pixels a point (144 a inch on paper); the one above when its file is
     // missing.
     static const QPixmap& sharpPixmap();
+    // The file sharpPixmap() was read from; empty when neither picture could be read.
+    static QString sharpPath();
 
     // Where a picture is read from: beside the program, or in share/tessaline next to its bin/.
     static QString path(const QString& name = QStringLiteral("bingo.jpg"));

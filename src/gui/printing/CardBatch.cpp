@@ -6,16 +6,20 @@
 #include "core/game/Deck.h"
 #include "core/game/FairBatch.h"
 #include "core/model/Session.h"
+#include "gui/card/CardPicture.h"
 #include "gui/platform/Platform.h"
 #include "gui/printing/PageSetup.h"
+#include "gui/printing/pdf/CardPdfWriter.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QTextLayout>
 
 #include <optional>
 
@@ -72,6 +76,31 @@ QString CardBatch::pageLineText(qint64 card, qint64 count, const QString& deck)
         .arg(NumberText::fromCount(card), NumberText::fromCount(count), deck);
 }
 
+QList<PlacedGlyphs> CardBatch::pageLine(const QString& text)
+{
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(8); // page units are points
+    // Placed as the font designs it, the same on every printer and in the PDF.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setUseDesignMetrics(true);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    QList<PlacedGlyphs> runs;
+    if (!line.isValid())
+        return runs;
+    line.setPosition(QPointF(PageLineRight - line.naturalTextWidth(), PageLineBaseline - line.ascent()));
+    const QList<QGlyphRun> glyphRuns = layout.glyphRuns();
+    for (const QGlyphRun& run : glyphRuns)
+        runs << PlacedGlyphs{
+            run.rawFont(), QColor(0x40, 0x40, 0x40), run.glyphIndexes(), run.positions(), text, {}};
+    return runs;
+}
+
 void CardBatch::drawPage(QPainter& painter, const QRectF& page, const Dealer& dealer, qint64 card,
                          qint64 count) const
 {
@@ -79,14 +108,17 @@ void CardBatch::drawPage(QPainter& painter, const QRectF& page, const Dealer& de
     if (dealer.code().isEmpty())
         return;
     painter.save();
-    QFont font = painter.font();
-    font.setPixelSize(8); // painter units are points
-    painter.setFont(font);
-    painter.setPen(QColor(0x40, 0x40, 0x40));
-    const QString text = pageLineText(card, count, dealer.code());
-    const qreal width = QFontMetricsF(font, painter.device()).horizontalAdvance(text);
-    painter.drawText(QPointF(PageLineRight - width, PageLineBaseline), text);
+    for (const PlacedGlyphs& run : pageLine(pageLineText(card, count, dealer.code())))
+        run.paint(painter);
     painter.restore();
+}
+
+PageScene CardBatch::pageScene(const QRectF& page, const Dealer& dealer, qint64 card, qint64 count) const
+{
+    PageScene scene = m_capture.scene(cardPosition(), page);
+    if (!dealer.code().isEmpty())
+        scene.texts += pageLine(pageLineText(card, count, dealer.code()));
+    return scene;
 }
 
 void CardBatch::reportShared(const Dealer& dealer, qint64 made) const
@@ -205,46 +237,67 @@ void CardBatch::toPdf(qint64 entryCount)
         failure(file.errorString());
         return;
     }
-    QPdfWriter writer(&file.device());
-    writer.setCreator(QStringLiteral("Tessaline"));
-    writer.setTitle(QStringLiteral("Tessaline cards"));
-    PageSetup::prepareLetterLandscape(writer);
+    // A window that shows just the card over its background has its pages written straight from
+    // what it shows; any other goes through Qt's PDF engine.
+    const QRectF paper = PageSetup::letterLandscape();
+    std::optional<CardPdfWriter> direct;
+    std::optional<QPdfWriter> writer;
     QPainter painter;
-    if (!PageSetup::begin(painter, &writer)) {
-        const QString reason = file.errorString();
-        file.cancel();
-        failure(reason);
-        return;
+    if (m_capture.hasScene(cardPosition(), paper)) {
+        direct.emplace(&file.device(), paper.size());
+        direct->setCreator(QStringLiteral("Tessaline"));
+        direct->setTitle(QStringLiteral("Tessaline cards"));
+        direct->setPicture(CardPicture::sharpPixmap(), CardPicture::sharpPath());
+    } else {
+        writer.emplace(&file.device());
+        writer->setCreator(QStringLiteral("Tessaline"));
+        writer->setTitle(QStringLiteral("Tessaline cards"));
+        PageSetup::prepareLetterLandscape(*writer);
+        if (!PageSetup::begin(painter, &*writer)) {
+            const QString reason = file.errorString();
+            file.cancel();
+            failure(reason);
+            return;
+        }
     }
+    const auto stop = [&] {
+        if (painter.isActive())
+            painter.end();
+        file.cancel();
+    };
 
     Dealer dealer(m_session, m_sources, m_numbered);
     std::unique_ptr<Platform::Progress> progress = platform.startProgress(
         m_parent, QCoreApplication::translate("CardBatch", "Saving cards to the PDF file: %1 of %2 done"),
         count);
-    const QRectF paper = PageSetup::cardPageRect(writer);
     for (qint64 left = count - 1; left >= 0; --left) {
         if (m_cancelRequested || progress->cancelled()) {
-            painter.end();
-            file.cancel();
+            stop();
             return;
         }
         dealer.dealNext();
-        drawPage(painter, paper, dealer, count - left, count);
-        if (left > 0)
-            writer.newPage();
+        if (direct) {
+            direct->writePage(pageScene(paper, dealer, count - left, count));
+        } else {
+            drawPage(painter, PageSetup::cardPageRect(*writer), dealer, count - left, count);
+            if (left > 0)
+                writer->newPage();
+        }
         // A device that failed (a full disk) takes nothing more: stop now rather than go on
         // dealing cards into it. The temporary file goes before the message is shown.
         if (file.failed()) {
             const QString reason = file.errorString();
-            painter.end();
-            file.cancel();
+            stop();
             progress.reset(); // the message stands alone
             failure(reason);
             return;
         }
         progress->setDone(count - left);
     }
-    painter.end();
+    if (direct)
+        direct->finish();
+    else
+        painter.end();
     progress.reset();
     if (!file.commit()) {
         failure(file.errorString());

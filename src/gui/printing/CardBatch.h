@@ -8,6 +8,7 @@
 #include <memory>
 
 class QPainter;
+class QRectF;
 class RandomSource;
 class Session;
 class QWidget;
@@ -55,9 +56,13 @@ private:
 
     // The checks both batches share; the number of cards to make, or NoCount after a message.
     qint64 checkedCount(qint64 entryCount) const;
+    // The number line of a deck's page, as glyphs placed on the page.
+    static QList<PlacedGlyphs> pageLine(const QString& text);
     // Draws a card's page: the capture, and the number line of a deck.
     void drawPage(QPainter& painter, const QRectF& page, const Dealer& dealer, qint64 card,
                   qint64 count) const;
+    // A card's page as a PDF batch writes it: what the capture shows, and the number line.
+    PageScene pageScene(const QRectF& page, const Dealer& dealer, qint64 card, qint64 count) const;
     // After a batch: how many cards share a line with an earlier card, if any do.
     void reportShared(const Dealer& dealer, qint64 made) const;
 

@@ -109,10 +109,27 @@ WindowCapture::WindowCapture(QWidget* content, QWidget* hidden)
     , m_hidden(hidden)
 {}
 
+WindowCapture::Shown WindowCapture::shownOn(const QPointF& at, const QRectF& page) const
+{
+    Shown shown;
+    shown.rect = page.translated(-at).toAlignedRect() & m_content->rect();
+    if (shown.rect.isEmpty())
+        return shown;
+    // The card is drawn by its canvas and labels themselves, in window coordinates without a
+    // transform or clip per label: through QWidget::render every label would set both, and the
+    // page would carry them. The rest of the window that shows goes through render.
+    shown.canvas = directCanvas(m_content, m_hidden);
+    shown.rest = QRegion(shown.rect);
+    if (shown.canvas)
+        shown.rest -= shown.canvas->geometry();
+    shown.backgroundOnly = shown.canvas && backgroundOnly(m_content, shown.rest, shown.canvas, m_hidden);
+    return shown;
+}
+
 void WindowCapture::draw(QPainter& painter, const QPointF& at, const QRectF& page) const
 {
-    const QRect shown = page.translated(-at).toAlignedRect() & m_content->rect();
-    if (shown.isEmpty())
+    const Shown shown = shownOn(at, page);
+    if (shown.rect.isEmpty())
         return;
 
     painter.save();
@@ -127,39 +144,64 @@ void WindowCapture::draw(QPainter& painter, const QPointF& at, const QRectF& pag
             forwarder.flattenOver(m_content->palette().color(QPalette::Window));
         }
         QPainter capture(&forwarder);
-        // The card is drawn by its canvas and labels themselves, in window coordinates without a
-        // transform or clip per label: through QWidget::render every label would set both, and
-        // the page would carry them. The rest of the window that shows goes through render.
-        const CardCanvas* canvas = directCanvas(m_content, m_hidden);
-        QRegion rest(shown);
-        if (canvas)
-            rest -= canvas->geometry();
-        if (canvas && backgroundOnly(m_content, rest, canvas, m_hidden)) {
+        if (shown.backgroundOnly) {
             // The window's colour over the same rectangles as render fills, in one call.
-            const QList<QRect> parts(rest.begin(), rest.end());
+            const QList<QRect> parts(shown.rest.begin(), shown.rest.end());
             capture.save();
             capture.setPen(Qt::NoPen);
             capture.setBrush(m_content->palette().brush(QPalette::Window));
             capture.drawRects(parts.constData(), int(parts.size()));
             capture.restore();
-        } else if (!rest.isEmpty()) {
+        } else if (!shown.rest.isEmpty()) {
             const PaintSwallower leftOut(m_hidden);
             const UpdatesLifted lifted(m_content);
             capture.save();
-            m_content->render(&capture, rest.boundingRect().topLeft(), rest,
+            m_content->render(&capture, shown.rest.boundingRect().topLeft(), shown.rest,
                               QWidget::DrawWindowBackground | QWidget::DrawChildren);
             capture.restore();
         }
-        if (canvas && canvas->geometry().intersects(shown))
-            drawCard(capture, *canvas, shown);
+        if (shown.canvas && shown.canvas->geometry().intersects(shown.rect))
+            drawCard(capture, *shown.canvas, shown.rect);
     }
     painter.restore();
 }
 
-void WindowCapture::drawCard(QPainter& capture, const CardCanvas& canvas, const QRect& shown)
+bool WindowCapture::hasScene(const QPointF& at, const QRectF& page) const
+{
+    const Shown shown = shownOn(at, page);
+    if (shown.rect.isEmpty())
+        return true;
+    if (!shown.backgroundOnly || m_content->palette().color(QPalette::Window).alpha() != 255)
+        return false;
+    const QList<std::pair<CardLabel*, QPointF>> labels = labelsShown(*shown.canvas, shown.rect);
+    return std::all_of(labels.cbegin(), labels.cend(),
+                       [](const auto& label) { return label.first->drawsAsGlyphs(); });
+}
+
+PageScene WindowCapture::scene(const QPointF& at, const QRectF& page) const
+{
+    PageScene scene;
+    scene.clip = page;
+    const Shown shown = shownOn(at, page);
+    if (shown.rect.isEmpty() || !shown.canvas)
+        return scene;
+    scene.background = m_content->palette().color(QPalette::Window);
+    for (const QRect& part : shown.rest)
+        scene.backgroundRects << QRectF(part).translated(at);
+    if (!shown.canvas->geometry().intersects(shown.rect))
+        return scene;
+    if (!CardPicture::sharpPixmap().isNull())
+        scene.picture =
+            QRectF(QPointF(shown.canvas->pos()) + at, QSizeF(CardPicture::Width, CardPicture::Height));
+    scene.texts = CardLabel::glyphsOf(labelsShown(*shown.canvas, shown.rect), nullptr);
+    for (PlacedGlyphs& text : scene.texts)
+        text.translate(at);
+    return scene;
+}
+
+QList<std::pair<CardLabel*, QPointF>> WindowCapture::labelsShown(const CardCanvas& canvas, const QRect& shown)
 {
     const QPoint origin = canvas.pos();
-    canvas.drawOnto(capture, origin);
     QList<std::pair<CardLabel*, QPointF>> labels;
     for (QObject* child : canvas.children()) {
         auto* label = qobject_cast<CardLabel*>(child);
@@ -167,5 +209,11 @@ void WindowCapture::drawCard(QPainter& capture, const CardCanvas& canvas, const 
         if (label && !label->isHidden() && label->geometry().translated(origin).intersects(shown))
             labels.append({label, QPointF(origin + label->pos())});
     }
-    CardLabel::drawTogether(capture, labels);
+    return labels;
+}
+
+void WindowCapture::drawCard(QPainter& capture, const CardCanvas& canvas, const QRect& shown)
+{
+    canvas.drawOnto(capture, canvas.pos());
+    CardLabel::drawTogether(capture, labelsShown(canvas, shown));
 }

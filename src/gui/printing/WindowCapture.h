@@ -1,10 +1,17 @@
 #pragma once
 
+#include "gui/printing/PageScene.h"
+
+#include <QList>
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
+#include <QRegion>
+
+#include <utility>
 
 class CardCanvas;
+class CardLabel;
 class QPainter;
 class QWidget;
 
@@ -23,11 +30,30 @@ public:
     // printer or PDF page the card picture is drawn at two pixels a point.
     void draw(QPainter& painter, const QPointF& at, const QRectF& page) const;
 
+    // Whether scene() stands for draw() on this page: there the window shows only the card over
+    // its plain background, and every label's text goes out as plain glyphs.
+    bool hasScene(const QPointF& at, const QRectF& page) const;
+    // What draw() draws on a printer or PDF page, in the page's points, for a writer that makes
+    // the page itself. Only when hasScene() says so.
+    PageScene scene(const QPointF& at, const QRectF& page) const;
+
     QWidget* content() const { return m_content; }
 
 private:
+    // What of the content shows on a page, and how it can be drawn.
+    struct Shown
+    {
+        QRect rect;                         // in the content's coordinates
+        const CardCanvas* canvas = nullptr; // when the card can be drawn by itself
+        QRegion rest;                       // what shows besides the card
+        bool backgroundOnly = false;        // whether the rest is the content's plain background
+    };
+    Shown shownOn(const QPointF& at, const QRectF& page) const;
+
     // The card picture and the labels over it, drawn by themselves, in the content's coordinates.
     static void drawCard(QPainter& capture, const CardCanvas& canvas, const QRect& shown);
+    // The shown labels of the card, each with its top-left corner in the content's coordinates.
+    static QList<std::pair<CardLabel*, QPointF>> labelsShown(const CardCanvas& canvas, const QRect& shown);
 
     QWidget* m_content;
     QWidget* m_hidden;
