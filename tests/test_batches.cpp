@@ -547,8 +547,12 @@ void TestBatches::pdfShowsTheStatusRowWhenShown()
 void TestBatches::pdfShowsWideAnswersAndTitlesWhole_data()
 {
     QTest::addColumn<QString>("title");
-    QTest::newRow("title of W") << QString(27, u'W');
-    QTest::newRow("title of words") << QStringLiteral("Geography Quiz Night 2024!!");
+    QTest::addColumn<QString>("cellFont");
+    QTest::newRow("title of W") << QString(27, u'W') << QString();
+    QTest::newRow("title of words") << QStringLiteral("Geography Quiz Night 2024!!") << QString();
+    // Texts in a font with PostScript outlines stay text too.
+    QTest::newRow("cells in an OpenType font without TrueType outlines")
+        << QStringLiteral("Geography Quiz Night 2024!!") << QStringLiteral("Nimbus Sans");
 }
 
 void TestBatches::pdfShowsWideAnswersAndTitlesWhole()
@@ -557,6 +561,16 @@ void TestBatches::pdfShowsWideAnswersAndTitlesWhole()
     // drawn smaller where they need it: on the page every word lies inside its own label and each
     // label reads back whole.
     QFETCH(QString, title);
+    QFETCH(QString, cellFont);
+    if (!cellFont.isEmpty()) {
+        for (int k = 1; k <= 25; ++k) {
+            auto* cell = child<QLabel>(m_window.get(), qPrintable(QStringLiteral("StaticText%1").arg(k)));
+            QFont font = cell->font();
+            font.setFamily(cellFont);
+            cell->setFont(font);
+            QVERIFY2(QFontInfo(font).family().startsWith(cellFont), qPrintable(QFontInfo(font).family()));
+        }
+    }
     const QStringList answers = {QString(16, u'W'), QStringLiteral("1234567890123456"), QString(16, u'M'),
                                  QStringLiteral("ÆØÅÆØÅÆØÅÆØÅÆØÅÆ"), QStringLiteral("WWWWWWW WWWWWWWW")};
     for (int i = 0; i < 25; ++i)

@@ -443,26 +443,41 @@ void TestPageCapture::writtenSceneLooksAsTheDrawnPage_data()
 {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("answer");
-    QTest::newRow("plain card") << QStringLiteral("Bingo") << QString();
+    QTest::addColumn<QString>("answerFont");
+    QTest::newRow("plain card") << QStringLiteral("Bingo") << QString() << QString();
     QTest::newRow("accents, and a title cut at its edges")
-        << QString(60, u'W') << QStringLiteral("Déjà vu, Ærø, Ångström");
+        << QString(60, u'W') << QStringLiteral("Déjà vu, Ærø, Ångström") << QString();
     QTest::newRow("long answer, drawn smaller")
-        << QStringLiteral("Quiz Night") << QStringLiteral("Supercalifragilisticexpialidocious");
+        << QStringLiteral("Quiz Night") << QStringLiteral("Supercalifragilisticexpialidocious") << QString();
+    // A font with PostScript outlines is not embedded: its glyphs are drawn as outlines.
+    QTest::newRow("answer in an OpenType font without TrueType outlines")
+        << QStringLiteral("Bingo") << QStringLiteral("Outlined") << QStringLiteral("Nimbus Sans");
 }
 
 void TestPageCapture::writtenSceneLooksAsTheDrawnPage()
 {
     // The same card through Qt's PDF engine and through the card writer: the same words at the
-    // same places, the same picture of the page, and a file that qpdf finds sound.
+    // same places (but for glyphs drawn as outlines), the same picture of the page, and a file
+    // that qpdf finds sound.
     QFETCH(QString, title);
     QFETCH(QString, answer);
+    QFETCH(QString, answerFont);
     child<QLabel>(m_window.get(), "StaticText26")->setText(title);
+    auto* cell = child<QLabel>(m_window.get(), "StaticText7");
     if (!answer.isEmpty())
-        child<QLabel>(m_window.get(), "StaticText7")->setText(answer);
+        cell->setText(answer);
+    if (!answerFont.isEmpty()) {
+        QFont font = cell->font();
+        font.setFamily(answerFont);
+        cell->setFont(font);
+        QVERIFY2(QFontInfo(font).family().startsWith(answerFont), qPrintable(QFontInfo(font).family()));
+    }
     const WindowCapture capture(m_window->centralWidget(), child(m_window.get(), "DisclosureTriangle1"));
     const QPointF at(15, 25);
     const QRectF paper = PageSetup::letterLandscape();
     QVERIFY(capture.hasScene(at, paper));
+    const bool outlined = !answerFont.isEmpty();
+    QCOMPARE(CardPdfWriter::keepsText(capture.scene(at, paper)), !outlined);
 
     const QString drawnPath = m_dir.filePath(QStringLiteral("drawn.pdf"));
     const QString writtenPath = m_dir.filePath(QStringLiteral("written.pdf"));
@@ -497,8 +512,21 @@ void TestPageCapture::writtenSceneLooksAsTheDrawnPage()
     QCOMPARE(written.imageObjects(), 1);
     QCOMPARE(written.shownSize(CardPicture::sharpPixmap().size()), QSizeF(710, 511));
     QCOMPARE(written.softMasks(), 0);
-    const QList<PdfReader::Word>& expected = drawn.words(0);
-    const QList<PdfReader::Word>& words = written.words(0);
+    QList<PdfReader::Word> expected = drawn.words(0);
+    if (outlined) {
+        QCOMPARE(std::count_if(expected.cbegin(), expected.cend(),
+                               [&](const auto& word) { return word.text == answer; }),
+                 1);
+        expected.removeIf([&](const PdfReader::Word& word) { return word.text == answer; });
+    }
+    QList<PdfReader::Word> words = written.words(0);
+    // In the order of lines and then from the left, whatever order the text tool reads them in.
+    const auto readingOrder = [](const PdfReader::Word& a, const PdfReader::Word& b) {
+        return std::make_pair(qRound(a.box.bottom()), a.box.left()) <
+               std::make_pair(qRound(b.box.bottom()), b.box.left());
+    };
+    std::sort(expected.begin(), expected.end(), readingOrder);
+    std::sort(words.begin(), words.end(), readingOrder);
     QCOMPARE(words.size(), expected.size());
     for (qsizetype k = 0; k < words.size(); ++k) {
         QCOMPARE(words.at(k).text, expected.at(k).text);

@@ -199,7 +199,6 @@ QList<PlacedGlyphs> CardLabel::glyphsOf(const QList<std::pair<CardLabel*, QPoint
                     : gathering(font, colour);
             text->glyphs += run.glyphIndexes();
             const QList<QPointF> positions = run.positions();
-            text->positions.reserve(text->positions.size() + positions.size());
             for (const QPointF& position : positions)
                 text->positions << position + origin;
             text->text += content;

@@ -121,6 +121,14 @@ PageScene CardBatch::pageScene(const QRectF& page, const Dealer& dealer, qint64 
     return scene;
 }
 
+bool CardBatch::sceneKeepsText(const QRectF& page) const
+{
+    PageScene scene = m_capture.scene(cardPosition(), page);
+    if (m_numbered)
+        scene.texts += pageLine(pageLineText(1, 1, QStringLiteral("0000-0000")));
+    return CardPdfWriter::keepsText(scene);
+}
+
 void CardBatch::reportShared(const Dealer& dealer, qint64 made) const
 {
     const qint64 shared = dealer.batch().sharedCount();
@@ -237,13 +245,13 @@ void CardBatch::toPdf(qint64 entryCount)
         failure(file.errorString());
         return;
     }
-    // A window that shows just the card over its background has its pages written straight from
-    // what it shows; any other goes through Qt's PDF engine.
+    // A window that shows just the card over its background, in TrueType fonts, has its pages
+    // written straight from what it shows; any other goes through Qt's PDF engine.
     const QRectF paper = PageSetup::letterLandscape();
     std::optional<CardPdfWriter> direct;
     std::optional<QPdfWriter> writer;
     QPainter painter;
-    if (m_capture.hasScene(cardPosition(), paper)) {
+    if (m_capture.hasScene(cardPosition(), paper) && sceneKeepsText(paper)) {
         direct.emplace(&file.device(), paper.size());
         direct->setCreator(QStringLiteral("Tessaline"));
         direct->setTitle(QStringLiteral("Tessaline cards"));

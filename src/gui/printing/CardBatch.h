@@ -63,6 +63,8 @@ private:
                   qint64 count) const;
     // A card's page as a PDF batch writes it: what the capture shows, and the number line.
     PageScene pageScene(const QRectF& page, const Dealer& dealer, qint64 card, qint64 count) const;
+    // Whether the card shown and the number line keep their texts in a PDF written from scenes.
+    bool sceneKeepsText(const QRectF& page) const;
     // After a batch: how many cards share a line with an earlier card, if any do.
     void reportShared(const Dealer& dealer, qint64 made) const;
 

@@ -31,27 +31,28 @@ constexpr int kFixedObjects = 4;
 // Glyph numbers of a subset are written as four hex digits.
 constexpr int kMostSubsetGlyphs = 0xFFFF;
 
+void appendInt(std::string& out, qint64 value);
+
 void appendNumber(std::string& out, double value)
 {
-    // Three decimals are finer than any printer's dot; trailing zeros are dropped.
-    if (!std::isfinite(value) || std::fabs(value) < 0.0005)
+    // Thousandths are finer than any printer's dot; trailing zeros are dropped.
+    if (!std::isfinite(value) || std::fabs(value) > 1e12)
         value = 0;
-    char buffer[64];
-    const std::to_chars_result result =
-        std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::fixed, 3);
-    char* end = result.ptr;
-    if (result.ec != std::errc()) {
-        out += "0 ";
-        return;
+    qint64 thousandths = qint64(std::llround(value * 1000));
+    if (thousandths < 0) {
+        out += '-';
+        thousandths = -thousandths;
     }
-    while (end > buffer && end[-1] == '0')
-        --end;
-    if (end > buffer && end[-1] == '.')
-        --end;
-    if (end - buffer == 2 && buffer[0] == '-' && buffer[1] == '0')
-        out += '0';
-    else
-        out.append(buffer, end);
+    appendInt(out, thousandths / 1000);
+    int fraction = int(thousandths % 1000);
+    if (fraction != 0) {
+        char digits[4] = {'.', char('0' + fraction / 100), char('0' + fraction / 10 % 10),
+                          char('0' + fraction % 10)};
+        int length = 4;
+        while (digits[length - 1] == '0')
+            --length;
+        out.append(digits, size_t(length));
+    }
     out += ' ';
 }
 
@@ -188,6 +189,19 @@ struct CardPdfWriter::Font
                    : 0;
     }
 };
+
+bool CardPdfWriter::keepsText(const PageScene& scene)
+{
+    QList<QRawFont> checked;
+    for (const PlacedGlyphs& text : scene.texts) {
+        if (checked.contains(text.font))
+            continue;
+        if (!TrueTypeFont::read([&text](const char* tag) { return text.font.fontTable(tag); }))
+            return false;
+        checked << text.font;
+    }
+    return true;
+}
 
 CardPdfWriter::CardPdfWriter(QIODevice* device, const QSizeF& pagePoints)
     : m_device(device)

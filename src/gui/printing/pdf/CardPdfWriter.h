@@ -24,6 +24,10 @@ struct z_stream_s;
 class CardPdfWriter
 {
 public:
+    // Whether every text of the scene keeps its font in the file, as text that can be searched:
+    // each font is a TrueType font. Glyphs of any other font are drawn as outlines.
+    static bool keepsText(const PageScene& scene);
+
     // Pages are `pagePoints` large; scenes give their points from the top-left corner.
     CardPdfWriter(QIODevice* device, const QSizeF& pagePoints);
     ~CardPdfWriter();
