@@ -16,7 +16,11 @@ if [ "${TESSALINE_SANITIZERS:-1}" != 0 ]; then
     cmake -S "$here" -B "$sanitized" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTESSALINE_SANITIZE=ON \
         -DTESSALINE_BUILD_BENCH=OFF -DTESSALINE_WERROR=ON >/dev/null
     cmake --build "$sanitized" --parallel "$(nproc)"
-    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:exitcode=66
+    # The leak checker of GCC 12 misreads glibc's table of dynamically loaded thread-local storage
+    # and crashes at exit in some processes ("Tracer caught signal 11", its "DTLS" records), depending
+    # on nothing more than the size of the environment; it reads those blocks only through the
+    # __tls_get_addr interceptor, which is therefore left off.
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:exitcode=66:intercept_tls_get_addr=0
     export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
     export LSAN_OPTIONS=suppressions=$here/tests/sanitizer-suppressions.txt:print_suppressions=0
     (cd "$sanitized" && ctest --output-on-failure --timeout 900 -E '^install$')

@@ -14,19 +14,28 @@ const QString kDejaVuSans = QStringLiteral("/usr/share/fonts/truetype/dejavu/Dej
 const QString kDejaVuSansBold = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
 const QString kNimbusSans = QStringLiteral("/usr/share/fonts/opentype/urw-base35/NimbusSans-Regular.otf");
 
+// Big-endian fields of a table; 0 past its end.
+quint32 field(const QByteArray& bytes, qsizetype at, int size)
+{
+    quint32 value = 0;
+    for (int k = 0; k < size; ++k)
+        value = value << 8 | (at + k < bytes.size() ? quint8(bytes.at(at + k)) : 0);
+    return value;
+}
+
 quint16 u16(const QByteArray& bytes, qsizetype at)
 {
-    return qFromBigEndian<quint16>(bytes.constData() + at);
+    return quint16(field(bytes, at, 2));
 }
 
 qint16 s16(const QByteArray& bytes, qsizetype at)
 {
-    return qFromBigEndian<qint16>(bytes.constData() + at);
+    return qint16(field(bytes, at, 2));
 }
 
 quint32 u32(const QByteArray& bytes, qsizetype at)
 {
-    return qFromBigEndian<quint32>(bytes.constData() + at);
+    return field(bytes, at, 4);
 }
 
 void put16(QByteArray& bytes, qsizetype at, quint16 value)

@@ -28,8 +28,9 @@ constexpr int kResources = 3;
 constexpr int kInfo = 4;
 constexpr int kFixedObjects = 4;
 
-// Glyph numbers of a subset are written as four hex digits.
-constexpr int kMostSubsetGlyphs = 0xFFFF;
+// Glyph numbers of a subset are written as four hex digits; the glyphs that composites are built
+// from are added to the subset at the end, and need numbers too.
+constexpr int kMostSubsetGlyphs = 0xF000;
 
 void appendInt(std::string& out, qint64 value);
 
@@ -390,10 +391,10 @@ void CardPdfWriter::appendOutline(std::string& out, const QRawFont& font, quint3
 
 void CardPdfWriter::appendText(std::string& out, const PlacedGlyphs& text)
 {
-    if (text.glyphs.isEmpty())
+    const double size = text.font.pixelSize();
+    if (text.glyphs.isEmpty() || !(size > 0))
         return;
     Font& font = fontFor(text.font);
-    const double size = text.font.pixelSize();
     const bool cut = !text.clip.isNull();
     if (cut) {
         out += "q\n";
