@@ -449,6 +449,8 @@ void TestPageCapture::writtenSceneLooksAsTheDrawnPage_data()
         << QString(60, u'W') << QStringLiteral("Déjà vu, Ærø, Ångström") << QString();
     QTest::newRow("long answer, drawn smaller")
         << QStringLiteral("Quiz Night") << QStringLiteral("Supercalifragilisticexpialidocious") << QString();
+    // Ligatures read back as their letters.
+    QTest::newRow("ligatures") << QStringLiteral("Bingo") << QStringLiteral("office fish") << QString();
     // A font with PostScript outlines is not embedded: its glyphs are drawn as outlines.
     QTest::newRow("answer in an OpenType font without TrueType outlines")
         << QStringLiteral("Bingo") << QStringLiteral("Outlined") << QStringLiteral("Nimbus Sans");
@@ -529,7 +531,8 @@ void TestPageCapture::writtenSceneLooksAsTheDrawnPage()
     std::sort(words.begin(), words.end(), readingOrder);
     QCOMPARE(words.size(), expected.size());
     for (qsizetype k = 0; k < words.size(); ++k) {
-        QCOMPARE(words.at(k).text, expected.at(k).text);
+        // Qt gives a ligature back as its own character ("o\uFB03ce"), the writer as its letters.
+        QCOMPARE(words.at(k).text, expected.at(k).text.normalized(QString::NormalizationForm_KC));
         const QRectF box = words.at(k).box;
         const QRectF want = expected.at(k).box;
         QVERIFY2(qAbs(box.left() - want.left()) < 0.5 && qAbs(box.right() - want.right()) < 0.5 &&

@@ -551,9 +551,43 @@ void CardPdfWriter::writePage(const PageScene& scene)
     put(object);
 }
 
+void CardPdfWriter::addUnicodeOfShapedGlyphs(Font& font)
+{
+    // Glyphs that no character of the texts maps to: ligatures and other shaped forms. The font's
+    // own table may map a character to them (U+FB03 to the "ffi" ligature); a ligature is written
+    // out as its letters.
+    QHash<quint32, quint16> unmapped;
+    for (qsizetype k = 1; k < font.glyphs.size(); ++k) {
+        if (!font.unicode.contains(quint16(k)))
+            unmapped.insert(font.glyphs.at(k), quint16(k));
+    }
+    if (unmapped.isEmpty())
+        return;
+    QString characters(0x10000, QLatin1Char(' '));
+    for (int c = 0; c < 0x10000; ++c) {
+        if (!QChar::isSurrogate(char32_t(c)))
+            characters[c] = QChar(c);
+    }
+    std::vector<quint32> glyphs(size_t(characters.size()), 0);
+    int count = int(glyphs.size());
+    if (!font.raw.glyphIndexesForChars(characters.constData(), int(characters.size()), glyphs.data(), &count))
+        return;
+    for (int c = 0; c < count && !unmapped.isEmpty(); ++c) {
+        const auto found = unmapped.constFind(glyphs[size_t(c)]);
+        if (found == unmapped.constEnd() || glyphs[size_t(c)] == 0)
+            continue;
+        const QChar character(c);
+        font.unicode.insert(*found, character.decompositionTag() == QChar::Compat ? character.decomposition()
+                                                                                  : QString(character));
+        unmapped.erase(found);
+    }
+}
+
 void CardPdfWriter::writeFont(Font& font)
 {
     const TrueTypeFont& trueType = *font.trueType;
+    // Before the glyphs that composites are built from join the subset: those are never shown.
+    addUnicodeOfShapedGlyphs(font);
     const QByteArray program = trueType.subset(font.glyphs);
     // Glyphs that composites are built from come last; they are never shown by themselves.
     while (font.widths.size() < size_t(font.glyphs.size()))

@@ -64,6 +64,7 @@ private:
     void appendText(std::string& out, const PlacedGlyphs& text);
     void appendOutline(std::string& out, const QRawFont& font, quint32 glyph, const QPointF& at);
     void writeFont(Font& font);
+    static void addUnicodeOfShapedGlyphs(Font& font);
 
     QIODevice* m_device;
     QSizeF m_page;
