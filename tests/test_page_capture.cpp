@@ -79,6 +79,8 @@ private slots:
     void sceneStandsForTheCaptureOnlyWhereItCan();
     void writtenSceneLooksAsTheDrawnPage_data();
     void writtenSceneLooksAsTheDrawnPage();
+    void writerEmbedsAPictureWithoutItsFile_data();
+    void writerEmbedsAPictureWithoutItsFile();
 
 private:
     QImage directRender() const;
@@ -575,6 +577,49 @@ void TestPageCapture::writtenSceneLooksAsTheDrawnPage()
         }
     }
     QVERIFY2(differing < 1000, qPrintable(QStringLiteral("%1 pixels differ").arg(differing)));
+}
+
+void TestPageCapture::writerEmbedsAPictureWithoutItsFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("no file") << QString();
+    QTest::newRow("a file that is not a JPEG") << QStringLiteral("not a picture");
+    QTest::newRow("the JPEG of another size") << QStringLiteral("small");
+}
+
+void TestPageCapture::writerEmbedsAPictureWithoutItsFile()
+{
+    // A picture whose JPEG file cannot be embedded as it is gets compressed by the writer: one
+    // picture object all the same, at its pixels, shown over the card's place.
+    QFETCH(QString, file);
+    if (file == QStringLiteral("not a picture")) {
+        file = m_dir.filePath(QStringLiteral("picture.jpg"));
+        QFile text(file);
+        QVERIFY(text.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        text.write("\xFF\xD8 not a picture");
+    } else if (file == QStringLiteral("small")) {
+        file = CardPicture::path(); // 710 x 511, not the 1420 x 1022 drawn
+    }
+    const WindowCapture capture(m_window->centralWidget(), child(m_window.get(), "DisclosureTriangle1"));
+    const QRectF paper = PageSetup::letterLandscape();
+    const QString path = m_dir.filePath(QStringLiteral("fallback.pdf"));
+    {
+        QFile output(path);
+        QVERIFY(output.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        CardPdfWriter writer(&output, paper.size());
+        writer.setPicture(CardPicture::sharpPixmap(), file);
+        writer.writePage(capture.scene(QPointF(15, 25), paper));
+        QVERIFY(writer.finish());
+    }
+    PdfReader pdf(path);
+    QVERIFY2(pdf.ok(), qPrintable(pdf.error()));
+    QCOMPARE(pdf.imageObjects(), 1);
+    QCOMPARE(pdf.shownSize(CardPicture::sharpPixmap().size()), QSizeF(710, 511));
+    // The picture is there: the card's cream border, not the white of an empty page.
+    const QImage page = pdf.pageImage(0, 72);
+    QVERIFY2(!page.isNull(), qPrintable(pdf.error()));
+    const QColor border = page.pixelColor(40, 300);
+    QVERIFY2(border != QColor(Qt::white), qPrintable(border.name()));
 }
 
 QTEST_MAIN(TestPageCapture)
