@@ -50,6 +50,35 @@ protected:
     }
 };
 
+// Draws the capture with its corner at `at` onto a US Letter landscape page without margins,
+// through Qt's PDF engine; false when the page cannot be painted on.
+bool drawOnLetter(const QString& path, const WindowCapture& capture, const QPointF& at)
+{
+    QFile::remove(path);
+    QPdfWriter writer(path);
+    PageSetup::prepareLetterLandscape(writer);
+    QPainter painter;
+    if (!PageSetup::begin(painter, &writer))
+        return false;
+    capture.draw(painter, at, PageSetup::pageRect(writer));
+    return true;
+}
+
+// Writes `pages` pages of the capture's scene, at the batches' place on US Letter landscape, with
+// the card PDF writer and the picture's file given; false when a write fails.
+bool writeScenes(const QString& path, const WindowCapture& capture, const QString& pictureFile, int pages)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QRectF paper = PageSetup::letterLandscape();
+    CardPdfWriter writer(&file, paper.size());
+    writer.setPicture(CardPicture::sharpPixmap(), pictureFile);
+    for (int page = 0; page < pages; ++page)
+        writer.writePage(capture.scene(QPointF(15, 25), paper));
+    return writer.finish();
+}
+
 } // namespace
 
 // The page set-up every page output shares, and the capture of the main window onto a page.
@@ -354,14 +383,7 @@ void TestPageCapture::paperGetsNothingTranslucent()
     QWidget hidden(&widget);
     hidden.hide();
     const QString path = m_dir.filePath(QStringLiteral("translucent.pdf"));
-    QFile::remove(path);
-    {
-        QPdfWriter writer(path);
-        PageSetup::prepareLetterLandscape(writer);
-        QPainter painter;
-        QVERIFY(PageSetup::begin(painter, &writer));
-        WindowCapture(&widget, &hidden).draw(painter, QPointF(0, 0), PageSetup::pageRect(writer));
-    }
+    QVERIFY(drawOnLetter(path, WindowCapture(&widget, &hidden), QPointF(0, 0)));
     PdfReader pdf(path);
     QCOMPARE(pdf.softMasks(), 0);
     QCOMPARE(pdf.translucentStates(), 0);
@@ -485,23 +507,8 @@ void TestPageCapture::writtenSceneLooksAsTheDrawnPage()
 
     const QString drawnPath = m_dir.filePath(QStringLiteral("drawn.pdf"));
     const QString writtenPath = m_dir.filePath(QStringLiteral("written.pdf"));
-    QFile::remove(drawnPath);
-    {
-        QPdfWriter writer(drawnPath);
-        PageSetup::prepareLetterLandscape(writer);
-        QPainter painter;
-        QVERIFY(PageSetup::begin(painter, &writer));
-        capture.draw(painter, at, paper);
-    }
-    {
-        QFile file(writtenPath);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        CardPdfWriter writer(&file, paper.size());
-        writer.setPicture(CardPicture::sharpPixmap(), CardPicture::sharpPath());
-        writer.writePage(capture.scene(at, paper));
-        writer.writePage(capture.scene(at, paper));
-        QVERIFY(writer.finish());
-    }
+    QVERIFY(drawOnLetter(drawnPath, capture, at));
+    QVERIFY(writeScenes(writtenPath, capture, CardPicture::sharpPath(), 2));
 
     QProcess check;
     check.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), writtenPath});
@@ -601,16 +608,8 @@ void TestPageCapture::writerEmbedsAPictureWithoutItsFile()
         file = CardPicture::path(); // 710 x 511, not the 1420 x 1022 drawn
     }
     const WindowCapture capture(m_window->centralWidget(), child(m_window.get(), "DisclosureTriangle1"));
-    const QRectF paper = PageSetup::letterLandscape();
     const QString path = m_dir.filePath(QStringLiteral("fallback.pdf"));
-    {
-        QFile output(path);
-        QVERIFY(output.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        CardPdfWriter writer(&output, paper.size());
-        writer.setPicture(CardPicture::sharpPixmap(), file);
-        writer.writePage(capture.scene(QPointF(15, 25), paper));
-        QVERIFY(writer.finish());
-    }
+    QVERIFY(writeScenes(path, capture, file, 1));
     PdfReader pdf(path);
     QVERIFY2(pdf.ok(), qPrintable(pdf.error()));
     QCOMPARE(pdf.imageObjects(), 1);

@@ -138,8 +138,7 @@ void CardLabel::drawOnto(QPainter& painter, const QPointF& origin)
     // The pen a painter on the label starts with.
     painter.setPen(QPen(palette().brush(foregroundRole()), 1));
     const QTextLayout& layout = laidOut(content);
-    // Only a text too wide even at the smallest size is cut at the label's edges.
-    const bool cut = naturalWidth(layout) > contentsRect().width();
+    const bool cut = isCut(layout);
     if (cut) {
         painter.save();
         painter.setClipRect(QRectF(contentsRect()).translated(origin), Qt::IntersectClip);
@@ -147,6 +146,12 @@ void CardLabel::drawOnto(QPainter& painter, const QPointF& origin)
     layout.draw(&painter, origin);
     if (cut)
         painter.restore();
+}
+
+bool CardLabel::isCut(const QTextLayout& layout) const
+{
+    // Only a text too wide even at the smallest size is cut at the label's edges.
+    return naturalWidth(layout) > contentsRect().width();
 }
 
 void CardLabel::changeEvent(QEvent* event)
@@ -187,8 +192,7 @@ QList<PlacedGlyphs> CardLabel::glyphsOf(const QList<std::pair<CardLabel*, QPoint
         }
         const QColor colour = label->palette().color(label->foregroundRole());
         const QTextLayout& layout = label->laidOut(content);
-        // Only a text too wide even at the smallest size is cut at the label's edges.
-        const bool cut = naturalWidth(layout) > label->contentsRect().width();
+        const bool cut = label->isCut(layout);
         for (const QGlyphRun& run : label->glyphRunsOf(content, layout)) {
             const QRawFont font = run.rawFont();
             auto text =

@@ -54,6 +54,8 @@ private:
     // The glyph runs of a text laid out by laidOut(), kept as long as its layout.
     const QList<QGlyphRun>& glyphRunsOf(const QString& text, const QTextLayout& layout);
     void forgetLayouts();
+    // Whether a text laid out by laidOut() is cut at the label's edges.
+    bool isCut(const QTextLayout& layout) const;
 
     // Layouts by text, for the label's present font, place and alignment, recorded below.
     QHash<QString, std::shared_ptr<QTextLayout>> m_layouts;

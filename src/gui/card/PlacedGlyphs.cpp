@@ -21,11 +21,3 @@ void PlacedGlyphs::paint(QPainter& painter) const
     if (cut)
         painter.restore();
 }
-
-void PlacedGlyphs::translate(const QPointF& offset)
-{
-    for (QPointF& position : positions)
-        position += offset;
-    if (!clip.isNull())
-        clip.translate(offset);
-}

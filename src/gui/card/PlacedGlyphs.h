@@ -23,5 +23,4 @@ struct PlacedGlyphs
     QRectF clip;
 
     void paint(QPainter& painter) const;
-    void translate(const QPointF& offset);
 };

@@ -101,32 +101,28 @@ QList<PlacedGlyphs> CardBatch::pageLine(const QString& text)
     return runs;
 }
 
-void CardBatch::drawPage(QPainter& painter, const QRectF& page, const Dealer& dealer, qint64 card,
-                         qint64 count) const
+QString CardBatch::numberLine(const Dealer& dealer, qint64 card, qint64 count)
+{
+    return dealer.code().isEmpty() ? QString() : pageLineText(card, count, dealer.code());
+}
+
+void CardBatch::drawPage(QPainter& painter, const QRectF& page, const QString& line) const
 {
     m_capture.draw(painter, cardPosition(), page);
-    if (dealer.code().isEmpty())
+    if (line.isEmpty())
         return;
     painter.save();
-    for (const PlacedGlyphs& run : pageLine(pageLineText(card, count, dealer.code())))
+    for (const PlacedGlyphs& run : pageLine(line))
         run.paint(painter);
     painter.restore();
 }
 
-PageScene CardBatch::pageScene(const QRectF& page, const Dealer& dealer, qint64 card, qint64 count) const
+PageScene CardBatch::pageScene(const QRectF& page, const QString& line) const
 {
     PageScene scene = m_capture.scene(cardPosition(), page);
-    if (!dealer.code().isEmpty())
-        scene.texts += pageLine(pageLineText(card, count, dealer.code()));
+    if (!line.isEmpty())
+        scene.texts += pageLine(line);
     return scene;
-}
-
-bool CardBatch::sceneKeepsText(const QRectF& page) const
-{
-    PageScene scene = m_capture.scene(cardPosition(), page);
-    if (m_numbered)
-        scene.texts += pageLine(pageLineText(1, 1, QStringLiteral("0000-0000")));
-    return CardPdfWriter::keepsText(scene);
 }
 
 void CardBatch::reportShared(const Dealer& dealer, qint64 made) const
@@ -202,7 +198,7 @@ void CardBatch::toPrinter(qint64 entryCount)
         // Every card is a job of its own: the job goes out when the painter ends.
         QPainter painter;
         if (PageSetup::begin(painter, &printer)) {
-            drawPage(painter, PageSetup::cardPageRect(printer), dealer, count - left, count);
+            drawPage(painter, PageSetup::cardPageRect(printer), numberLine(dealer, count - left, count));
             if (!painter.end())
                 ++failed;
         } else {
@@ -248,18 +244,22 @@ void CardBatch::toPdf(qint64 entryCount)
     // A window that shows just the card over its background, in TrueType fonts, has its pages
     // written straight from what it shows; any other goes through Qt's PDF engine.
     const QRectF paper = PageSetup::letterLandscape();
+    const QString creator = QStringLiteral("Tessaline");
+    const QString title = QStringLiteral("Tessaline cards");
+    // The fonts of the card shown, and of a number line, stand for those of every page.
+    const QString sampleLine = m_numbered ? pageLineText(1, 1, QStringLiteral("0000-0000")) : QString();
     std::optional<CardPdfWriter> direct;
     std::optional<QPdfWriter> writer;
     QPainter painter;
-    if (m_capture.hasScene(cardPosition(), paper) && sceneKeepsText(paper)) {
+    if (m_capture.hasScene(cardPosition(), paper) && CardPdfWriter::keepsText(pageScene(paper, sampleLine))) {
         direct.emplace(&file.device(), paper.size());
-        direct->setCreator(QStringLiteral("Tessaline"));
-        direct->setTitle(QStringLiteral("Tessaline cards"));
+        direct->setCreator(creator);
+        direct->setTitle(title);
         direct->setPicture(CardPicture::sharpPixmap(), CardPicture::sharpPath());
     } else {
         writer.emplace(&file.device());
-        writer->setCreator(QStringLiteral("Tessaline"));
-        writer->setTitle(QStringLiteral("Tessaline cards"));
+        writer->setCreator(creator);
+        writer->setTitle(title);
         PageSetup::prepareLetterLandscape(*writer);
         if (!PageSetup::begin(painter, &*writer)) {
             const QString reason = file.errorString();
@@ -284,10 +284,11 @@ void CardBatch::toPdf(qint64 entryCount)
             return;
         }
         dealer.dealNext();
+        const QString line = numberLine(dealer, count - left, count);
         if (direct) {
-            direct->writePage(pageScene(paper, dealer, count - left, count));
+            direct->writePage(pageScene(paper, line));
         } else {
-            drawPage(painter, PageSetup::cardPageRect(*writer), dealer, count - left, count);
+            drawPage(painter, PageSetup::cardPageRect(*writer), line);
             if (left > 0)
                 writer->newPage();
         }

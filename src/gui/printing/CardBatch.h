@@ -58,13 +58,12 @@ private:
     qint64 checkedCount(qint64 entryCount) const;
     // The number line of a deck's page, as glyphs placed on the page.
     static QList<PlacedGlyphs> pageLine(const QString& text);
-    // Draws a card's page: the capture, and the number line of a deck.
-    void drawPage(QPainter& painter, const QRectF& page, const Dealer& dealer, qint64 card,
-                  qint64 count) const;
+    // The number line of card `card` of a deck; empty when the batch is not numbered.
+    static QString numberLine(const Dealer& dealer, qint64 card, qint64 count);
+    // Draws a card's page: the capture, and the number line when there is one.
+    void drawPage(QPainter& painter, const QRectF& page, const QString& line) const;
     // A card's page as a PDF batch writes it: what the capture shows, and the number line.
-    PageScene pageScene(const QRectF& page, const Dealer& dealer, qint64 card, qint64 count) const;
-    // Whether the card shown and the number line keep their texts in a PDF written from scenes.
-    bool sceneKeepsText(const QRectF& page) const;
+    PageScene pageScene(const QRectF& page, const QString& line) const;
     // After a batch: how many cards share a line with an earlier card, if any do.
     void reportShared(const Dealer& dealer, qint64 made) const;
 

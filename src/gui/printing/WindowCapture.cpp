@@ -193,9 +193,10 @@ PageScene WindowCapture::scene(const QPointF& at, const QRectF& page) const
     if (!CardPicture::sharpPixmap().isNull())
         scene.picture =
             QRectF(QPointF(shown.canvas->pos()) + at, QSizeF(CardPicture::Width, CardPicture::Height));
-    scene.texts = CardLabel::glyphsOf(labelsShown(*shown.canvas, shown.rect), nullptr);
-    for (PlacedGlyphs& text : scene.texts)
-        text.translate(at);
+    QList<std::pair<CardLabel*, QPointF>> labels = labelsShown(*shown.canvas, shown.rect);
+    for (auto& label : labels)
+        label.second += at;
+    scene.texts = CardLabel::glyphsOf(labels, nullptr);
     return scene;
 }
 

@@ -327,13 +327,7 @@ void CardPdfWriter::setPicture(const QPixmap& picture, const QString& file)
     entries += frame->components == 1 ? " /ColorSpace /DeviceGray" : " /ColorSpace /DeviceRGB";
     entries += " /BitsPerComponent 8 /Filter /DCTDecode";
     // Already compressed: written as it is, under its own filter.
-    startObject(m_pictureObject);
-    std::string head = "<<" + entries + " /Length ";
-    appendInt(head, data.size());
-    head += " >>\nstream\n";
-    put(head);
-    put(data);
-    put(std::string("\nendstream\nendobj\n"));
+    putStream(m_pictureObject, entries, data.constData(), data.size(), false);
 }
 
 CardPdfWriter::Font& CardPdfWriter::fontFor(const QRawFont& raw)

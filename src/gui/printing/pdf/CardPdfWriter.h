@@ -55,7 +55,6 @@ private:
     void startObject(int object);
     void put(const char* data, qint64 size);
     void put(const std::string& text) { put(text.data(), qint64(text.size())); }
-    void put(const QByteArray& bytes) { put(bytes.constData(), bytes.size()); }
     // A stream object; `entries` are the dictionary's entries besides /Length and /Filter.
     void putStream(int object, const std::string& entries, const char* data, qint64 size, bool compress);
     void start();
