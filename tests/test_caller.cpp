@@ -1,6 +1,7 @@
 #include "core/card/Dealing.h"
 #include "core/card/QuestionList.h"
 #include "core/game/GameNight.h"
+#include "core/game/SavedGame.h"
 #include "gui/game/CallWindow.h"
 #include "gui/platform/Platform.h"
 #include "gui/windows/MenuBar1.h"
@@ -101,7 +102,6 @@ QString accessibleText(QWidget* widget, QAccessible::Text text)
 
 const QString kPrompt = QStringLiteral("Press Next to call the first question.");
 const QString kNothingToCall = QStringLiteral("There are no questions to call.");
-const QString kNoticeText = QStringLiteral("The question list has changed, so a new game has started.");
 const QString kNewGameQuestion =
     QStringLiteral("Start a new game? The questions called so far will be forgotten.");
 
@@ -136,6 +136,9 @@ private slots:
     void emptyListHasNothingToCall();
     void screenReadersReadTheLabels();
     void questionTypeGrowsWithTheWindow();
+    void deletedCallStaysGoneAfterARestart();
+    void everyControlByKeyboard();
+    void escapeClosesAndKeepsTheGame();
 
 private:
     QuestionList& list() const { return m_window->session().questions(); }
@@ -153,6 +156,7 @@ private:
 void TestCaller::init()
 {
     QSettings().clear();
+    SavedGame().remove();
     makePlatform();
     makeWindow(Shown::Active);
     useLowestDraws();
@@ -479,23 +483,46 @@ void TestCaller::restartKeepsTheGame()
 void TestCaller::listChangesWhileOpen_data()
 {
     QTest::addColumn<QString>("change");
-    QTest::addColumn<bool>("kept");
-    QTest::addColumn<int>("total");
-    // B and C are called when the list changes; D E A are not.
-    QTest::newRow("an entry added") << "add" << true << 6;
-    QTest::newRow("an uncalled entry removed") << "remove D" << true << 4;
-    QTest::newRow("an uncalled entry edited") << "edit D" << true << 5;
-    QTest::newRow("rows moved") << "move" << true << 5;
-    QTest::newRow("a called entry removed") << "remove B" << false << 4;
-    QTest::newRow("a called entry edited") << "edit C" << false << 5;
-    QTest::newRow("another document") << "replace" << false << 2;
+    QTest::addColumn<QString>("notice");
+    QTest::addColumn<QString>("position");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QStringList>("called");
+    // B and C are called when the list changes, C shown; D E A are not.
+    const QStringList both = {"C", "B"};
+    QTest::newRow("an entry added") << "add" << QString() << "Question 2 of 6"
+                                    << "C" << both;
+    QTest::newRow("an uncalled entry removed") << "remove D" << QString() << "Question 2 of 4"
+                                               << "C" << both;
+    QTest::newRow("an uncalled entry edited") << "edit D" << QString() << "Question 2 of 5"
+                                              << "C" << both;
+    QTest::newRow("rows moved") << "move" << QString() << "Question 2 of 5"
+                                << "C" << both;
+    QTest::newRow("a called entry removed")
+        << "remove B"
+        << "\u201cB\u201d was called but is no longer in the question list, so it no longer counts as "
+           "called. The other calls stand."
+        << "Question 1 of 4"
+        << "C" << QStringList{"C"};
+    QTest::newRow("the called entry shown edited")
+        << "edit C"
+        << "\u201cC\u201d was called but is no longer in the question list, so it no longer counts as "
+           "called. The other calls stand."
+        << "Question 1 of 5"
+        << "B" << QStringList{"B"};
+    QTest::newRow("another document")
+        << "replace"
+        << "2 called questions are no longer in the question list, so they no longer count as called: "
+           "\u201cB\u201d, \u201cC\u201d. Nothing counts as called now."
+        << "2 questions to call" << QString() << QStringList();
 }
 
 void TestCaller::listChangesWhileOpen()
 {
     QFETCH(QString, change);
-    QFETCH(bool, kept);
-    QFETCH(int, total);
+    QFETCH(QString, notice);
+    QFETCH(QString, position);
+    QFETCH(QString, shown);
+    QFETCH(QStringList, called);
     list().setEntries(entries(kAnswers));
     CallWindow* window = openCaller();
     QVERIFY(window);
@@ -518,25 +545,20 @@ void TestCaller::listChangesWhileOpen()
     else if (change == QLatin1String("replace"))
         list().setEntries(entries({"V", "W"}));
 
-    QLabel* notice = described(window, "Notice");
-    QCOMPARE(notice->isVisible(), !kept);
-    QCOMPARE(notice->text(), kNoticeText);
-    const QString position = described(window, "Position")->text();
-    if (kept) {
-        QCOMPARE(position, QStringLiteral("Question 2 of %1").arg(total));
-        QCOMPARE(described(window, "Question")->text(), questionOf(QStringLiteral("C")));
-        QCOMPARE(itemsOf(calledList(window)), (QStringList{"C", "B"}));
-        return;
+    QLabel* label = described(window, "Notice");
+    QCOMPARE(label->isVisible(), !notice.isEmpty());
+    if (!notice.isEmpty()) {
+        QCOMPARE(label->text(), notice);
+        QCOMPARE(label->accessibleName(), notice);
     }
-    QCOMPARE(position, QStringLiteral("%1 questions to call").arg(total));
-    QCOMPARE(described(window, "Question")->text(), kPrompt);
-    QVERIFY(itemsOf(calledList(window)).isEmpty());
-    QVERIFY(!button(window, "Back")->isEnabled());
-    // The new game goes on as any other; the notice goes once the caller moves on.
+    QCOMPARE(described(window, "Position")->text(), position);
+    QCOMPARE(described(window, "Question")->text(), shown.isEmpty() ? kPrompt : questionOf(shown));
+    QCOMPARE(itemsOf(calledList(window)), called);
+    // The game goes on from there; the notice goes once the caller moves on.
     QTest::keyClick(window, Qt::Key_Space);
-    QVERIFY(!notice->isVisible());
-    QCOMPARE(game().calledCount(), qint64(1));
-    QCOMPARE(itemsOf(calledList(window)).size(), 1);
+    QVERIFY(!label->isVisible());
+    QCOMPARE(game().calledCount(), qint64(called.size() + 1));
+    QCOMPARE(itemsOf(calledList(window)).mid(1), called);
 }
 
 void TestCaller::noticeShowsWhoeverFollowedFirst()
@@ -552,6 +574,7 @@ void TestCaller::noticeShowsWhoeverFollowedFirst()
 
     list().remove(kAnswers.indexOf(QStringLiteral("B")));
     QVERIFY(described(window, "Notice")->isVisible());
+    QVERIFY(described(window, "Notice")->text().startsWith(QStringLiteral("\u201cB\u201d was called")));
     QCOMPARE(described(window, "Question")->text(), kPrompt);
     QVERIFY(itemsOf(calledList(window)).isEmpty());
 }
@@ -582,8 +605,8 @@ void TestCaller::closingKeepsTheGame()
     QVERIFY(window);
     QCOMPARE(described(window, "Notice")->isVisible(), removeCalled);
     if (removeCalled) {
-        QCOMPARE(described(window, "Question")->text(), kPrompt);
-        QVERIFY(itemsOf(calledList(window)).isEmpty());
+        QCOMPARE(described(window, "Question")->text(), questionOf(QStringLiteral("C")));
+        QCOMPARE(itemsOf(calledList(window)), QStringList{QStringLiteral("C")});
     } else {
         checkShown(window, 2, 2);
     }
@@ -693,6 +716,83 @@ void TestCaller::questionTypeGrowsWithTheWindow()
     QCOMPARE(question->text(), longQuestion);
     QVERIFY(pixels() < shortAtLarge);
     QVERIFY(fits());
+}
+
+void TestCaller::deletedCallStaysGoneAfterARestart()
+{
+    list().setEntries(entries(kAnswers));
+    CallWindow* window = openCaller();
+    QVERIFY(window);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(window, Qt::Key_Space);
+    // B C D called, D shown: C goes from the list.
+    list().remove(kAnswers.indexOf(QStringLiteral("C")));
+    QCOMPARE(itemsOf(calledList(window)), (QStringList{"D", "B"}));
+    QCOMPARE(described(window, "Position")->text(), QStringLiteral("Question 2 of 4"));
+
+    m_window.reset();
+    makeWindow(Shown::Active);
+    useLowestDraws();
+    list().setEntries(entries({"A", "B", "D", "E"}));
+    window = openCaller();
+    QVERIFY(window);
+    QVERIFY(!described(window, "Notice")->isVisible());
+    QCOMPARE(itemsOf(calledList(window)), (QStringList{"D", "B"}));
+    QCOMPARE(described(window, "Question")->text(), questionOf(QStringLiteral("D")));
+    QTest::keyClick(window, Qt::Key_Space);
+    QCOMPARE(described(window, "Question")->text(), questionOf(QStringLiteral("E")));
+    QCOMPARE(*m_draws, 0);
+}
+
+void TestCaller::everyControlByKeyboard()
+{
+    list().setEntries(entries(kAnswers));
+    CallWindow* window = openCaller();
+    QVERIFY(window);
+    QTest::keyClick(window, Qt::Key_Space);
+    QTest::keyClick(window, Qt::Key_Space);
+
+    // Tab visits every button that can be pressed now, then the called list, and comes round.
+    QPushButton* back = button(window, "Back");
+    back->setFocus();
+    QTRY_VERIFY(back->hasFocus());
+    const QList<QWidget*> chain = tabChain();
+    QCOMPARE(namesOf(chain),
+             (QStringList{"PushButton2", "PushButton1", "PushButton3", "PushButton4", "ListBox1"}));
+
+    // Space and Return press the button that has the focus.
+    QPushButton* showAnswer = button(window, "Show Answer");
+    showAnswer->setFocus();
+    QTest::keyClick(showAnswer, Qt::Key_Space);
+    QVERIFY(described(window, "Answer")->isVisible());
+    QCOMPARE(game().position(), qint64(2));
+    back->setFocus();
+    QTest::keyClick(back, Qt::Key_Return);
+    QCOMPARE(game().position(), qint64(1));
+
+    // New Game from the keyboard, through its question.
+    m_platform->answerConfirm(true);
+    QPushButton* newGame = button(window, "New Game");
+    newGame->setFocus();
+    QTest::keyClick(newGame, Qt::Key_Enter);
+    QCOMPARE(m_platform->takeAsked().size(), 1);
+    QCOMPARE(game().calledCount(), qint64(0));
+
+    // Elsewhere Space calls the next question, as it always did.
+    calledList(window)->setFocus();
+    QTest::keyClick(calledList(window), Qt::Key_Space);
+    QCOMPARE(game().calledCount(), qint64(1));
+}
+
+void TestCaller::escapeClosesAndKeepsTheGame()
+{
+    list().setEntries(entries(kAnswers));
+    CallWindow* window = openCaller();
+    QVERIFY(window);
+    QTest::keyClick(window, Qt::Key_Space);
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_VERIFY(!m_window->callWindow());
+    QCOMPARE(game().calledCount(), qint64(1));
 }
 
 QTEST_MAIN(TestCaller)

@@ -2,6 +2,7 @@
 #include "core/card/QuestionList.h"
 #include "core/game/CallerGame.h"
 #include "core/game/GameNight.h"
+#include "core/game/SavedGame.h"
 #include "support/LowestSource.h"
 
 #include <QSettings>
@@ -113,6 +114,10 @@ private slots:
     void roundTrip();
     void malformedSettingsAreRefused_data();
     void malformedSettingsAreRefused();
+    void savedGameFiles_data();
+    void savedGameFiles();
+    void gameNightMovesAGameOutOfTheSettings();
+    void gameNightAppendsACall();
     void gameNightKeepsTheGameBetweenRuns();
     void gameNightSavesTheOrderAfterTheListChanged();
     void gameNightWaitsForAnEmptiedList();
@@ -121,6 +126,7 @@ private slots:
 void TestCallerGame::init()
 {
     QSettings().clear();
+    SavedGame().remove();
 }
 
 void TestCallerGame::orderComesFromTheSource()
@@ -184,37 +190,58 @@ void TestCallerGame::followTheList_data()
 {
     QTest::addColumn<QStringList>("before");
     QTest::addColumn<int>("calls");
+    QTest::addColumn<int>("backs");
     QTest::addColumn<QStringList>("after");
-    QTest::addColumn<bool>("kept");
+    QTest::addColumn<QStringList>("dropped");
+    QTest::addColumn<QString>("shown");
     QTest::addColumn<bool>("orderChanges");
 
     // With the lowest draws a list A B C D E is called in the order B C D E A.
     const QStringList five = {"A", "B", "C", "D", "E"};
+    const QStringList none;
     QTest::newRow("same entries, moved")
-        << five << 2 << QStringList{"E", "D", "C", "B", "A"} << true << false;
+        << five << 2 << 0 << QStringList{"E", "D", "C", "B", "A"} << none << "C" << false;
     QTest::newRow("an uncalled entry removed")
-        << five << 2 << QStringList{"A", "B", "C", "E"} << true << true;
-    QTest::newRow("an entry added") << five << 2 << QStringList{"A", "B", "C", "D", "E", "F"} << true << true;
+        << five << 2 << 0 << QStringList{"A", "B", "C", "E"} << none << "C" << true;
+    QTest::newRow("an entry added") << five << 2 << 0 << QStringList{"A", "B", "C", "D", "E", "F"} << none
+                                    << "C" << true;
     QTest::newRow("an uncalled entry replaced")
-        << five << 2 << QStringList{"A", "B", "C", "X", "E"} << true << true;
-    QTest::newRow("a called entry removed") << five << 2 << QStringList{"A", "C", "D", "E"} << false << true;
-    QTest::newRow("a called entry replaced")
-        << five << 2 << QStringList{"A", "X", "C", "D", "E"} << false << true;
-    QTest::newRow("another list") << five << 1 << QStringList{"V", "W"} << false << true;
-    QTest::newRow("nothing called, all replaced") << five << 0 << QStringList{"V", "W"} << true << true;
+        << five << 2 << 0 << QStringList{"A", "B", "C", "X", "E"} << none << "C" << true;
+    // A call that goes takes only itself: the position stays on the entry shown.
+    QTest::newRow("an earlier call removed")
+        << five << 3 << 0 << QStringList{"A", "C", "D", "E"} << QStringList{"B"} << "D" << true;
+    QTest::newRow("a later call removed, shown before it")
+        << five << 3 << 1 << QStringList{"A", "B", "C", "E"} << QStringList{"D"} << "C" << true;
+    // The entry shown went: the call before it is shown.
+    QTest::newRow("the call shown removed")
+        << five << 3 << 0 << QStringList{"A", "B", "C", "E"} << QStringList{"D"} << "C" << true;
+    QTest::newRow("the call shown replaced")
+        << five << 2 << 0 << QStringList{"A", "B", "X", "D", "E"} << QStringList{"C"} << "B" << true;
+    // ... or, with none before it, the first call left.
+    QTest::newRow("the first call removed while shown")
+        << five << 3 << 2 << QStringList{"A", "C", "D", "E"} << QStringList{"B"} << "C" << true;
+    QTest::newRow("two calls removed")
+        << five << 4 << 0 << QStringList{"A", "C", "E"} << QStringList{"B", "D"} << "E" << true;
+    QTest::newRow("another list") << five << 1 << 0 << QStringList{"V", "W"} << QStringList{"B"} << ""
+                                  << true;
+    QTest::newRow("nothing called, all replaced")
+        << five << 0 << 0 << QStringList{"V", "W"} << none << "" << true;
     // Entries are told apart by their texts only: one of two copies may go.
     QTest::newRow("one of two copies of a called entry removed")
-        << QStringList{"A", "B", "B", "C"} << 1 << QStringList{"A", "B", "C"} << true << true;
+        << QStringList{"A", "B", "B", "C"} << 1 << 0 << QStringList{"A", "B", "C"} << none << "B" << true;
     QTest::newRow("both copies of a called entry removed")
-        << QStringList{"A", "B", "B", "C"} << 1 << QStringList{"A", "C"} << false << true;
+        << QStringList{"A", "B", "B", "C"} << 1 << 0 << QStringList{"A", "C"} << QStringList{"B"} << ""
+        << true;
 }
 
 void TestCallerGame::followTheList()
 {
     QFETCH(QStringList, before);
     QFETCH(int, calls);
+    QFETCH(int, backs);
     QFETCH(QStringList, after);
-    QFETCH(bool, kept);
+    QFETCH(QStringList, dropped);
+    QFETCH(QString, shown);
     QFETCH(bool, orderChanges);
 
     QuestionList list;
@@ -224,8 +251,12 @@ void TestCallerGame::followTheList()
     game.start(list, lowest);
     for (int i = 0; i < calls; ++i)
         QVERIFY(game.next());
+    for (int i = 0; i < backs; ++i)
+        QVERIFY(game.back());
+    // The calls that stand, the latest first.
     QStringList called = game.calledAnswers();
-    const qint64 position = game.position();
+    for (const QString& answer : std::as_const(dropped))
+        QVERIFY(called.removeOne(answer));
     CallerGame copy;
     copy.start(list, lowest);
     QStringList uncalled = walkToTheEnd(copy).mid(calls);
@@ -234,41 +265,40 @@ void TestCallerGame::followTheList()
     QSignalSpy changed(&game, &CallerGame::changed);
     QSignalSpy orderChanged(&game, &CallerGame::orderChanged);
     SeededSource source(7);
-    QCOMPARE(game.follow(list, source), kept);
+    QCOMPARE(game.follow(list, source), dropped);
     QCOMPARE(orderChanged.size(), orderChanges ? 1 : 0);
     QCOMPARE(changed.size(), orderChanges ? 1 : 0);
     QCOMPARE(game.total(), qint64(after.size()));
-    if (kept) {
-        QCOMPARE(game.calledAnswers(), called);
-        QCOMPARE(game.position(), position);
-    } else {
-        QCOMPARE(game.calledCount(), qint64(0));
+    QCOMPARE(game.calledAnswers(), called);
+    if (shown.isEmpty()) {
         QCOMPARE(game.position(), qint64(0));
+    } else {
+        QVERIFY(game.position() > 0);
+        QCOMPARE(game.current().answer, shown);
     }
 
     QStringList order = walkToTheEnd(game);
     QVERIFY(questionsMatch(game));
-    if (kept) {
-        // The calls stay first, in their order; the entries not yet called that stayed keep their
-        // order among themselves.
-        std::reverse(called.begin(), called.end());
-        QCOMPARE(order.mid(0, calls), QStringList(called));
-        QStringList left = after;
-        for (const QString& answer : std::as_const(called))
-            left.removeOne(answer);
-        QStringList stayed;
-        for (const QString& answer : std::as_const(uncalled)) {
-            if (left.removeOne(answer))
-                stayed << answer;
-        }
-        QStringList pool = stayed;
-        QStringList staying;
-        for (const QString& answer : order.mid(calls)) {
-            if (pool.removeOne(answer))
-                staying << answer;
-        }
-        QCOMPARE(staying, stayed);
+    // The calls that stand stay first, in their order; the entries not yet called that stayed keep
+    // their order among themselves.
+    const qsizetype standing = called.size();
+    std::reverse(called.begin(), called.end());
+    QCOMPARE(order.mid(0, standing), called);
+    QStringList left = after;
+    for (const QString& answer : std::as_const(called))
+        left.removeOne(answer);
+    QStringList stayed;
+    for (const QString& answer : std::as_const(uncalled)) {
+        if (left.removeOne(answer))
+            stayed << answer;
     }
+    QStringList pool = stayed;
+    QStringList staying;
+    for (const QString& answer : order.mid(standing)) {
+        if (pool.removeOne(answer))
+            staying << answer;
+    }
+    QCOMPARE(staying, stayed);
     // Whatever happened, the game goes through each entry of the list once.
     order.sort();
     after.sort();
@@ -288,7 +318,7 @@ void TestCallerGame::joiningEntriesLandAmongTheUncalled()
         game.next();
         game.next();
         list.append({QStringLiteral("QNew"), QStringLiteral("New")});
-        QVERIFY(game.follow(list, source));
+        QVERIFY(game.follow(list, source).isEmpty());
         list.remove(list.count() - 1);
         places.insert(walkToTheEnd(game).indexOf(QStringLiteral("New")));
     }
@@ -311,6 +341,8 @@ void TestCallerGame::roundTrip_data()
     QTest::newRow("beyond ASCII") << QStringList{QStringLiteral("Mañana"), QStringLiteral("日本"),
                                                  QStringLiteral("😀")}
                                   << 2 << 0;
+    QTest::newRow("line breaks and escapes")
+        << QStringList{"two\nlines", "a\\nb", "cr\r", "\\", "", "@ 1 1"} << 3 << 1;
     QTest::newRow("empty game") << QStringList{} << 0 << 0;
 }
 
@@ -322,7 +354,7 @@ void TestCallerGame::roundTrip()
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("game.ini"));
+    const QString path = dir.filePath(QStringLiteral("game.txt"));
     QuestionList list;
     fill(list, answers);
     CallerGame game;
@@ -332,16 +364,13 @@ void TestCallerGame::roundTrip()
         QVERIFY(game.next());
     for (int i = 0; i < backs; ++i)
         QVERIFY(game.back());
-    {
-        QSettings settings(path, QSettings::IniFormat);
-        game.save(settings);
-    }
+    const SavedGame saved(path);
+    QVERIFY(saved.save(game));
 
     CallerGame loaded;
     {
-        QSettings settings(path, QSettings::IniFormat);
         QSignalSpy orderChanged(&loaded, &CallerGame::orderChanged);
-        QVERIFY(loaded.load(settings));
+        QVERIFY(saved.load(loaded));
         QCOMPARE(orderChanged.size(), 1);
     }
     QCOMPARE(loaded.total(), game.total());
@@ -429,6 +458,141 @@ void TestCallerGame::malformedSettingsAreRefused()
     }
 }
 
+void TestCallerGame::savedGameFiles_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("called");
+    QTest::addColumn<int>("position");
+
+    const QByteArray order = "Tessaline caller game 1\n3\nQA\nA\nQB\nB\nQC\nC\n";
+    QTest::newRow("a good game") << order + "@ 2 1\n" << true << 2 << 1;
+    QTest::newRow("the last progress line counts") << order + "@ 0 0\n@ 1 1\n@ 3 2\n" << true << 3 << 2;
+    // The program stopped in the middle of adding a line: the one before it stands.
+    QTest::newRow("a progress line cut short") << order + "@ 2 1\n@ 3 3" << true << 2 << 1;
+    QTest::newRow("an escaped line break")
+        << QByteArray("Tessaline caller game 1\n1\nQA\\nB\nA\\nB\n@ 1 1\n") << true << 1 << 1;
+    QTest::newRow("no progress line") << order << false << 0 << 0;
+    QTest::newRow("an empty file") << QByteArray() << false << 0 << 0;
+    QTest::newRow("another format") << QByteArray(order).replace("game 1", "game 2") + "@ 2 1\n"
+                                    << false << 0 << 0;
+    QTest::newRow("fewer entries than counted") << QByteArray(order).replace("\n3\n", "\n4\n") + "@ 2 1\n"
+                                                << false << 0 << 0;
+    QTest::newRow("a count the file cannot hold")
+        << QByteArray(order).replace("\n3\n", "\n999999999999999\n") + "@ 2 1\n"
+        << false << 0 << 0;
+    QTest::newRow("a count that is not a number")
+        << QByteArray(order).replace("\n3\n", "\nthree\n") + "@ 2 1\n"
+        << false << 0 << 0;
+    QTest::newRow("an escape never written")
+        << QByteArray("Tessaline caller game 1\n1\nQ\\tA\nA\n@ 1 1\n") << false << 0 << 0;
+    QTest::newRow("more called than there are") << order + "@ 4 4\n" << false << 0 << 0;
+    QTest::newRow("position beyond the calls") << order + "@ 1 2\n" << false << 0 << 0;
+    QTest::newRow("nothing shown after calls") << order + "@ 2 0\n" << false << 0 << 0;
+    QTest::newRow("a negative count") << order + "@ -1 0\n" << false << 0 << 0;
+    QTest::newRow("a damaged progress line") << order + "@ 2 1\n@ 2x 1\n" << false << 0 << 0;
+    QTest::newRow("line ends of another system")
+        << QByteArray(order + "@ 2 1\n").replace("\n", "\r\n") << false << 0 << 0;
+}
+
+void TestCallerGame::savedGameFiles()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(bool, accepted);
+    QFETCH(int, called);
+    QFETCH(int, position);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("game.txt"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(contents), contents.size());
+    }
+    // Over a game already going: a refused file leaves no game, not the old one.
+    QuestionList list;
+    fill(list, {"X", "Y"});
+    CallerGame game;
+    ScriptedSource source;
+    game.start(list, source);
+    game.next();
+    QCOMPARE(SavedGame(path).load(game), accepted);
+    if (accepted) {
+        QCOMPARE(game.calledCount(), qint64(called));
+        QCOMPARE(game.position(), qint64(position));
+        QVERIFY(questionsMatch(game));
+    } else {
+        QCOMPARE(game.total(), qint64(0));
+        QCOMPARE(game.calledCount(), qint64(0));
+        QVERIFY(!game.next());
+    }
+}
+
+void TestCallerGame::gameNightMovesAGameOutOfTheSettings()
+{
+    // A game kept in the settings by an earlier version.
+    {
+        QSettings settings;
+        settings.beginGroup(QStringLiteral("CallerGame"));
+        settings.setValue(QStringLiteral("questions"), QStringList{"QB", "QA", "QC"});
+        settings.setValue(QStringLiteral("answers"), QStringList{"B", "A", "C"});
+        settings.setValue(QStringLiteral("called"), 2);
+        settings.setValue(QStringLiteral("position"), 2);
+        settings.endGroup();
+        settings.setValue(QStringLiteral("Game/NumberBatchCards"), true);
+    }
+    QuestionList list;
+    fill(list, {"A", "B", "C"});
+    {
+        GameNight night(list);
+        QCOMPARE(night.caller().calledAnswers(), (QStringList{"A", "B"}));
+        QVERIFY(night.numberBatchCards());
+    }
+    QSettings settings;
+    QVERIFY(!settings.childGroups().contains(QStringLiteral("CallerGame")));
+    QVERIFY(SavedGame().exists());
+    GameNight night(list);
+    QCOMPARE(night.caller().calledAnswers(), (QStringList{"A", "B"}));
+    QCOMPARE(night.caller().position(), qint64(2));
+}
+
+void TestCallerGame::gameNightAppendsACall()
+{
+    // A call adds one short line to the saved game, whatever the length of the list; the order is
+    // written only when it changes.
+    QuestionList list;
+    QStringList answers;
+    for (int i = 0; i < 2000; ++i)
+        answers << QStringLiteral("Answer %1").arg(i);
+    fill(list, answers);
+    const QString path = SavedGame().path();
+    GameNight night(list);
+    night.setRandomSourceFactory([] { return std::make_unique<SeededSource>(2); });
+    QVERIFY(night.followList());
+    const qint64 written = QFileInfo(path).size();
+    QVERIFY(written > 2000 * 10);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray order = file.readAll();
+    file.close();
+    for (int call = 1; call <= 3; ++call) {
+        QVERIFY(night.caller().next());
+        QVERIFY(QFileInfo(path).size() - written <= call * 16);
+    }
+    QVERIFY(night.caller().back());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray after = file.readAll();
+    QVERIFY(after.startsWith(order));
+    QCOMPARE(after.mid(order.size()), QByteArray("@ 1 1\n@ 2 2\n@ 3 3\n@ 3 2\n"));
+
+    // The next run reads it back.
+    GameNight next(list);
+    QCOMPARE(next.caller().calledCount(), qint64(3));
+    QCOMPARE(next.caller().position(), qint64(2));
+    QCOMPARE(next.caller().order(), night.caller().order());
+}
+
 void TestCallerGame::gameNightKeepsTheGameBetweenRuns()
 {
     QuestionList list;
@@ -497,16 +661,21 @@ void TestCallerGame::gameNightSavesTheOrderAfterTheListChanged()
     QVERIFY(night.followList());
     QCOMPARE(night.caller().calledCount(), qint64(4));
 
-    // Calls that the list throws away are gone in the next run too.
+    // A call whose entry the list lost is gone in the next run too; the others stand.
     QSignalSpy dropped(&night, &GameNight::callsDropped);
     QVERIFY(night.followList());
     QCOMPARE(dropped.size(), 0);
     list.remove(0);
     QVERIFY(!night.followList());
     QCOMPARE(dropped.size(), 1);
+    QCOMPARE(dropped.at(0).at(0).toStringList(), QStringList{"A"});
+    called.removeOne(QStringLiteral("A"));
     GameNight next(list);
     QCOMPARE(next.caller().total(), qint64(3));
-    QCOMPARE(next.caller().calledCount(), qint64(0));
+    QCOMPARE(next.caller().calledCount(), qint64(3));
+    QStringList standing = next.caller().calledAnswers();
+    standing.sort();
+    QCOMPARE(standing, called);
 }
 
 void TestCallerGame::gameNightWaitsForAnEmptiedList()
@@ -531,6 +700,7 @@ void TestCallerGame::gameNightWaitsForAnEmptiedList()
 
     // An empty list from the start leaves a game that was never started unstarted.
     QSettings().clear();
+    SavedGame().remove();
     QuestionList empty;
     GameNight fresh(empty);
     QVERIFY(fresh.followList());

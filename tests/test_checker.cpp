@@ -3,6 +3,7 @@
 #include "core/game/Deck.h"
 #include "core/game/DeckCode.h"
 #include "core/game/GameNight.h"
+#include "core/game/SavedGame.h"
 #include "core/model/Session.h"
 #include "gui/game/CheckWindow.h"
 #include "gui/windows/MenuBar1.h"
@@ -98,7 +99,9 @@ private slots:
     void marksFollowTheCalls();
     void callsFollowTheListBeforeChecking();
     void returnInAFieldChecks();
-    void fileCloseClosesTheWindow();
+    void closesByMenuAndEscape_data();
+    void closesByMenuAndEscape();
+    void tabVisitsEveryControl();
 
 private:
     QuestionList& list() const { return m_window->session().questions(); }
@@ -125,6 +128,7 @@ void TestChecker::init()
 {
     // The calls are kept between runs: every case starts with none.
     QSettings().clear();
+    SavedGame().remove();
     makeWindow(Shown::Active);
     list().setEntries(entries(QStringLiteral("Answer"), kEntries));
     m_checker = nullptr;
@@ -559,12 +563,44 @@ void TestChecker::returnInAFieldChecks()
     }
 }
 
-void TestChecker::fileCloseClosesTheWindow()
+void TestChecker::closesByMenuAndEscape_data()
 {
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("File, Close") << false;
+    QTest::newRow("Escape in a field") << true;
+}
+
+void TestChecker::closesByMenuAndEscape()
+{
+    QFETCH(bool, escape);
     openChecker();
     QVERIFY(m_checker->isVisible());
-    chooseMenuItem(m_checker, "FileClose");
+    if (escape) {
+        QVERIFY(QTest::qWaitForWindowActive(m_checker));
+        auto* card = child<QLineEdit>(m_checker, "EditField2");
+        card->setFocus();
+        QTest::keyClick(card, Qt::Key_Escape);
+    } else {
+        chooseMenuItem(m_checker, "FileClose");
+    }
     QTRY_VERIFY(!m_checker->isVisible());
+}
+
+void TestChecker::tabVisitsEveryControl()
+{
+    openChecker();
+    QVERIFY(QTest::qWaitForWindowActive(m_checker));
+    auto* deck = child<QLineEdit>(m_checker, "EditField1");
+    deck->setFocus();
+    QTRY_VERIFY(deck->hasFocus());
+    QCOMPARE(namesOf(tabChain()), (QStringList{"EditField1", "EditField2", "PushButton1"}));
+    // Space presses the focused button, as anywhere.
+    auto* checkButton = child<QPushButton>(m_checker, "PushButton1");
+    deck->setText(DeckCode(kSeed, DeckCode::listCheckOf(list(), false)).text());
+    child<QLineEdit>(m_checker, "EditField2")->setText(QStringLiteral("3"));
+    checkButton->setFocus();
+    QTest::keyClick(checkButton, Qt::Key_Space);
+    QVERIFY(described(QStringLiteral("Card shown"))->text().startsWith(QStringLiteral("Card 3 of deck")));
 }
 
 QTEST_MAIN(TestChecker)

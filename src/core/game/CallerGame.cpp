@@ -64,53 +64,63 @@ void CallerGame::start(const QuestionList& list, RandomSource& source)
     emit changed();
 }
 
-bool CallerGame::follow(const QuestionList& list, RandomSource& source)
+QStringList CallerGame::follow(const QuestionList& list, RandomSource& source)
 {
     // How many of each entry the list holds now.
     QHash<QString, qint64> inList;
     for (const QuestionEntry& entry : list.entries())
         ++inList[keyOf(entry)];
-
-    // Every called entry must still be there.
-    for (qint64 i = 0; i < m_called; ++i) {
-        auto it = inList.find(keyOf(m_order[size_t(i)]));
-        if (it == inList.end() || it.value() == 0) {
-            start(list, source);
+    const auto take = [&inList](const QuestionEntry& entry) {
+        auto it = inList.find(keyOf(entry));
+        if (it == inList.end() || it.value() == 0)
             return false;
-        }
         --it.value();
+        return true;
+    };
+
+    // The calls whose entries are still there stand, in the order they were made.
+    std::vector<QuestionEntry> order;
+    order.reserve(size_t(std::max<qint64>(list.count(), m_called)));
+    QStringList dropped;
+    qint64 position = 0;
+    for (qint64 i = 0; i < m_called; ++i) {
+        const QuestionEntry& entry = m_order[size_t(i)];
+        if (take(entry))
+            order.push_back(entry);
+        else
+            dropped << entry.answer;
+        if (i + 1 == m_position)
+            position = qint64(order.size());
     }
+    const qint64 called = qint64(order.size());
+    if (position == 0 && called > 0 && m_position > 0)
+        position = 1;
+    bool changedOrder = !dropped.isEmpty();
     // The rest keeps its order as far as the list still holds it; what is new joins at random.
-    std::vector<QuestionEntry> order(m_order.begin(), m_order.begin() + m_called);
-    bool changedOrder = false;
     for (size_t i = size_t(m_called); i < m_order.size(); ++i) {
-        auto it = inList.find(keyOf(m_order[i]));
-        if (it == inList.end() || it.value() == 0) {
+        if (take(m_order[i]))
+            order.push_back(m_order[i]);
+        else
             changedOrder = true;
-            continue;
-        }
-        --it.value();
-        order.push_back(m_order[i]);
     }
     // What the list holds beyond them is new.
     const size_t kept = order.size();
     for (const QuestionEntry& entry : list.entries()) {
-        auto it = inList.find(keyOf(entry));
-        if (it.value() > 0) {
-            --it.value();
+        if (take(entry))
             order.push_back(entry);
-        }
     }
     if (order.size() > kept) {
         changedOrder = true;
-        mixIn(order, size_t(m_called), kept, source);
+        mixIn(order, size_t(called), kept, source);
     }
     if (changedOrder) {
         m_order = std::move(order);
+        m_called = called;
+        m_position = position;
         emit orderChanged();
         emit changed();
     }
-    return true;
+    return dropped;
 }
 
 qint64 CallerGame::total() const
@@ -172,29 +182,23 @@ bool CallerGame::isCalled(const QString& answer) const
     return false;
 }
 
-void CallerGame::saveProgress(QSettings& settings) const
+bool CallerGame::restore(std::vector<QuestionEntry> order, qint64 called, qint64 position)
 {
-    settings.beginGroup(kGroup);
-    settings.setValue(QStringLiteral("called"), m_called);
-    settings.setValue(QStringLiteral("position"), m_position);
-    settings.endGroup();
-}
-
-void CallerGame::save(QSettings& settings) const
-{
-    saveProgress(settings);
-    settings.beginGroup(kGroup);
-    QStringList questions;
-    QStringList answers;
-    questions.reserve(qsizetype(m_order.size()));
-    answers.reserve(qsizetype(m_order.size()));
-    for (const QuestionEntry& entry : m_order) {
-        questions << entry.question;
-        answers << entry.answer;
+    const qint64 total = qint64(order.size());
+    const bool valid = called >= 0 && called <= total && position >= 0 && position <= called &&
+                       (position > 0 || called == 0);
+    if (valid) {
+        m_order = std::move(order);
+        m_called = called;
+        m_position = position;
+    } else {
+        m_order.clear();
+        m_called = 0;
+        m_position = 0;
     }
-    settings.setValue(QStringLiteral("questions"), questions);
-    settings.setValue(QStringLiteral("answers"), answers);
-    settings.endGroup();
+    emit orderChanged();
+    emit changed();
+    return valid;
 }
 
 bool CallerGame::load(QSettings& settings)
@@ -207,23 +211,14 @@ bool CallerGame::load(QSettings& settings)
     const qint64 called = settings.value(QStringLiteral("called")).toLongLong(&calledRead);
     const qint64 position = settings.value(QStringLiteral("position")).toLongLong(&positionRead);
     settings.endGroup();
-    const qint64 total = questions.size();
-    if (!calledRead || !positionRead || answers.size() != total || called < 0 || called > total ||
-        position < 0 || position > called || (position == 0 && called > 0)) {
-        m_order.clear();
-        m_called = 0;
-        m_position = 0;
-        emit orderChanged();
-        emit changed();
-        return false;
+    std::vector<QuestionEntry> order;
+    if (calledRead && positionRead && answers.size() == questions.size()) {
+        order.reserve(size_t(questions.size()));
+        for (qsizetype i = 0; i < questions.size(); ++i)
+            order.push_back(QuestionEntry{questions[i], answers[i]});
+    } else {
+        // Not a game: restore() refuses it whatever the numbers say.
+        return restore({}, 1, 0);
     }
-    m_order.clear();
-    m_order.reserve(size_t(total));
-    for (qsizetype i = 0; i < total; ++i)
-        m_order.push_back(QuestionEntry{questions[i], answers[i]});
-    m_called = called;
-    m_position = position;
-    emit orderChanged();
-    emit changed();
-    return true;
+    return restore(std::move(order), called, position);
 }

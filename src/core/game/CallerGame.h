@@ -15,9 +15,9 @@ class RandomSource;
 
 // The questions of a game night in the order they are called. A game goes through the list's
 // entries in a random order, one at a time; an entry is called when it is first shown, and going
-// back only shows an earlier one again. The game lives on between runs of the program (save and
-// load through QSettings) until a new game is started or the list changes so that the calls no
-// longer mean anything.
+// back only shows an earlier one again. The game lives on between runs of the program (see
+// SavedGame) until a new game is started; an entry that leaves the list leaves the calls with it,
+// and the other calls stand.
 class CallerGame : public QObject
 {
     Q_OBJECT
@@ -31,10 +31,12 @@ public:
 
     // Brings the game in line with the list as it is now. Entries still in the list keep their
     // place and calls; entries added since are put at random places among those not yet called;
-    // entries removed that were not yet called just go. When an entry that was called is gone
-    // (removed, or its text changed), the calls no longer mean anything: the game starts afresh
-    // and the result is false.
-    bool follow(const QuestionList& list, RandomSource& source);
+    // entries gone from it (removed, or their text changed) go from the order. A called entry that
+    // goes takes its call with it: the calls after it move up one, and the position shown stays on
+    // the same entry, or on the call before it when that entry went (the first call left when
+    // there is none before). Returns the answers of the calls that went, in the order they were
+    // called; empty when every call stands.
+    QStringList follow(const QuestionList& list, RandomSource& source);
 
     qint64 total() const;
     // How many entries have been called.
@@ -55,10 +57,13 @@ public:
     // Whether an entry with this answer text has been called.
     bool isCalled(const QString& answer) const;
 
-    // The game's state kept between runs of the program, under the group "CallerGame": all of it,
-    // or only how far the calls have gone (the order being saved already).
-    void save(QSettings& settings) const;
-    void saveProgress(QSettings& settings) const;
+    // The whole order, called entries first.
+    const std::vector<QuestionEntry>& order() const { return m_order; }
+    // Takes a game kept between runs: its order, how many of it were called and the position shown.
+    // False, with a game that is not started, when they do not make a game (more calls than
+    // entries, a position beyond the calls, or none shown after calls).
+    bool restore(std::vector<QuestionEntry> order, qint64 called, qint64 position);
+    // Reads a game as versions before SavedGame kept it, in the settings' group "CallerGame".
     // False, with a game that is not started, when the settings hold none.
     bool load(QSettings& settings);
 

@@ -8,6 +8,8 @@
 namespace {
 
 const QString kNumberBatchCards = QStringLiteral("Game/NumberBatchCards");
+// Where versions before the game's own file kept it.
+const QString kSettingsGame = QStringLiteral("CallerGame");
 
 } // namespace
 
@@ -18,7 +20,14 @@ GameNight::GameNight(const QuestionList& list, QObject* parent)
 {
     QSettings settings;
     m_numberBatchCards = settings.value(kNumberBatchCards, false).toBool();
-    m_caller.load(settings);
+    if (m_saved.exists()) {
+        m_saved.load(m_caller);
+    } else if (settings.childGroups().contains(kSettingsGame)) {
+        // A game an earlier version kept in the settings moves to its own file.
+        if (m_caller.load(settings))
+            m_saved.save(m_caller);
+        settings.remove(kSettingsGame);
+    }
     connect(&m_caller, &CallerGame::orderChanged, this, [this] { m_orderUnsaved = true; });
     connect(&m_caller, &CallerGame::changed, this, &GameNight::save);
 }
@@ -37,9 +46,10 @@ bool GameNight::followList()
         m_caller.start(m_list, *source);
         return true;
     }
-    if (m_caller.follow(m_list, *source))
+    const QStringList dropped = m_caller.follow(m_list, *source);
+    if (dropped.isEmpty())
         return true;
-    emit callsDropped();
+    emit callsDropped(dropped);
     return false;
 }
 
@@ -60,10 +70,8 @@ void GameNight::setNumberBatchCards(bool on)
 
 void GameNight::save()
 {
-    QSettings settings;
-    if (m_orderUnsaved)
-        m_caller.save(settings);
-    else
-        m_caller.saveProgress(settings);
-    m_orderUnsaved = false;
+    // A progress line that cannot be added leaves the file one call behind; writing it whole next
+    // time puts that right.
+    if (m_orderUnsaved || !m_saved.saveProgress(m_caller))
+        m_orderUnsaved = !m_saved.save(m_caller);
 }

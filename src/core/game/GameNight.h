@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/game/CallerGame.h"
+#include "core/game/SavedGame.h"
 
 #include <QObject>
 
@@ -10,8 +11,9 @@
 class QuestionList;
 class RandomSource;
 
-// What the game windows share, kept between runs of the program in the user's settings: the game
-// being called, and whether batches are numbered decks. Every change is saved at once.
+// What the game windows share, kept between runs of the program: the game being called (in its own
+// file, see SavedGame) and whether batches are numbered decks (in the user's settings). Every
+// change is saved at once; a call saves only how far the calls got.
 class GameNight : public QObject
 {
     Q_OBJECT
@@ -20,7 +22,7 @@ public:
     using RandomSourceFactory = std::function<std::unique_ptr<RandomSource>()>;
 
     // list: the question list the game calls from. Loads the game and the setting saved by an
-    // earlier run.
+    // earlier run; a game kept in the settings by an earlier version moves to its own file.
     explicit GameNight(const QuestionList& list, QObject* parent = nullptr);
 
     // Where the draws of a new game (and of entries shuffled into one) come from; the system's
@@ -31,8 +33,8 @@ public:
     const CallerGame& caller() const { return m_caller; }
 
     // Brings the game in line with the list (see CallerGame::follow). A game with no entries yet
-    // starts on the list. False when calls were thrown away because the list changed under them.
-    // An empty list is left alone: there is nothing to call, and the calls wait for their list.
+    // starts on the list. False when calls went with entries the list lost. An empty list is left
+    // alone: there is nothing to call, and the calls wait for their list.
     bool followList();
     // Throws the calls away and starts a new order over the list.
     void newGame();
@@ -41,14 +43,16 @@ public:
     void setNumberBatchCards(bool on);
 
 signals:
-    // The list changed under the calls: they were thrown away and a new game started. Whoever
-    // brought the game in line with the list, every window showing the game hears of it.
-    void callsDropped();
+    // The list lost entries that were called: their calls went with them (`answers`, in the order
+    // they were called), and the other calls stand. Whoever brought the game in line with the
+    // list, every window showing the game hears of it.
+    void callsDropped(const QStringList& answers);
 
 private:
     void save();
 
     const QuestionList& m_list;
+    SavedGame m_saved;
     CallerGame m_caller;
     RandomSourceFactory m_randomSourceFactory;
     bool m_numberBatchCards = false;

@@ -109,8 +109,10 @@ QPushButton* makeGameButton(QWidget* parent, const char* name, const QString& ca
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
     button->setToolTip(tip);
-    // The window's keys are the caller's: a focused button would take Space for itself.
-    button->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches every button, and Return, Enter or Space presses the one that has the focus; a
+    // click leaves the focus where it was, so that Space goes on calling the next question.
+    button->setFocusPolicy(Qt::TabFocus);
+    button->setAutoDefault(true);
     return button;
 }
 
@@ -128,13 +130,13 @@ CallWindow::CallWindow(GameNight& game, const QuestionList& list, QWidget* paren
     MenuBar1::instance().attachTo(this);
     buildControls();
     buildShortcuts();
-    answerMenuCommand(MenuCommand::FileClose, [this] { close(); });
+    answerMenuCommand(MenuCommand::FileClose, [this] { FileClose(); });
 
     const CallerGame& caller = m_game.caller();
     connect(&caller, &CallerGame::orderChanged, this, [this] { m_orderChanged = true; });
     connect(&caller, &CallerGame::changed, this, &CallWindow::showGame);
     // Whoever followed the list first (another game window may have), the notice shows here.
-    connect(&m_game, &GameNight::callsDropped, this, [this] { setNoticeShown(true); });
+    connect(&m_game, &GameNight::callsDropped, this, &CallWindow::showDroppedCalls);
     // Where the entries sit in the list means nothing to the game, but a move is followed all the
     // same: following a list that holds the same entries changes nothing.
     connect(&m_list, &QAbstractItemModel::rowsInserted, this, &CallWindow::followList);
@@ -153,10 +155,13 @@ void CallWindow::buildControls()
     auto* content = new QWidget(this);
     content->setObjectName(QStringLiteral("CallContent"));
     setCentralWidget(content);
+    // The window itself holds the focus when it opens, and again after a click on its background,
+    // so that Space calls the next question until the user tabs to a button.
+    content->setFocusPolicy(Qt::ClickFocus);
+    content->setFocus();
     setMinimumSize(480, 320);
 
     StaticText4 = makeTextLabel(content, "StaticText4", tr("Notice"));
-    setLabelText(StaticText4, tr("The question list has changed, so a new game has started."));
     StaticText4->hide();
 
     StaticText2 = makeTextLabel(content, "StaticText2", tr("Position"));
@@ -220,6 +225,12 @@ void CallWindow::buildControls()
     auto* columns = new QHBoxLayout(content);
     columns->addLayout(shown, 3);
     columns->addLayout(called, 1);
+
+    // Tab goes through the buttons as they stand, then to the called list.
+    QWidget::setTabOrder(PushButton2, PushButton1);
+    QWidget::setTabOrder(PushButton1, PushButton3);
+    QWidget::setTabOrder(PushButton3, PushButton4);
+    QWidget::setTabOrder(PushButton4, ListBox1);
 }
 
 void CallWindow::buildShortcuts()
@@ -229,10 +240,26 @@ void CallWindow::buildShortcuts()
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, action);
     };
-    addKey(Qt::Key_Space, &CallWindow::PushButton1_Action);
+    addKey(Qt::Key_Space, &CallWindow::pressSpace);
     addKey(Qt::Key_Right, &CallWindow::PushButton1_Action);
     addKey(Qt::Key_Left, &CallWindow::PushButton2_Action);
     addKey(Qt::Key_A, &CallWindow::PushButton3_Action);
+    addKey(Qt::Key_Escape, &CallWindow::FileClose);
+}
+
+void CallWindow::pressSpace()
+{
+    // Space presses the button the user tabbed to; anywhere else it calls the next question.
+    if (auto* focused = qobject_cast<QPushButton*>(focusWidget()); focused && focused->hasFocus()) {
+        focused->click();
+        return;
+    }
+    PushButton1_Action();
+}
+
+void CallWindow::FileClose()
+{
+    close();
 }
 
 void CallWindow::resizeEvent(QResizeEvent* event)
@@ -257,6 +284,30 @@ void CallWindow::followList()
 void CallWindow::setNoticeShown(bool shown)
 {
     StaticText4->setVisible(shown);
+}
+
+void CallWindow::showDroppedCalls(const QStringList& answers)
+{
+    // A long list of answers would push the question off the window: the first few say enough.
+    constexpr int Named = 5;
+    QStringList named;
+    for (const QString& answer : answers.mid(0, Named))
+        named << QStringLiteral("\u201c%1\u201d").arg(answer);
+    QString names = named.join(QStringLiteral(", "));
+    if (answers.size() > Named)
+        names += QStringLiteral(", \u2026");
+    const QString gone =
+        answers.size() == 1
+            ? tr("%1 was called but is no longer in the question list, so it no longer counts as called.")
+                  .arg(names)
+            : tr("%1 called questions are no longer in the question list, so they no longer count as called: "
+                 "%2.")
+                  .arg(answers.size())
+                  .arg(names);
+    const QString rest = m_game.caller().calledCount() > 0 ? tr("The other calls stand.")
+                                                           : tr("Nothing counts as called now.");
+    setLabelText(StaticText4, gone + QLatin1Char(' ') + rest);
+    setNoticeShown(true);
 }
 
 void CallWindow::showGame()

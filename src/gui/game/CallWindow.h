@@ -3,6 +3,7 @@
 #include "gui/windows/MenuHandler.h"
 
 #include <QMainWindow>
+#include <QStringList>
 
 class GameNight;
 class QLabel;
@@ -13,8 +14,8 @@ class QuestionList;
 // "Call Questions": the game's questions one at a time, in large type that grows with the window,
 // for the person calling the game (on a projector too). A question is called when it is first
 // shown; Back only shows an earlier one again. The window follows the question list while it is
-// open: when the list changes so that the calls mean nothing any more, a new game starts and the
-// window says so. Closing the window keeps the game.
+// open: when a called question leaves the list, its call goes with it, the other calls stand, and
+// the window says so. Closing the window keeps the game.
 class CallWindow : public QMainWindow, public MenuHandler
 {
     Q_OBJECT
@@ -32,10 +33,14 @@ private slots:
     void PushButton2_Action();
     void PushButton3_Action();
     void PushButton4_Action();
+    // Escape and File ▸ Close: the game stays as it is.
+    void FileClose();
 
 private:
     void buildControls();
     void buildShortcuts();
+    // Space: the focused button, or the next question.
+    void pressSpace();
     // Brings the game in line with the list and shows it.
     void followList();
     // Shows the game as it is now.
@@ -43,6 +48,8 @@ private:
     // Rebuilds the called list, or only puts the newest call on top when that is all that changed.
     void showCalled(bool playable);
     void setNoticeShown(bool shown);
+    // Says which calls went with entries the list lost, and whether any call stands.
+    void showDroppedCalls(const QStringList& answers);
 
     GameNight& m_game;
     const QuestionList& m_list;
@@ -56,7 +63,7 @@ private:
     QLabel* StaticText1 = nullptr;      // the question shown, in type that fits the window
     QLabel* StaticText2 = nullptr;      // "Question 7 of 30"
     QLabel* StaticText3 = nullptr;      // the question's answer, hidden until "Show Answer"
-    QLabel* StaticText4 = nullptr;      // the notice that a changed list started a new game
+    QLabel* StaticText4 = nullptr;      // the notice that calls went with questions the list lost
     QLabel* StaticText5 = nullptr;      // "Called": the caption of ListBox1
     QPushButton* PushButton1 = nullptr; // "Next": shows the next question, calling it the first time
     QPushButton* PushButton2 = nullptr; // "Back": shows the question before again

@@ -190,9 +190,13 @@ CheckWindow::CheckWindow(GameNight& game, const QuestionList& list, QWidget* par
 
 void CheckWindow::keyPressEvent(QKeyEvent* event)
 {
-    // Return and Enter press the default button, as in a dialog.
+    // Return and Enter press the default button, and Escape closes the window, as in a dialog.
     if (pressesDefaultButton(event)) {
         PushButton1->click();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        FileClose();
         return;
     }
     QMainWindow::keyPressEvent(event);

@@ -67,6 +67,8 @@ ImportPreviewDialog::ImportPreviewDialog(const QString& source, const QuestionCs
     m_table->setHorizontalHeaderLabels({tr("Question"), tr("Answer")});
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
+    // Tab leaves the table for the buttons; the arrow keys move within it.
+    m_table->setTabKeyNavigation(false);
     m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     for (int row = 0; row < shown; ++row) {
