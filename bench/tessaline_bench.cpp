@@ -1,6 +1,7 @@
 // Measures how fast, how small and how lean the program is, and prints the figures as a table.
 //
-//   build/bin/tessaline_bench [deal] [pdf] [xvfb] [printer] [documents] [spreadsheets] [startup] [memory]
+//   build/bin/tessaline_bench [deal] [pdf] [xvfb] [printer] [documents] [spreadsheets] [game] [startup]
+//                             [memory]
 //
 // With no argument it measures every figure. The printer figure needs a private CUPS server with
 // a stock cups-pdf queue on US Letter (as the tests start one), so it runs as root with cups
@@ -12,6 +13,8 @@
 #include "core/card/QuestionList.h"
 #include "core/game/Deck.h"
 #include "core/game/FairBatch.h"
+#include "core/game/GameNight.h"
+#include "core/game/SavedGame.h"
 #include "gui/windows/MenuBar1.h"
 #include "gui/windows/Window1.h"
 #include "support/PdfReader.h"
@@ -800,6 +803,40 @@ void benchSpreadsheets(BenchPlatform& platform)
     }
 }
 
+// The caller's game kept between runs, on a list of a million questions: a call appends one line, a
+// new game or a changed list writes the order once, and the next run reads it back.
+void benchGame()
+{
+    std::puts("game");
+    const qint64 size = 1000000;
+    QuestionList list;
+    list.setEntries(makeEntries(size));
+    SavedGame().remove();
+    const QString path = SavedGame().path();
+    QElapsedTimer timer;
+    {
+        GameNight night(list);
+        timer.start();
+        night.followList();
+        const double started = double(timer.nsecsElapsed()) / 1e9;
+        report(QStringLiteral("game"), QStringLiteral("new game on %L1 questions, order written").arg(size),
+               QStringLiteral("%1 s, %2 MB").arg(number(started, 2), number(QFileInfo(path).size() / 1e6)));
+        const int calls = 2000;
+        timer.start();
+        for (int call = 0; call < calls; ++call)
+            night.caller().next();
+        const double micros = double(timer.nsecsElapsed()) / 1e3 / calls;
+        report(QStringLiteral("game"), QStringLiteral("a call (Next) saved, %L1 questions").arg(size),
+               QStringLiteral("%1 µs a call").arg(number(micros)), QStringLiteral("<= 1 ms"), micros <= 1000);
+    }
+    timer.start();
+    GameNight next(list);
+    const double loaded = double(timer.nsecsElapsed()) / 1e9;
+    report(QStringLiteral("game"), QStringLiteral("game of %L1 questions read back at start").arg(size),
+           QStringLiteral("%1 s, %2 MB file").arg(number(loaded, 2), number(QFileInfo(path).size() / 1e6)));
+    SavedGame().remove();
+}
+
 double timeProcess(const QString& program, const QStringList& arguments)
 {
     QProcess process;
@@ -852,6 +889,8 @@ int main(int argc, char** argv)
     // The figures are made with the program's settings at their defaults, never the user's.
     QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    // ... and the caller's game is kept there too.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(settings.path()));
     QStringList wanted = app.arguments().mid(1);
     if (wanted.size() == 2 && wanted[0] == QLatin1String("memory-child"))
         return memoryChild(wanted[1].toInt());
@@ -873,6 +912,8 @@ int main(int argc, char** argv)
         benchDocuments(platform);
     if (want("spreadsheets"))
         benchSpreadsheets(platform);
+    if (want("game"))
+        benchGame();
     if (want("startup"))
         benchStartup();
     if (want("memory"))
