@@ -66,10 +66,19 @@ bool StreamDecoder::finish()
         return false;
     if (m_encoding == Encoding::Unknown && !begin())
         return false;
-    // What waits is the start of a character that never ends: an error in UTF-8, one U+FFFD in
-    // UTF-16.
-    if (!m_carry.isEmpty() && !decode(std::exchange(m_carry, QByteArray())))
-        return false;
+    // What waits is the start of a character that never ends: not UTF-8, or in UTF-16 a lone byte,
+    // one U+FFFD (as decoding all the bytes at once makes it; decoded alone, it would be dropped).
+    if (!m_carry.isEmpty()) {
+        m_carry.clear();
+        if (m_encoding != Encoding::Utf16) {
+            m_failed = true;
+            m_text = QString();
+            return false;
+        }
+        if (m_used == m_text.size())
+            m_text.resize(m_used + 1);
+        m_text[m_used++] = QChar(QChar::ReplacementCharacter);
+    }
     m_text.resize(m_used);
     if (m_encoding == Encoding::Utf16)
         replaceLoneSurrogates(m_text);
@@ -94,7 +103,8 @@ bool StreamDecoder::begin()
     m_decoder = QStringDecoder(encoding(), QStringDecoder::Flag::Stateless);
     // Never more characters than bytes (UTF-8, Latin-1) or than byte pairs (UTF-16), and a little
     // over for what the decoder asks room for, so that the text is made room for only once.
-    m_text.resize(qsizetype(std::min<qint64>(expectedChars + 16, qint64(std::numeric_limits<qsizetype>::max() / 4))));
+    m_text.resize(
+        qsizetype(std::min<qint64>(expectedChars + 16, qint64(std::numeric_limits<qsizetype>::max() / 4))));
     m_used = 0;
     return decodeWhole(body);
 }
