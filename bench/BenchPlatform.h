@@ -1,6 +1,9 @@
 #pragma once
 
+#include "gui/platform/ImportPreviewDialog.h"
 #include "gui/platform/QtPlatform.h"
+
+#include <QCoreApplication>
 
 #include <functional>
 
@@ -30,14 +33,24 @@ public:
         return CloseChoice::DontSave;
     }
     QString chooseFileToOpen(QWidget*, const OpenRequest&) override { return openAnswer; }
-    // The import preview is accepted at once; onPreview, if set, runs when it is shown.
+    // The import preview is answered at once (Import unless previewAccepted is false); onPreview,
+    // if set, runs when it is shown. With previewShown, the real dialog is shown and painted first.
     std::function<void()> onPreview;
     double previewAfter = 0;
-    bool previewImport(QWidget*, const ImportPreview&) override
+    bool previewAccepted = true;
+    bool previewShown = false;
+    bool previewImport(QWidget* parent, const ImportPreview& preview) override
     {
         if (onPreview)
             onPreview();
-        return true;
+        if (previewShown) {
+            ImportPreviewDialog dialog(preview.source, *preview.rows, parent);
+            dialog.show();
+            QCoreApplication::processEvents();
+            dialog.repaint();
+            dialog.close();
+        }
+        return previewAccepted;
     }
     QString chooseFileToSave(QWidget*, const SaveRequest&) override { return saveAnswer; }
     bool runPrintDialog(QWidget* parent, QPrinter& printer) override

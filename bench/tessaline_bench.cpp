@@ -1,7 +1,7 @@
 // Measures how fast, how small and how lean the program is, and prints the figures as a table.
 //
-//   build/bin/tessaline_bench [deal] [pdf] [xvfb] [printer] [documents] [spreadsheets] [game] [startup]
-//                             [memory]
+//   build/bin/tessaline_bench [deal] [pdf] [xvfb] [printer] [documents] [spreadsheets] [import-memory]
+//                             [game] [startup] [memory]
 //
 // With no argument it measures every figure. The printer figure needs a private CUPS server with
 // a stock cups-pdf queue on US Letter (as the tests start one), so it runs as root with cups
@@ -667,18 +667,25 @@ void benchMemory()
            QStringLiteral("< 50 MB more"), large > 0 && small > 0 && growth < 50);
 }
 
-// The peak resident memory of this process in KB, as the kernel keeps it for its address space
-// (getrusage would also count the parent's peak from before exec).
-qint64 peakResidentKb()
+// A figure of this process's memory in KB from /proc/self/status: "VmHWM" the peak resident memory,
+// as the kernel keeps it for its address space (getrusage would also count the parent's peak from
+// before exec), "VmRSS" the resident memory now.
+qint64 statusKb(const char* field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
+    const QByteArray key = QByteArray(field) + ':';
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').constFirst().toLongLong();
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').constFirst().toLongLong();
     }
     return 0;
+}
+
+qint64 peakResidentKb()
+{
+    return statusKb("VmHWM");
 }
 
 int memoryChild(int cards)
@@ -688,6 +695,94 @@ int memoryChild(int cards)
     const PdfRun run = savePdf(platform, *window, cards);
     std::printf("%lld\n", run.pages == cards ? peakResidentKb() : 0LL);
     return 0;
+}
+
+// Imports a CSV file through the preview, answered with Import or Cancel, in a process of its own
+// so that nothing measured before it counts. Prints the resident memory before (window shown),
+// the peak and the resident memory after, in KB, the seconds it took and the rows in the list.
+int importMemoryChild(const QString& path, bool accept)
+{
+    BenchPlatform platform;
+    platform.openAnswer = path;
+    platform.previewAccepted = accept;
+    platform.previewShown = true;
+    Window1 window;
+    activate(window);
+    QCoreApplication::processEvents();
+    const qint64 before = statusKb("VmRSS");
+    QElapsedTimer timer;
+    timer.start();
+    choose("FileImport");
+    window.repaint();
+    QCoreApplication::processEvents();
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    std::printf("%lld %lld %lld %.3f %lld\n", before, peakResidentKb(), statusKb("VmRSS"), seconds,
+                platform.messages == 0 ? window.session().questions().count() : -1LL);
+    return 0;
+}
+
+// Memory of File > Import Questions... on a large CSV file, each run in a process of its own.
+void benchImportMemory()
+{
+    std::puts("import memory");
+    QTemporaryDir dir;
+    const QString csv = dir.filePath(QStringLiteral("large.csv"));
+    const qint64 rows = 5700000;
+    {
+        QFile file(csv);
+        if (!file.open(QIODevice::WriteOnly))
+            return;
+        QByteArray chunk;
+        file.write("Question,Answer\r\n");
+        for (qint64 i = 0; i < rows; ++i) {
+            chunk += "Question " + QByteArray::number(i) + "?,Answer " + QByteArray::number(i) + "\r\n";
+            if (chunk.size() > (1 << 20) || i + 1 == rows) {
+                file.write(chunk);
+                chunk.clear();
+            }
+        }
+    }
+    const double fileMb = double(QFileInfo(csv).size()) / 1e6;
+    for (const bool accept : {false, true}) {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("import-memory-child"), csv,
+                       accept ? QStringLiteral("import") : QStringLiteral("cancel")});
+        process.waitForFinished(-1);
+        const QList<QByteArray> out = process.readAllStandardOutput().simplified().split(' ');
+        if (out.size() != 5) {
+            report(QStringLiteral("import memory"), QStringLiteral("import"), QStringLiteral("FAILED"));
+            continue;
+        }
+        // In MB of a million bytes, as the file's size is given.
+        const double before = out[0].toLongLong() * 1024 / 1e6;
+        const double peak = out[1].toLongLong() * 1024 / 1e6;
+        const double after = out[2].toLongLong() * 1024 / 1e6;
+        const double seconds = out[3].toDouble();
+        const qint64 listed = out[4].toLongLong();
+        const bool right = listed == (accept ? rows : 0);
+        const double growth = peak - before;
+        if (!accept) {
+            report(QStringLiteral("import memory"),
+                   QStringLiteral("import %L1 rows (%2 MB CSV), preview, Cancel: peak")
+                       .arg(rows)
+                       .arg(number(fileMb)),
+                   QStringLiteral("%1 MB (%2 MB over the window's %3 MB, %4 times the file)%5")
+                       .arg(number(peak, 0), number(growth, 0), number(before, 0), number(growth / fileMb, 2),
+                            right ? QString() : QStringLiteral(" (FAILED)")),
+                   QStringLiteral("<= 3 times the file"), right && growth <= 3 * fileMb);
+            report(QStringLiteral("import memory"), QStringLiteral("resident after Cancel"),
+                   QStringLiteral("%1 MB (%2 MB over the window's), %3 s to the preview")
+                       .arg(number(after, 0), number(after - before, 0), number(seconds, 2)),
+                   QStringLiteral("back to the window's"), right && after - before <= 0.1 * fileMb);
+        } else {
+            report(QStringLiteral("import memory"), QStringLiteral("the same, Import into the list: peak"),
+                   QStringLiteral("%1 MB (%2 MB over the window's), %3 MB resident after, %4 s%5")
+                       .arg(number(peak, 0), number(growth, 0), number(after, 0), number(seconds, 2),
+                            right ? QString() : QStringLiteral(" (FAILED)")));
+        }
+    }
 }
 
 void benchDocuments(BenchPlatform& platform)
@@ -894,6 +989,8 @@ int main(int argc, char** argv)
     QStringList wanted = app.arguments().mid(1);
     if (wanted.size() == 2 && wanted[0] == QLatin1String("memory-child"))
         return memoryChild(wanted[1].toInt());
+    if (wanted.size() == 3 && wanted[0] == QLatin1String("import-memory-child"))
+        return importMemoryChild(wanted[1], wanted[2] == QLatin1String("import"));
     if (wanted.size() == 3 && wanted[0] == QLatin1String("click-child"))
         return clickChild(wanted[1].toInt(), wanted[2].toInt());
     const auto want = [&wanted](const char* name) {
@@ -912,6 +1009,8 @@ int main(int argc, char** argv)
         benchDocuments(platform);
     if (want("spreadsheets"))
         benchSpreadsheets(platform);
+    if (want("import-memory"))
+        benchImportMemory();
     if (want("game"))
         benchGame();
     if (want("startup"))

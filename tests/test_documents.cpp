@@ -2,6 +2,7 @@
 #include "gui/windows/Window1.h"
 #include "gui/windows/editwindow.h"
 #include "support/FileSizeLimit.h"
+#include "support/OddFiles.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/ScriptedPlatform.h"
 #include "support/WindowFixture.h"
@@ -9,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -60,6 +62,8 @@ private slots:
     void longTitleIsKeptWhole();
     void unreadableChoices_data();
     void unreadableChoices();
+    void whatIsNotARegularFileIsRefused_data();
+    void whatIsNotARegularFileIsRefused();
     void openExistingFromTheEntryWindow();
     void hostileDocumentsLoadWhole_data();
     void hostileDocumentsLoadWhole();
@@ -267,6 +271,40 @@ void TestDocuments::unreadableChoices()
     QVERIFY2(messages[0].startsWith(QStringLiteral("Tessaline could not open \u201c%1\u201d: ")
                                         .arg(QDir::toNativeSeparators(chosen))),
              qPrintable(messages[0]));
+    QCOMPARE(m_window->session().questions().count(), qint64(0));
+    QVERIFY(!m_window->session().documentLoaded());
+}
+
+void TestDocuments::whatIsNotARegularFileIsRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("named pipe") << "pipe"
+                                << "it is not a regular file";
+    QTest::newRow("endless device") << "device"
+                                    << "it is not a regular file";
+    QTest::newRow("folder") << "folder"
+                            << "it is not a regular file";
+    QTest::newRow("over 2 GB") << "oversized"
+                               << "it is larger than 2 GB, more than Tessaline can read";
+}
+
+void TestDocuments::whatIsNotARegularFileIsRefused()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    const QString chosen = makeOddFile(m_dir->path(), kind);
+    QVERIFY(!chosen.isEmpty());
+    m_platform->answerOpenDialog(chosen);
+    // Nothing ever writes into the pipe: were it opened to be read, Open would wait here.
+    QElapsedTimer timer;
+    timer.start();
+    chooseMenuItem("FileOpen");
+    QVERIFY2(timer.elapsed() < 10000, "Open waited many seconds");
+    QCOMPARE(m_platform->takeDialogs().size(), 1);
+    QCOMPARE(m_platform->takeMessages(),
+             QStringList{QStringLiteral("Tessaline could not open \u201c%1\u201d: %2.")
+                             .arg(QDir::toNativeSeparators(chosen), reason)});
     QCOMPARE(m_window->session().questions().count(), qint64(0));
     QVERIFY(!m_window->session().documentLoaded());
 }

@@ -1,5 +1,6 @@
 #include "core/card/QuestionEntry.h"
 #include "core/documents/QuestionCsv.h"
+#include "core/documents/StreamDecoder.h"
 
 #include <QtTest>
 
@@ -60,6 +61,9 @@ private slots:
     void roundTrip();
     void writesSpreadsheetCsv();
     void readsPastedRowsWithTheSeparatorGiven();
+    void previewCountsEveryRowButKeepsTheFirst();
+    void decodesInPieces_data();
+    void decodesInPieces();
 };
 
 // Each fixture: the bytes of a file and everything read() must make of them.
@@ -336,6 +340,78 @@ void TestQuestionCsv::readsPastedRowsWithTheSeparatorGiven()
 
     QCOMPARE(failureName(QuestionCsv::readText(QStringLiteral("\"open\tx\n"), QLatin1Char('\t')).failure),
              failureName(Failure::UnterminatedQuote));
+}
+
+void TestQuestionCsv::previewCountsEveryRowButKeepsTheFirst()
+{
+    const QString text = QStringLiteral("Question,Answer\nq1,a1\nno answer,\nq2,a2\n,lonely\nq3,") +
+                         QString(20, QLatin1Char('a')) + QStringLiteral("\nq4,a4\n");
+    const QuestionCsv::ReadResult all = QuestionCsv::readText(text, QChar());
+    const QuestionCsv::ReadResult preview = QuestionCsv::previewText(text, QChar(), 2);
+    QVERIFY(preview.ok());
+    QCOMPARE(all.rows(), qint64(4));
+    QCOMPARE(preview.rows(), all.rows());
+    QCOMPARE(preview.entries, Entries(all.entries.begin(), all.entries.begin() + 2));
+    QCOMPARE(preview.headerSkipped, all.headerSkipped);
+    QCOMPARE(preview.noAnswer, all.noAnswer);
+    QCOMPARE(preview.noQuestion, all.noQuestion);
+    QCOMPARE(preview.tooLong, all.tooLong);
+    QCOMPARE(preview.tooLong, qint64(1));
+
+    // A failure anywhere is found by the preview too.
+    const QuestionCsv::ReadResult open =
+        QuestionCsv::previewText(text + QStringLiteral("\"never closed,x\n"), QChar(), 2);
+    QCOMPARE(failureName(open.failure), failureName(Failure::UnterminatedQuote));
+    QCOMPARE(open.failureLine, qint64(8));
+}
+
+// The bytes of a file given in pieces of any size decode as the whole does.
+void TestQuestionCsv::decodesInPieces_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    const QString emoji = QString::fromUtf16(u"\U0001F600");
+    QTest::newRow("empty") << QByteArray() << QString();
+    QTest::newRow("ASCII") << QByteArray("q,a\r\n") << QStringLiteral("q,a\r\n");
+    QTest::newRow("UTF-8 with a mark, characters of two to four bytes")
+        << QByteArray("\xEF\xBB\xBF"
+                      "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80")
+        << QString::fromUtf16(u"caf\u00E9 \u20AC ") + emoji;
+    QTest::newRow("a mark inside the text is text") << QByteArray("a\xEF\xBB\xBF"
+                                                                  "b")
+                                                    << QString::fromUtf16(u"a\uFEFFb");
+    QTest::newRow("not UTF-8: Latin-1")
+        << QByteArray("caf\xE9 \xC3\xA9") << QString::fromUtf16(u"caf\u00E9 \u00C3\u00A9");
+    QTest::newRow("UTF-8 cut short at the end: Latin-1")
+        << QByteArray("ab\xF0\x9F\x98") << QString::fromUtf16(u"ab\u00F0\u009F\u0098");
+    QTest::newRow("a mark, then not UTF-8") << QByteArray("\xEF\xBB\xBF"
+                                                          "caf\xE9")
+                                            << QString::fromUtf16(u"caf\u00E9");
+    QTest::newRow("UTF-16LE, a pair and a lone surrogate")
+        << QByteArray("\xFF\xFEh\0\x3D\xD8\x00\xDE\x00\xD8!\0", 12)
+        << QString::fromUtf16(u"h") + emoji + QString::fromUtf16(u"\uFFFD!");
+    QTest::newRow("UTF-16BE, an odd byte at the end")
+        << QByteArray("\xFE\xFF\0h\0i\0", 7) << QString::fromUtf16(u"hi\uFFFD");
+}
+
+void TestQuestionCsv::decodesInPieces()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    for (const qsizetype size : {qsizetype(1), qsizetype(2), qsizetype(3), qsizetype(5), bytes.size() + 1}) {
+        QString decoded = QStringLiteral("<not decoded>");
+        for (const auto start : {StreamDecoder::Start::Detect, StreamDecoder::Start::Latin1}) {
+            StreamDecoder decoder(bytes.size(), start);
+            bool ok = true;
+            for (qsizetype at = 0; ok && at < bytes.size(); at += size)
+                ok = decoder.add(QByteArrayView(bytes).sliced(at, std::min(size, bytes.size() - at)));
+            if (ok && decoder.finish()) {
+                decoded = decoder.takeText();
+                break;
+            }
+        }
+        QVERIFY2(decoded == text, qPrintable(QStringLiteral("pieces of %1").arg(size)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestQuestionCsv)

@@ -2,6 +2,7 @@
 #include "core/documents/QuestionCsv.h"
 #include "gui/platform/ImportPreviewDialog.h"
 #include "gui/windows/Window1.h"
+#include "support/OddFiles.h"
 #include "support/ScriptedPlatform.h"
 #include "support/WindowFixture.h"
 #include "support/WindowHelpers.h"
@@ -10,6 +11,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -58,6 +60,8 @@ private slots:
     void previewTellsOfSkippedAndLongRows();
     void badFilesChangeNothing_data();
     void badFilesChangeNothing();
+    void whatIsNotARegularFileIsRefused_data();
+    void whatIsNotARegularFileIsRefused();
     void pastedRowsGoThroughThePreview();
     void pasteIntoATextFieldStaysTheField();
     void exportThenImportGivesTheListBack();
@@ -237,6 +241,42 @@ void TestSpreadsheets::badFilesChangeNothing()
         QCOMPARE(messages[0], start + reason + QLatin1Char('.'));
     else
         QVERIFY2(messages[0].size() > start.size() + 2, qPrintable(messages[0]));
+    QCOMPARE(entries(), list);
+    QCOMPARE(counts(), before);
+}
+
+void TestSpreadsheets::whatIsNotARegularFileIsRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("named pipe") << "pipe"
+                                << "it is not a regular file";
+    QTest::newRow("endless device") << "device"
+                                    << "it is not a regular file";
+    QTest::newRow("folder") << "folder"
+                            << "it is not a regular file";
+    QTest::newRow("over 2 GB") << "oversized"
+                               << "it is larger than 2 GB, more than Tessaline can read";
+}
+
+void TestSpreadsheets::whatIsNotARegularFileIsRefused()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    openTwoRows();
+    const QList<QuestionEntry> list = entries();
+    const QStringList before = counts();
+    const QString chosen = makeOddFile(m_dir->path(), kind);
+    QVERIFY(!chosen.isEmpty());
+    m_platform->answerOpenDialog(chosen);
+    // Nothing ever writes into the pipe: were it opened to be read, the import would wait here.
+    QElapsedTimer timer;
+    timer.start();
+    chooseMenuItem("FileImport");
+    QVERIFY2(timer.elapsed() < 10000, "the import waited many seconds");
+    QCOMPARE(m_platform->takeDialogs().size(), 1); // no preview
+    QCOMPARE(m_platform->takeMessages(),
+             QStringList{QStringLiteral("Tessaline could not import %1: %2.").arg(quoted(chosen), reason)});
     QCOMPARE(entries(), list);
     QCOMPARE(counts(), before);
 }

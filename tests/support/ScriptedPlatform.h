@@ -41,7 +41,8 @@ public:
         QString suggestedName;
         bool landscape = false;  // print dialog: the setup it was shown for is landscape
         QStringList nameFilters; // open dialog
-        // Import preview: what its dialog shows (text is the summary), and every row it would add.
+        // Import preview: what its dialog shows (text is the summary), and the rows it was given
+        // (the first ones of a file or of the clipboard).
         QString skipped;
         QString note;
         std::vector<QuestionEntry> rows;

@@ -1,6 +1,8 @@
 #include "core/documents/QuestionCsv.h"
 
-#include <QStringDecoder>
+#include "core/documents/ChosenFile.h"
+#include "core/documents/StreamDecoder.h"
+
 #include <QStringEncoder>
 
 #include <algorithm>
@@ -238,42 +240,16 @@ bool isHeader(QStringView question, QStringView answer)
            answer.trimmed().compare(QLatin1String("answer"), Qt::CaseInsensitive) == 0;
 }
 
-// A surrogate without its partner (UTF-16 decoding lets them through) becomes U+FFFD, so that every
-// text read can be written as UTF-8 and read back unchanged.
-void replaceLoneSurrogates(QString& text)
-{
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const QChar c = text.at(i);
-        if (!c.isSurrogate())
-            continue;
-        if (c.isHighSurrogate() && i + 1 < size && text.at(i + 1).isLowSurrogate()) {
-            ++i;
-            continue;
-        }
-        text[i] = QChar(QChar::ReplacementCharacter);
-    }
-}
-
+// Decodes the bytes as one piece, as a file is decoded piece by piece.
 QString decode(const QByteArray& bytes)
 {
-    const QByteArrayView data(bytes);
-    if (data.startsWith("\xFF\xFE") || data.startsWith("\xFE\xFF")) {
-        QStringDecoder decoder(data.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE
-                                                           : QStringDecoder::Utf16BE,
-                               QStringDecoder::Flag::Stateless);
-        QString text = decoder.decode(data.sliced(2));
-        replaceLoneSurrogates(text);
-        return text;
-    }
-    const QByteArrayView body = data.startsWith("\xEF\xBB\xBF") ? data.sliced(3) : data;
-    // As documents are read: text that is not UTF-8 throughout is taken byte for byte as Latin-1,
-    // so that no character is lost.
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(body);
-    if (decoder.hasError())
-        text = QString::fromLatin1(body);
-    return text;
+    StreamDecoder decoder(bytes.size());
+    if (decoder.add(bytes) && decoder.finish())
+        return decoder.takeText();
+    StreamDecoder latin1(bytes.size(), StreamDecoder::Start::Latin1);
+    latin1.add(bytes);
+    latin1.finish();
+    return latin1.takeText();
 }
 
 ReadResult failed(QChar separator, ReadResult::Failure failure, qint64 line = 0)
@@ -285,16 +261,21 @@ ReadResult failed(QChar separator, ReadResult::Failure failure, qint64 line = 0)
     return result;
 }
 
-ReadResult parse(QStringView text, QChar separator)
+// Reads every row; keeps the first `kept` as entries (all of them when `kept` is negative).
+ReadResult parse(QStringView text, QChar separator, qsizetype kept = -1)
 {
     ReadResult result;
     result.separator = separator;
 
-    // One entry a line is the most a text can give.
-    qsizetype lines = std::count(text.begin(), text.end(), QChar(u'\n'));
-    if (lines == 0)
-        lines = std::count(text.begin(), text.end(), QChar(u'\r'));
-    result.entries.reserve(size_t(lines) + 1);
+    if (kept < 0) {
+        // One entry a line is the most a text can give.
+        qsizetype lines = std::count(text.begin(), text.end(), QChar(u'\n'));
+        if (lines == 0)
+            lines = std::count(text.begin(), text.end(), QChar(u'\r'));
+        result.entries.reserve(size_t(lines) + 1);
+    } else {
+        result.rowCount = 0;
+    }
 
     Scanner scanner(text, separator.unicode());
     bool firstRow = true;
@@ -323,9 +304,12 @@ ReadResult parse(QStringView text, QChar separator)
         }
         if (tooLong(question, QuestionLimit) || tooLong(answer, AnswerLimit))
             ++result.tooLong;
-        result.entries.push_back(QuestionEntry{std::move(question), std::move(answer)});
+        if (kept < 0 || qsizetype(result.entries.size()) < kept)
+            result.entries.push_back(QuestionEntry{std::move(question), std::move(answer)});
+        if (kept >= 0)
+            ++result.rowCount;
     }
-    if (result.entries.empty())
+    if (result.rows() == 0)
         return failed(separator, ReadResult::Failure::NoRows);
     return result;
 }
@@ -443,11 +427,36 @@ ReadResult read(const QByteArray& bytes)
 
 ReadResult readText(const QString& text, QChar separator)
 {
+    return previewText(text, separator, -1);
+}
+
+ReadResult previewText(const QString& text, QChar separator, qsizetype kept)
+{
     if (separator != u',' && separator != u';' && separator != u'\t')
         separator = findSeparator(text);
     if (looksBinary(text))
         return failed(separator, ReadResult::Failure::Binary);
-    return parse(text, separator);
+    return parse(text, separator, kept);
+}
+
+bool readFileText(ChosenFile& file, QString* text)
+{
+    // The bytes are decoded as they arrive. Bytes that turn out not to be UTF-8 are read again
+    // from the start as Latin-1, rather than kept in case they are not.
+    for (const StreamDecoder::Start start : {StreamDecoder::Start::Detect, StreamDecoder::Start::Latin1}) {
+        StreamDecoder decoder(file.size(), start);
+        bool decoded = true;
+        if (!file.readPieces([&decoder, &decoded](QByteArrayView piece) {
+                decoded = decoder.add(piece);
+                return decoded;
+            }))
+            return false;
+        if (decoded && decoder.finish()) {
+            *text = decoder.takeText();
+            return true;
+        }
+    }
+    return false; // never: Latin-1 takes any byte
 }
 
 QByteArray write(const std::vector<QuestionEntry>& entries)

@@ -9,6 +9,8 @@
 
 #include <vector>
 
+class ChosenFile;
+
 // Questions kept in a spreadsheet: rows of CSV as spreadsheets write it (RFC 4180), read into
 // entries of the question list and written from them.
 namespace QuestionCsv {
@@ -28,8 +30,11 @@ struct ReadResult
     };
 
     // The rows to add, in file order: column 1 the question, column 2 the answer, further columns
-    // ignored; a line break inside a field is one space.
+    // ignored; a line break inside a field is one space. A preview keeps only the first rows.
     std::vector<QuestionEntry> entries;
+    // How many rows there are to add, when entries holds only the first of them (a preview); -1
+    // when entries holds them all.
+    qint64 rowCount = -1;
     // The separator found: ',', ';' or '\t'.
     QChar separator = QLatin1Char(',');
     // Whether the first row read like a header ("Question" and "Answer", any letter case) and was
@@ -47,6 +52,8 @@ struct ReadResult
     qint64 failureLine = 0; // 1-based; for UnterminatedQuote
 
     bool ok() const { return failure == Failure::None; }
+    // How many rows there are to add.
+    qint64 rows() const { return rowCount < 0 ? qint64(entries.size()) : rowCount; }
 };
 
 // Reads a whole file's bytes. The encoding is found as documents find theirs: UTF-8 with or without
@@ -58,6 +65,14 @@ ReadResult read(const QByteArray& bytes);
 // Reads text already decoded, with the separator given (a spreadsheet's copied rows: tab). Given
 // anything but ',', ';' or '\t' (QChar() for one), the separator is found as read() finds it.
 ReadResult readText(const QString& text, QChar separator);
+
+// Reads as readText() does, and counts every row as it does, but keeps only the first `kept`
+// entries: what the preview shows, without the memory of every row.
+ReadResult previewText(const QString& text, QChar separator, qsizetype kept);
+
+// A file's text, decoded as read() decodes bytes, read piece by piece so that its bytes are never
+// all held at once. False when the file could not be read; file.errorString() then says why.
+bool readFileText(ChosenFile& file, QString* text);
 
 // The separator read() would choose for this text: ',', ';' or '\t' (the rule is beside the code).
 QChar findSeparator(QStringView text);

@@ -128,6 +128,12 @@ DocumentContents ReadDocumentContents(QIODevice& device)
         contents.errorString = file->errorString();
         return contents;
     }
+    return ReadDocumentContents(data);
+}
+
+DocumentContents ReadDocumentContents(const QByteArray& data)
+{
+    DocumentContents contents;
     // Text that is not UTF-8 is taken byte for byte as Latin-1, so that no character is lost.
     LineReader lines(data, isValidUtf8(data));
 

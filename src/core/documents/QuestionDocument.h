@@ -2,6 +2,7 @@
 
 #include "core/card/QuestionEntry.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <vector>
@@ -36,3 +37,5 @@ struct DocumentContents
 // Reads the document from an open device. Reading stops after the count's entries; lines after
 // them are ignored. A count below 1 reads nothing further.
 DocumentContents ReadDocumentContents(QIODevice& device);
+// The same, from a document's bytes already read.
+DocumentContents ReadDocumentContents(const QByteArray& data);

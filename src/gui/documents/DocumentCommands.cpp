@@ -2,13 +2,13 @@
 
 #include "core/card/NumberText.h"
 #include "core/card/QuestionList.h"
+#include "core/documents/ChosenFile.h"
 #include "core/documents/QuestionDocument.h"
 #include "core/documents/ReplacingFile.h"
 #include "core/model/Session.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace DocumentCommands {
@@ -99,13 +99,9 @@ Platform::SaveRequest entryWindowSaveRequest(const QString& suggestedName)
     return request;
 }
 
-bool ReadDocument(Session& session, QIODevice& device, const QString& fileName, QWidget* dialogParent)
+bool ReadDocument(Session& session, const QByteArray& data, const QString& fileName, QWidget* dialogParent)
 {
-    DocumentContents contents = ReadDocumentContents(device);
-    if (contents.readFailed) {
-        reportFailure(dialogParent, Failure::Read, fileName, contents.errorString);
-        return false;
-    }
+    DocumentContents contents = ReadDocumentContents(data);
     session.setRunningCount(contents.count);
     if (!contents.accepted() || contents.entries.empty()) {
         Platform::instance().showMessage(
@@ -146,17 +142,20 @@ bool open(Session& session, QWidget* dialogParent)
     if (path.isEmpty())
         return false;
 
-    if (QFileInfo(path).isDir()) {
-        reportFailure(dialogParent, Failure::Open, path,
-                      QCoreApplication::translate("DocumentCommands", "it is a folder, not a file"));
-        return false;
+    // Only a regular file is read, and never more of it than a list can hold.
+    QByteArray data;
+    {
+        ChosenFile file(path);
+        if (!file.open()) {
+            reportFailure(dialogParent, Failure::Open, path, file.errorString());
+            return false;
+        }
+        if (!file.readAll(&data)) {
+            reportFailure(dialogParent, Failure::Read, path, file.errorString());
+            return false;
+        }
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        reportFailure(dialogParent, Failure::Open, path, file.errorString());
-        return false;
-    }
-    if (!ReadDocument(session, file, path, dialogParent))
+    if (!ReadDocument(session, data, path, dialogParent))
         return false;
     // Only an accepted document becomes current, so a later Save never overwrites a file that
     // was not read.

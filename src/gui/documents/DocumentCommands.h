@@ -2,7 +2,7 @@
 
 #include "gui/platform/Platform.h"
 
-class QIODevice;
+class QByteArray;
 class QString;
 class QWidget;
 class Session;
@@ -20,9 +20,9 @@ bool save(Session& session, QWidget* dialogParent, const Platform::SaveRequest& 
 // Asks for a file, writes the list into it and makes it the current document.
 bool saveAs(Session& session, QWidget* dialogParent, const Platform::SaveRequest& request);
 
-// Fills the empty list and the title from a question document; shows why when it cannot.
+// Fills the empty list and the title from a question document's bytes; shows why when it cannot.
 // `fileName` names the document in messages. True when the document was accepted.
-bool ReadDocument(Session& session, QIODevice& device, const QString& fileName, QWidget* dialogParent);
+bool ReadDocument(Session& session, const QByteArray& data, const QString& fileName, QWidget* dialogParent);
 
 // A file's full path as the system writes it, for the user to see.
 QString nativePath(const QString& path);

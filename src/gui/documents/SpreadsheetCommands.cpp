@@ -1,16 +1,19 @@
 #include "gui/documents/SpreadsheetCommands.h"
 
 #include "core/card/QuestionList.h"
+#include "core/documents/ChosenFile.h"
 #include "core/documents/QuestionCsv.h"
 #include "core/documents/ReplacingFile.h"
 #include "core/model/Session.h"
 #include "gui/documents/DocumentCommands.h"
+#include "gui/platform/ImportPreviewDialog.h"
 #include "gui/platform/Platform.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QFile>
 #include <QGuiApplication>
+
+#include <functional>
 
 namespace {
 
@@ -36,14 +39,26 @@ QString failureOf(const QuestionCsv::ReadResult& rows)
     return {};
 }
 
-// Shows the preview, and adds the rows if the user says so.
-void offer(Session& session, QWidget* parent, const QString& source, QuestionCsv::ReadResult& rows)
+// Reads the rows of `text` (separated by `separator`, or as found when it is QChar()) for the
+// preview, which shows their counts and the first of them. Only when the user chooses Import is the
+// text read again into every row, and the rows added: a cancelled preview never held them. When
+// the text holds no rows to add, `refuse` is told why.
+void offer(Session& session, QWidget* parent, const QString& source, QString text, QChar separator,
+           const std::function<void(const QString&)>& refuse)
 {
+    const QuestionCsv::ReadResult counted =
+        QuestionCsv::previewText(text, separator, ImportPreviewDialog::ShownRows);
+    if (!counted.ok()) {
+        refuse(failureOf(counted));
+        return;
+    }
     Platform::ImportPreview preview;
     preview.source = source;
-    preview.rows = &rows;
+    preview.rows = &counted;
     if (!Platform::instance().previewImport(parent, preview))
         return;
+    QuestionCsv::ReadResult rows = QuestionCsv::readText(text, counted.separator);
+    text = QString();
     const qint64 added = qint64(rows.entries.size());
     session.questions().appendAll(std::move(rows.entries));
     session.addToRunningCount(added);
@@ -68,24 +83,16 @@ void importFile(Session& session, QWidget* dialogParent)
     const auto refuse = [&](const QString& reason) {
         DocumentCommands::reportFailure(dialogParent, DocumentCommands::Failure::Import, path, reason);
     };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        refuse(file.errorString());
-        return;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        refuse(file.errorString());
-        return;
-    }
-    file.close();
-    QuestionCsv::ReadResult rows = QuestionCsv::read(bytes);
-    if (!rows.ok()) {
-        refuse(failureOf(rows));
-        return;
+    QString text;
+    {
+        ChosenFile file(path);
+        if (!file.open() || !QuestionCsv::readFileText(file, &text)) {
+            refuse(file.errorString());
+            return;
+        }
     }
     offer(session, dialogParent, QStringLiteral("\u201c%1\u201d").arg(DocumentCommands::nativePath(path)),
-          rows);
+          std::move(text), QChar(), refuse);
 }
 
 void pasteRows(Session& session, QWidget* dialogParent)
@@ -98,14 +105,10 @@ void pasteRows(Session& session, QWidget* dialogParent)
                                               "then paste them into the list."));
         return;
     }
-    QuestionCsv::ReadResult rows = QuestionCsv::readText(text, QLatin1Char('\t'));
-    if (!rows.ok()) {
-        platform.showMessage(
-            dialogParent,
-            tr("Tessaline could not paste the rows on the clipboard: %1.").arg(failureOf(rows)));
-        return;
-    }
-    offer(session, dialogParent, tr("the clipboard"), rows);
+    offer(session, dialogParent, tr("the clipboard"), text, QLatin1Char('\t'), [&](const QString& reason) {
+        platform.showMessage(dialogParent,
+                             tr("Tessaline could not paste the rows on the clipboard: %1.").arg(reason));
+    });
 }
 
 bool exportFile(Session& session, QWidget* dialogParent)

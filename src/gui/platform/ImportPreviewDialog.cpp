@@ -36,7 +36,7 @@ ImportPreviewDialog::ImportPreviewDialog(const QString& source, const QuestionCs
     setObjectName(QStringLiteral("ImportPreview"));
     setWindowTitle(tr("Import Questions"));
 
-    const qint64 count = qint64(rows.entries.size());
+    const qint64 count = rows.rows();
     const QString summaryText =
         tr("%1 will be added to the end of the list from %2.").arg(rowCount(count), source);
     QStringList reasons;
@@ -60,7 +60,7 @@ ImportPreviewDialog::ImportPreviewDialog(const QString& source, const QuestionCs
     m_skipped = makeText(this, "Skipped", skippedText);
     m_note = makeText(this, "Note", noteText);
 
-    const int shown = int(std::min<qint64>(count, ShownRows));
+    const int shown = int(std::min<qint64>({count, qint64(rows.entries.size()), qint64(ShownRows)}));
     m_table = new QTableWidget(shown, 2, this);
     m_table->setObjectName(QStringLiteral("Rows"));
     m_table->setAccessibleName(tr("First rows"));

@@ -32,6 +32,7 @@ public:
     struct ImportPreview
     {
         QString source; // the file's name, or the clipboard, as the user knows it
+        // The counts, and at least the first ImportPreviewDialog::ShownRows rows.
         const QuestionCsv::ReadResult* rows = nullptr;
     };
 
