@@ -67,6 +67,8 @@ private slots:
     void exportThenImportGivesTheListBack();
     void exportFailures();
     void previewDialogShowsTheFirstRows();
+    void previewDialogByKeyboard_data();
+    void previewDialogByKeyboard();
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
@@ -412,6 +414,45 @@ void TestSpreadsheets::previewDialogShowsTheFirstRows()
     QVERIFY(import && import->isDefault());
     import->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+void TestSpreadsheets::previewDialogByKeyboard_data()
+{
+    QTest::addColumn<QString>("focused"); // the control that has the focus when the key is pressed
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("result");
+    QTest::newRow("Return in the table imports") << "Rows" << int(Qt::Key_Return) << int(QDialog::Accepted);
+    QTest::newRow("Escape in the table cancels") << "Rows" << int(Qt::Key_Escape) << int(QDialog::Rejected);
+    QTest::newRow("Space on Cancel") << "Cancel" << int(Qt::Key_Space) << int(QDialog::Rejected);
+    QTest::newRow("Return on Cancel") << "Cancel" << int(Qt::Key_Return) << int(QDialog::Rejected);
+    QTest::newRow("Space on Import") << "Import" << int(Qt::Key_Space) << int(QDialog::Accepted);
+}
+
+void TestSpreadsheets::previewDialogByKeyboard()
+{
+    QFETCH(QString, focused);
+    QFETCH(int, key);
+    QFETCH(int, result);
+    QuestionCsv::ReadResult rows;
+    for (int i = 1; i <= 5; ++i)
+        rows.entries.push_back({QStringLiteral("Question %1").arg(i), QStringLiteral("Answer %1").arg(i)});
+    ImportPreviewDialog dialog(QStringLiteral("\u201crows.csv\u201d"), rows);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("Rows"));
+    table->setFocus();
+    QTRY_VERIFY(table->hasFocus());
+    // Tab leaves the table for the buttons, and comes round to it again.
+    QCOMPARE(namesOf(tabChain()), (QStringList{"Rows", "Import", "Cancel"}));
+    QTRY_VERIFY(table->hasFocus());
+
+    QWidget* target = dialog.findChild<QWidget*>(focused);
+    QVERIFY(target);
+    target->setFocus();
+    QTRY_VERIFY(target->hasFocus());
+    QTest::keyClick(target, Qt::Key(key));
+    QTRY_VERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), result);
 }
 
 QTEST_MAIN(TestSpreadsheets)
