@@ -967,7 +967,7 @@ void TestBatches::numberedPagesCarryCardAndDeck()
     QString code;
     for (int page = 0; page < pdf.pageCount(); ++page) {
         const int card = printer ? count : page + 1;
-        // One line above the card: "Card 2 of 3 · Deck XXXX-XXXX", ending at the card's right
+        // One line above the card: "Card 2 of 3 · Deck XXXX-XXXX-XXXX", ending at the card's right
         // edge (x 743), its baseline at y 18, above the capture at y 25.
         const QRectF band = QRectF(0, 0, 792, 25).translated(origin);
         const QString line = pdf.textIn(page, band);
@@ -988,7 +988,9 @@ void TestBatches::numberedPagesCarryCardAndDeck()
         // The code, the number and the list give the card on the page back.
         const std::optional<DeckCode> deck = DeckCode::parse(pageCode);
         QVERIFY(deck);
-        QCOMPARE(deck->listCheck(), DeckCode::listCheckOf(m_window->session().questions(), centre));
+        QVERIFY(!deck->isShort());
+        QCOMPARE(deck->listCheck(), DeckCode::listCheckOf(m_window->session().questions()));
+        QCOMPARE(deck->centreOption(), centre);
         const FairBatch::Rows rows = Deck::cardRows(*deck, 30, centre, card);
         for (int k = 1; k <= 25; ++k) {
             const QString expected =

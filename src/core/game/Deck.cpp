@@ -5,7 +5,7 @@
 DeckCode Deck::newCode(const QuestionList& list, bool centreOption)
 {
     std::random_device device;
-    return DeckCode(quint32(device()) % DeckCode::SeedLimit, DeckCode::listCheckOf(list, centreOption));
+    return DeckCode(quint32(device()) % DeckCode::SeedLimit, DeckCode::listCheckOf(list), centreOption);
 }
 
 Deck::Deck(const DeckCode& code, qint64 entryCount, bool centreOption)

@@ -13,10 +13,12 @@ class Deck
 {
 public:
     // The largest card number that can be dealt again to be checked: as far as a fair batch keeps
-    // its cards' lines, and a fraction of a second to deal again.
+    // its cards' lines. Dealing that far again takes a few seconds where the list has just enough
+    // lines for the deck (40 to 60 entries), so Check Card shows its progress.
     static constexpr qint64 MaxCheckedCard = 100000;
 
-    // A new deck for a list (its answers in order) and centre option, with a seed of the system's.
+    // A new deck for a list (its answers in order) and centre option, with a seed of the system's:
+    // a twelve-character code.
     static DeckCode newCode(const QuestionList& list, bool centreOption);
 
     // Deals the deck's cards in order, as a batch does.
