@@ -12,6 +12,7 @@
 #include "core/card/CardGrid.h"
 #include "core/card/QuestionList.h"
 #include "core/game/Deck.h"
+#include "core/game/DeckReplay.h"
 #include "core/game/FairBatch.h"
 #include "gui/windows/MenuBar1.h"
 #include "gui/windows/Window1.h"
@@ -144,26 +145,39 @@ void benchCheck()
         sizes.push_back(size);
     for (const qint64 size : {qint64(200), qint64(500), qint64(1000)})
         sizes.push_back(size);
-    std::printf("  card %lld dealt again, seconds by entry count\n", qlonglong(Deck::MaxCheckedCard));
-    std::printf("  %8s %10s\n", "entries", "replay s");
+    std::printf("  card %lld dealt again, seconds by entry count; then card %lld of the same deck, kept\n",
+                qlonglong(Deck::MaxCheckedCard), qlonglong(Deck::MaxCheckedCard - 1));
+    std::printf("  %8s %10s %10s\n", "entries", "replay s", "again s");
     double worst = 0;
     qint64 worstSize = 0;
+    double worstAgain = 0;
     for (const qint64 size : sizes) {
+        // As Check Card deals it: through a replay that keeps every card.
         QElapsedTimer timer;
         timer.start();
-        Deck::cardRows(DeckCode(4242, 0), size, false, Deck::MaxCheckedCard);
+        DeckReplay replay(DeckCode(4242, 0, false), size, false);
+        while (replay.dealt() < Deck::MaxCheckedCard)
+            replay.dealNext();
         const double seconds = double(timer.nsecsElapsed()) / 1e9;
-        std::printf("  %8lld %10.3f\n", qlonglong(size), seconds);
+        timer.restart();
+        const FairBatch::Rows rows = replay.rows(Deck::MaxCheckedCard - 1);
+        const double again = double(timer.nsecsElapsed()) / 1e9;
+        Q_UNUSED(rows);
+        std::printf("  %8lld %10.3f %10.6f\n", qlonglong(size), seconds, again);
         std::fflush(stdout);
         if (seconds > worst) {
             worst = seconds;
             worstSize = size;
         }
+        worstAgain = std::max(worstAgain, again);
     }
     report(QStringLiteral("check card"),
            QStringLiteral("card %L1 of a deck dealt again, slowest of 25 to 100, 200, 500, 1,000 entries")
                .arg(Deck::MaxCheckedCard),
-           QStringLiteral("%1 s at %2 entries").arg(number(worst, 2)).arg(worstSize));
+           QStringLiteral("%1 s at %2 entries, with progress; a later card of the same deck %3 ms")
+               .arg(number(worst, 2))
+               .arg(worstSize)
+               .arg(number(worstAgain * 1000, 3)));
 }
 
 // Pages of a PDF file, as pdfinfo counts them; 0 when it cannot read the file.
