@@ -56,11 +56,17 @@ bool FairBatch::isKept(quint64 key) const
 
 bool FairBatch::sharesLine(const Rows& rows, LineKeys& keys, int& known) const
 {
+    // Four keys at a time, then their look-ups: those go to memory far larger than the caches, and
+    // four independent ones overlap, where one key after the other would wait on each.
+    constexpr int Group = 4;
     for (known = 0; known < int(keys.size());) {
-        const quint64 key = lineKey(rows, known);
-        keys[size_t(known++)] = key;
-        if (isKept(key))
-            return true;
+        const int first = known;
+        for (; known < first + Group; ++known)
+            keys[size_t(known)] = lineKey(rows, known);
+        for (int i = first; i < known; ++i) {
+            if (isKept(keys[size_t(i)]))
+                return true;
+        }
     }
     return false;
 }

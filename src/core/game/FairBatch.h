@@ -49,8 +49,9 @@ private:
     Rows deal(Source& source);
     // The key of line `line` (0..11 as CardLines::all() orders them) of a card.
     quint64 lineKey(const Rows& rows, int line) const;
-    // Whether the card shares a line with an earlier one. Its keys are worked out in order up to
-    // the first shared line, which is all a rejected deal needs; `known` tells how many are.
+    // Whether the card shares a line with an earlier one. Its keys are worked out in order, four at
+    // a time, up to the group of the first shared line, which is all a rejected deal needs; `known`
+    // tells how many are.
     bool sharesLine(const Rows& rows, LineKeys& keys, int& known) const;
     bool isKept(quint64 key) const;
     void keep(const LineKeys& keys);
