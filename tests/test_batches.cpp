@@ -977,7 +977,10 @@ void TestBatches::numberedPagesCarryCardAndDeck()
         QVERIFY2(code.isEmpty() || pageCode == code, "one code for the whole deck");
         code = pageCode;
         const PdfReader::Word last = pdf.find(page, pageCode);
-        QVERIFY2(qAbs(last.box.right() - (743 + origin.x())) < 1.0,
+        // As pdftotext reads them back, codes ending in A or V end about a point short of the
+        // others (742.0 against 743.0): a point and a half either way still finds a line that
+        // does not end at the card's edge.
+        QVERIFY2(qAbs(last.box.right() - (743 + origin.x())) < 1.5,
                  qPrintable(QString::number(last.box.right())));
         // The words' boxes run from the font's ascent to its descent: 8 points in all, the baseline
         // about 2 points above the bottom.
