@@ -1,7 +1,7 @@
 // Measures how fast, how small and how lean the program is, and prints the figures as a table.
 //
-//   build/bin/tessaline_bench [deal] [pdf] [xvfb] [printer] [documents] [spreadsheets] [import-memory]
-//                             [game] [startup] [memory]
+//   build/bin/tessaline_bench [deal] [check] [pdf] [xvfb] [printer] [documents] [spreadsheets]
+//                             [import-memory] [game] [startup] [memory]
 //
 // With no argument it measures every figure. The printer figure needs a private CUPS server with
 // a stock cups-pdf queue on US Letter (as the tests start one), so it runs as root with cups
@@ -12,6 +12,7 @@
 #include "core/card/CardGrid.h"
 #include "core/card/QuestionList.h"
 #include "core/game/Deck.h"
+#include "core/game/DeckReplay.h"
 #include "core/game/FairBatch.h"
 #include "core/game/GameNight.h"
 #include "core/game/SavedGame.h"
@@ -133,19 +134,52 @@ void benchDeal()
                QStringLiteral("%1 s, %2 cards sharing a line").arg(number(took, 3)).arg(shared),
                QStringLiteral("well under 1 s"), took < 0.25 && shared == 0);
     }
+}
 
-    // "Check Card" on the last card of the largest deck it can deal again.
-    for (const qint64 entries : {qint64(25), qint64(60), qint64(1000)}) {
+// "Check Card" on the last card of the largest deck it can deal again, for every list size from 25
+// to 100 and a few larger ones: the fair batch re-deals most where the list has just enough lines
+// for the deck, so the time is far from even across sizes.
+void benchCheck()
+{
+    std::puts("check card");
+    std::vector<qint64> sizes;
+    for (qint64 size = 25; size <= 100; ++size)
+        sizes.push_back(size);
+    for (const qint64 size : {qint64(200), qint64(500), qint64(1000)})
+        sizes.push_back(size);
+    std::printf("  card %lld dealt again, seconds by entry count; then card %lld of the same deck, kept\n",
+                qlonglong(Deck::MaxCheckedCard), qlonglong(Deck::MaxCheckedCard - 1));
+    std::printf("  %8s %10s %10s\n", "entries", "replay s", "again s");
+    double worst = 0;
+    qint64 worstSize = 0;
+    double worstAgain = 0;
+    for (const qint64 size : sizes) {
+        // As Check Card deals it: through a replay that keeps every card.
         QElapsedTimer timer;
         timer.start();
-        Deck::cardRows(DeckCode(4242, 0), entries, false, Deck::MaxCheckedCard);
-        report(QStringLiteral("check card"),
-               QStringLiteral("card %L1 of a deck dealt again, %L2 entries")
-                   .arg(Deck::MaxCheckedCard)
-                   .arg(entries),
-               QStringLiteral("%1 s").arg(number(double(timer.nsecsElapsed()) / 1e9, 2)),
-               QStringLiteral("<= 1 s"), timer.nsecsElapsed() <= 1000000000LL);
+        DeckReplay replay(DeckCode(4242, 0, false), size, false);
+        while (replay.dealt() < Deck::MaxCheckedCard)
+            replay.dealNext();
+        const double seconds = double(timer.nsecsElapsed()) / 1e9;
+        timer.restart();
+        const FairBatch::Rows rows = replay.rows(Deck::MaxCheckedCard - 1);
+        const double again = double(timer.nsecsElapsed()) / 1e9;
+        Q_UNUSED(rows);
+        std::printf("  %8lld %10.3f %10.6f\n", qlonglong(size), seconds, again);
+        std::fflush(stdout);
+        if (seconds > worst) {
+            worst = seconds;
+            worstSize = size;
+        }
+        worstAgain = std::max(worstAgain, again);
     }
+    report(QStringLiteral("check card"),
+           QStringLiteral("card %L1 of a deck dealt again, slowest of 25 to 100, 200, 500, 1,000 entries")
+               .arg(Deck::MaxCheckedCard),
+           QStringLiteral("%1 s at %2 entries, with progress; a later card of the same deck %3 ms")
+               .arg(number(worst, 2))
+               .arg(worstSize)
+               .arg(number(worstAgain * 1000, 3)));
 }
 
 // Pages of a PDF file, as pdfinfo counts them; 0 when it cannot read the file.
@@ -999,6 +1033,8 @@ int main(int argc, char** argv)
     BenchPlatform platform;
     if (want("deal"))
         benchDeal();
+    if (want("check"))
+        benchCheck();
     if (want("pdf"))
         benchPdf(platform);
     if (want("xvfb"))

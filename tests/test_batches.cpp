@@ -967,7 +967,7 @@ void TestBatches::numberedPagesCarryCardAndDeck()
     QString code;
     for (int page = 0; page < pdf.pageCount(); ++page) {
         const int card = printer ? count : page + 1;
-        // One line above the card: "Card 2 of 3 · Deck XXXX-XXXX", ending at the card's right
+        // One line above the card: "Card 2 of 3 · Deck XXXX-XXXX-XXXX", ending at the card's right
         // edge (x 743), its baseline at y 18, above the capture at y 25.
         const QRectF band = QRectF(0, 0, 792, 25).translated(origin);
         const QString line = pdf.textIn(page, band);
@@ -977,7 +977,10 @@ void TestBatches::numberedPagesCarryCardAndDeck()
         QVERIFY2(code.isEmpty() || pageCode == code, "one code for the whole deck");
         code = pageCode;
         const PdfReader::Word last = pdf.find(page, pageCode);
-        QVERIFY2(qAbs(last.box.right() - (743 + origin.x())) < 1.0,
+        // As pdftotext reads them back, codes ending in A or V end about a point short of the
+        // others (742.0 against 743.0): a point and a half either way still finds a line that
+        // does not end at the card's edge.
+        QVERIFY2(qAbs(last.box.right() - (743 + origin.x())) < 1.5,
                  qPrintable(QString::number(last.box.right())));
         // The words' boxes run from the font's ascent to its descent: 8 points in all, the baseline
         // about 2 points above the bottom.
@@ -988,7 +991,9 @@ void TestBatches::numberedPagesCarryCardAndDeck()
         // The code, the number and the list give the card on the page back.
         const std::optional<DeckCode> deck = DeckCode::parse(pageCode);
         QVERIFY(deck);
-        QCOMPARE(deck->listCheck(), DeckCode::listCheckOf(m_window->session().questions(), centre));
+        QVERIFY(!deck->isShort());
+        QCOMPARE(deck->listCheck(), DeckCode::listCheckOf(m_window->session().questions()));
+        QCOMPARE(deck->centreOption(), centre);
         const FairBatch::Rows rows = Deck::cardRows(*deck, 30, centre, card);
         for (int k = 1; k <= 25; ++k) {
             const QString expected =

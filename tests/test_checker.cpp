@@ -102,6 +102,10 @@ private slots:
     void closesByMenuAndEscape_data();
     void closesByMenuAndEscape();
     void tabVisitsEveryControl();
+    void printedShortCodesCheckAsBefore_data();
+    void printedShortCodesCheckAsBefore();
+    void aFarCardShowsProgressAndIsKept();
+    void aListChangedWhileDealingStopsTheCheck();
 
 private:
     QuestionList& list() const { return m_window->session().questions(); }
@@ -239,7 +243,7 @@ void TestChecker::windowAndControls()
     QCOMPARE(result(), QString());
 
     // A checked card's cells are named by their texts, for a screen reader.
-    const DeckCode code(kSeed, DeckCode::listCheckOf(list(), false));
+    const DeckCode code(kSeed, DeckCode::listCheckOf(list()), false);
     check(code.text(), QStringLiteral("1"));
     for (int k = 1; k <= 25; ++k) {
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(cell(k));
@@ -289,7 +293,7 @@ void TestChecker::verdicts()
     QFETCH(int, offCard);
     QFETCH(QString, verdict);
 
-    const DeckCode code(kSeed, DeckCode::listCheckOf(list(), centreOption));
+    const DeckCode code(kSeed, DeckCode::listCheckOf(list()), centreOption);
     const qint64 number = 7;
     const CardTexts texts = dealt(code, centreOption, number);
     // Each answer on the card once, so that a call marks one cell.
@@ -325,7 +329,7 @@ void TestChecker::verdicts()
 
 void TestChecker::sameCodeAndNumberGiveTheSameCard()
 {
-    const DeckCode code(kSeed, DeckCode::listCheckOf(list(), false));
+    const DeckCode code(kSeed, DeckCode::listCheckOf(list()), false);
     // The cards as a batch deals them, one after another.
     Deck batch(code, list().count(), false);
     std::vector<CardTexts> cards;
@@ -350,7 +354,7 @@ void TestChecker::sameCodeAndNumberGiveTheSameCard()
     QCOMPARE(message(), QString());
 
     // Another deck of the same list deals another card 5.
-    const DeckCode other(kSeed + 1, code.listCheck());
+    const DeckCode other(kSeed + 1, code.listCheck(), false);
     check(other.text(), QStringLiteral("5"));
     QVERIFY(shownTexts() != cards[4]);
     QVERIFY(shownTexts() == dealt(other, false, 5));
@@ -426,7 +430,7 @@ void TestChecker::badInputLeavesTheCardAsItWas()
     QFETCH(QString, listChange);
     QFETCH(QString, said);
 
-    const DeckCode good(kSeed, DeckCode::listCheckOf(list(), true));
+    const DeckCode good(kSeed, DeckCode::listCheckOf(list()), true);
     const CardTexts texts = dealt(good, true, 3);
     call({texts[0], texts[1], texts[24]});
     openChecker();
@@ -460,7 +464,7 @@ void TestChecker::badInputLeavesTheCardAsItWas()
         const auto other = entries(QStringLiteral("Other"), kEntries);
         QuestionList otherList;
         otherList.setEntries(other);
-        const DeckCode otherCode(kSeed, DeckCode::listCheckOf(otherList, true));
+        const DeckCode otherCode(kSeed, DeckCode::listCheckOf(otherList), true);
         typed = otherCode.text();
     }
     // The check cannot tell this list from the other: the case would show nothing.
@@ -470,8 +474,7 @@ void TestChecker::badInputLeavesTheCardAsItWas()
         const std::optional<DeckCode> typedCode = DeckCode::parse(typed);
         QVERIFY(typedCode);
         if (!changed.empty()) {
-            QVERIFY(DeckCode::listCheckOf(now, true) != typedCode->listCheck());
-            QVERIFY(DeckCode::listCheckOf(now, false) != typedCode->listCheck());
+            QVERIFY(!typedCode->centreOptionFor(now));
         }
     }
 
@@ -491,7 +494,7 @@ void TestChecker::badInputLeavesTheCardAsItWas()
 
 void TestChecker::marksFollowTheCalls()
 {
-    const DeckCode code(kSeed, DeckCode::listCheckOf(list(), false));
+    const DeckCode code(kSeed, DeckCode::listCheckOf(list()), false);
     const CardTexts texts = dealt(code, false, 2);
     // Row 4 is called.
     call({texts[15], texts[16], texts[17], texts[18], texts[19]});
@@ -519,7 +522,7 @@ void TestChecker::marksFollowTheCalls()
 
 void TestChecker::callsFollowTheListBeforeChecking()
 {
-    const DeckCode code(kSeed, DeckCode::listCheckOf(list(), false));
+    const DeckCode code(kSeed, DeckCode::listCheckOf(list()), false);
     // No game yet: checking starts one on the list.
     QCOMPARE(m_window->gameNight().caller().total(), qint64(0));
     openChecker();
@@ -547,7 +550,7 @@ void TestChecker::callsFollowTheListBeforeChecking()
 
 void TestChecker::returnInAFieldChecks()
 {
-    const DeckCode code(kSeed, DeckCode::listCheckOf(list(), false));
+    const DeckCode code(kSeed, DeckCode::listCheckOf(list()), false);
     openChecker();
     QVERIFY(QTest::qWaitForWindowActive(m_checker));
     auto* deck = child<QLineEdit>(m_checker, "EditField1");
@@ -596,11 +599,122 @@ void TestChecker::tabVisitsEveryControl()
     QCOMPARE(namesOf(tabChain()), (QStringList{"EditField1", "EditField2", "PushButton1"}));
     // Space presses the focused button, as anywhere.
     auto* checkButton = child<QPushButton>(m_checker, "PushButton1");
-    deck->setText(DeckCode(kSeed, DeckCode::listCheckOf(list(), false)).text());
+    deck->setText(DeckCode(kSeed, DeckCode::listCheckOf(list()), false).text());
     child<QLineEdit>(m_checker, "EditField2")->setText(QStringLiteral("3"));
     checkButton->setFocus();
     QTest::keyClick(checkButton, Qt::Key_Space);
     QVERIFY(described(QStringLiteral("Card shown"))->text().startsWith(QStringLiteral("Card 3 of deck")));
+}
+
+void TestChecker::printedShortCodesCheckAsBefore_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<bool>("centreOption");
+    QTest::addColumn<QList<int>>("rows");
+    // Eight-character codes of this list ("Answer 1" to "Answer 60"), and the cards the version
+    // that printed them dealt.
+    QTest::newRow("centre off") << "1KS6-BRJY"
+                                << "1" << false
+                                << QList<int>{47, 0,  30, 59, 28, 31, 23, 57, 58, 13, 3,  14, 19,
+                                              7,  11, 10, 50, 1,  4,  55, 41, 49, 39, 16, 56};
+    QTest::newRow("centre on, typed loosely")
+        << "1ks6bjIe"
+        << "7" << true << QList<int>{50, 27, 55, 9,  42, 30, 49, 34, 59, 41, 35, 36, 8,
+                                     0,  13, 20, 37, 31, 21, 53, 15, 14, 22, 12, 33};
+}
+
+void TestChecker::printedShortCodesCheckAsBefore()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, number);
+    QFETCH(bool, centreOption);
+    QFETCH(QList<int>, rows);
+    openChecker();
+    check(code, number);
+    QVERIFY2(message().contains(QStringLiteral("older, eight-character code")), qPrintable(message()));
+    QCOMPARE(described(QStringLiteral("Card shown"))->text(),
+             QStringLiteral("Card %1 of deck %2")
+                 .arg(number, code.toUpper()
+                                  .remove(QLatin1Char('-'))
+                                  .replace(QLatin1Char('I'), QLatin1Char('1'))
+                                  .insert(4, QLatin1Char('-'))));
+    for (int k = 1; k <= 25; ++k) {
+        const QString expected = centreOption && k == 13 ? QStringLiteral("Tessaline")
+                                                         : QStringLiteral("Answer %1").arg(rows[k - 1] + 1);
+        QCOMPARE(cell(k)->text(), expected);
+    }
+    // A code of today names no weaker check.
+    check(DeckCode(kSeed, DeckCode::listCheckOf(list()), false).text(), number);
+    QCOMPARE(message(), QString());
+}
+
+void TestChecker::aFarCardShowsProgressAndIsKept()
+{
+    const DeckCode code(kSeed, DeckCode::listCheckOf(list()), false);
+    openChecker();
+    check(code.text(), QStringLiteral("3"));
+    QVERIFY(m_platform->progress().isEmpty());
+    const QStringList before = shown();
+
+    // Cancel leaves the card shown as it was.
+    m_platform->cancelProgressAt(5000);
+    check(code.text(), QStringLiteral("20000"));
+    QCOMPARE(m_platform->progress().size(), 1);
+    const auto first = m_platform->progress().at(0);
+    QCOMPARE(first->label, QStringLiteral("Dealing the deck again: card %1 of %2"));
+    QCOMPARE(first->total, qint64(20000));
+    QVERIFY(first->cancelled);
+    QVERIFY(!first->open);
+    QCOMPARE(message(), QStringLiteral("Checking stopped: card 20000 was not dealt."));
+    QCOMPARE(shown(), before);
+
+    // Checked again, the deck is dealt on from where it stopped.
+    check(code.text(), QStringLiteral("20000"));
+    QCOMPARE(m_platform->progress().size(), 2);
+    const auto second = m_platform->progress().at(1);
+    QVERIFY(!second->cancelled);
+    QCOMPARE(second->done, qint64(20000));
+    QCOMPARE(message(), QString());
+    const CardTexts far = dealt(code, false, 20000);
+    QCOMPARE(cell(1)->text(), far[0]);
+    QCOMPARE(cell(25)->text(), far[24]);
+
+    // A card before it is kept: no progress; another deck, or the same after the list changed,
+    // is dealt afresh.
+    check(code.text(), QStringLiteral("19000"));
+    QCOMPARE(m_platform->progress().size(), 2);
+    QCOMPARE(cell(1)->text(), dealt(code, false, 19000)[0]);
+    check(DeckCode(kSeed + 1, code.listCheck(), false).text(), QStringLiteral("19000"));
+    QCOMPARE(m_platform->progress().size(), 3);
+    check(code.text(), QStringLiteral("19000"));
+    QCOMPARE(m_platform->progress().size(), 4);
+    check(code.text(), QStringLiteral("18000"));
+    QCOMPARE(m_platform->progress().size(), 4);
+    list().append({QStringLiteral("Question"), QStringLiteral("Answer")});
+    list().remove(list().count() - 1);
+    check(code.text(), QStringLiteral("18000"));
+    QCOMPARE(m_platform->progress().size(), 5);
+    QCOMPARE(cell(1)->text(), dealt(code, false, 18000)[0]);
+}
+
+void TestChecker::aListChangedWhileDealingStopsTheCheck()
+{
+    const DeckCode code(kSeed, DeckCode::listCheckOf(list()), false);
+    openChecker();
+    check(code.text(), QStringLiteral("3"));
+    const QStringList before = shown();
+    // The progress lets the main window work: an entry is added while the card is dealt.
+    child<QLineEdit>(m_checker, "EditField2")->setText(QStringLiteral("20000"));
+    QTimer::singleShot(0, this, [this] {
+        list().append({QStringLiteral("Question"), QStringLiteral("Late")});
+    });
+    child<QPushButton>(m_checker, "PushButton1")->click();
+    QCOMPARE(m_platform->progress().size(), 1);
+    QVERIFY(m_platform->progress().at(0)->done < 20000);
+    QCOMPARE(message(),
+             QStringLiteral("The question list changed while the card was being dealt. Check again."));
+    QCOMPARE(shown(), before);
 }
 
 QTEST_MAIN(TestChecker)

@@ -3,6 +3,7 @@
 #include "core/game/CardLines.h"
 #include "core/game/Deck.h"
 #include "core/game/DeckCode.h"
+#include "core/game/DeckReplay.h"
 #include "core/game/FairBatch.h"
 
 #include <QtTest>
@@ -74,6 +75,9 @@ private slots:
     void shortListsAreCountedNotRefused();
     void aDeckCardIsDealtAgainAlike();
     void decksStayTheSameAcrossVersions();
+    void wholeDecksStayTheSame_data();
+    void wholeDecksStayTheSame();
+    void aReplayKeepsEveryCardDealt();
 };
 
 void TestFairBatches::noTwoCardsShareALine_data()
@@ -138,7 +142,7 @@ void TestFairBatches::shortListsAreCountedNotRefused()
 
 void TestFairBatches::aDeckCardIsDealtAgainAlike()
 {
-    const DeckCode code(123456, 0x5a5);
+    const DeckCode code(123456, 0x5a5a5a5aU, true);
     Deck deck(code, 30, true);
     std::vector<Rows> cards;
     for (int k = 1; k <= 60; ++k)
@@ -148,7 +152,7 @@ void TestFairBatches::aDeckCardIsDealtAgainAlike()
         QCOMPARE(Deck::cardRows(code, 30, true, k), cards[size_t(k - 1)]);
     // Another seed is another deck; the centre option changes which lines must differ, so the
     // deck too.
-    QVERIFY(Deck::cardRows(DeckCode(123457, 0x5a5), 30, true, 1) != cards[0]);
+    QVERIFY(Deck::cardRows(DeckCode(123457, 0x5a5a5a5aU, true), 30, true, 1) != cards[0]);
     QCOMPARE(DeckCode::parse(code.text()), std::optional<DeckCode>(code));
 }
 
@@ -156,7 +160,7 @@ void TestFairBatches::decksStayTheSameAcrossVersions()
 {
     // Printed decks are checked by later versions of the program: the draws of a deck, and so its
     // cards, must never change. Card 1 and card 3 of one deck, as first dealt.
-    const DeckCode code(42, 7);
+    const DeckCode code = DeckCode::shortCode(42, 7);
     const Rows first = Deck::cardRows(code, 40, false, 1);
     const Rows third = Deck::cardRows(code, 40, false, 3);
     QCOMPARE(QList<qint64>(first.begin(), first.end()),
@@ -166,6 +170,72 @@ void TestFairBatches::decksStayTheSameAcrossVersions()
              (QList<qint64>{38, 36, 15, 3, 2,  7,  26, 23, 9,  8,  11, 5, 35,
                             33, 31, 18, 4, 21, 17, 19, 22, 16, 10, 29, 32}));
     QCOMPARE(code.text(), QStringLiteral("0005-807M"));
+    // A code of today deals by its seed in the same way.
+    QCOMPARE(Deck::cardRows(DeckCode(42, 0x1234, false), 40, false, 3), third);
+}
+
+void TestFairBatches::wholeDecksStayTheSame_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<qint64>("entries");
+    QTest::addColumn<bool>("centre");
+    QTest::addColumn<qint64>("cards");
+    QTest::addColumn<quint64>("fingerprint");
+    QTest::addColumn<qint64>("shared");
+    // Every card's rows of these decks, as the version that printed the first decks dealt them:
+    // re-deals that find a fair card and those that do not, a spent list, long and short lists.
+    QTest::newRow("30 entries, re-deals")
+        << 5u << qint64(30) << false << qint64(5000) << quint64(0x4bcf8d2c5deddaf7ULL) << qint64(555);
+    QTest::newRow("25 entries, centre, spent")
+        << 77u << qint64(25) << true << qint64(3000) << quint64(0x434e246e97648c23ULL) << qint64(1158);
+    QTest::newRow("38 entries, centre")
+        << 11u << qint64(38) << true << qint64(8000) << quint64(0x3a43a23d16c0f231ULL) << qint64(0);
+    QTest::newRow("1,000 entries") << 4242u << qint64(1000) << false << qint64(3000)
+                                   << quint64(0x261cdb39934a40eeULL) << qint64(0);
+    QTest::newRow("5,000 entries") << 3u << qint64(5000) << false << qint64(2000)
+                                   << quint64(0xfb20e7492b3567c7ULL) << qint64(0);
+}
+
+void TestFairBatches::wholeDecksStayTheSame()
+{
+    QFETCH(quint32, seed);
+    QFETCH(qint64, entries);
+    QFETCH(bool, centre);
+    QFETCH(qint64, cards);
+    QFETCH(quint64, fingerprint);
+    QFETCH(qint64, shared);
+    Deck deck(DeckCode::shortCode(seed, 0), entries, centre);
+    // FNV-1a over every row of every card, in order.
+    quint64 hash = 0xcbf29ce484222325ULL;
+    for (qint64 k = 0; k < cards; ++k) {
+        for (qint64 row : deck.next()) {
+            hash ^= quint64(row);
+            hash *= 0x100000001b3ULL;
+        }
+    }
+    QCOMPARE(deck.batch().sharedCount(), shared);
+    QCOMPARE(hash, fingerprint);
+}
+
+void TestFairBatches::aReplayKeepsEveryCardDealt()
+{
+    const DeckCode code(4321, 0xdeadbeef, false);
+    DeckReplay replay(code, 27, false);
+    QVERIFY(replay.isFor(code, 27, false));
+    QVERIFY(!replay.isFor(code, 28, false));
+    QVERIFY(!replay.isFor(code, 27, true));
+    QVERIFY(!replay.isFor(DeckCode(4322, 0xdeadbeef, false), 27, false));
+    QCOMPARE(replay.dealt(), qint64(0));
+    Deck deck(code, 27, false);
+    std::vector<Rows> cards;
+    for (int k = 1; k <= 700; ++k) {
+        cards.push_back(deck.next());
+        replay.dealNext();
+    }
+    QCOMPARE(replay.dealt(), qint64(700));
+    for (const qint64 k : {1, 2, 350, 699, 700})
+        QCOMPARE(replay.rows(k), cards[size_t(k - 1)]);
+    QCOMPARE(replay.rows(700), Deck::cardRows(code, 27, false, 700));
 }
 
 QTEST_GUILESS_MAIN(TestFairBatches)

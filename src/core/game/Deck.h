@@ -1,26 +1,10 @@
 #pragma once
 
-#include "core/card/Dealing.h"
 #include "core/game/DeckCode.h"
+#include "core/game/DeckRandom.h"
 #include "core/game/FairBatch.h"
 
 #include <QtGlobal>
-
-#include <memory>
-
-// The draws of one card of a numbered deck: a generator of its own, started from the deck's seed
-// and the card's number alone, so that card k is dealt the same way on every machine and in every
-// later version of the program. Draws are unbiased in any range.
-class DeckRandom final : public RandomSource
-{
-public:
-    DeckRandom(quint32 seed, qint64 card);
-    qint64 next(qint64 low, qint64 high) override;
-
-private:
-    quint64 nextBits();
-    quint64 m_state;
-};
 
 // A numbered deck: its code and how its cards are dealt. Card k (from 1) is the k-th card of a fair
 // batch whose cards draw from DeckRandom(seed, k), so the code, the number and the list settle it,
@@ -29,10 +13,12 @@ class Deck
 {
 public:
     // The largest card number that can be dealt again to be checked: as far as a fair batch keeps
-    // its cards' lines, and a fraction of a second to deal again.
+    // its cards' lines. Dealing that far again takes a few seconds where the list has just enough
+    // lines for the deck (40 to 60 entries), so Check Card shows its progress.
     static constexpr qint64 MaxCheckedCard = 100000;
 
-    // A new deck for a list (its answers in order) and centre option, with a seed of the system's.
+    // A new deck for a list (its answers in order) and centre option, with a seed of the system's:
+    // a twelve-character code.
     static DeckCode newCode(const QuestionList& list, bool centreOption);
 
     // Deals the deck's cards in order, as a batch does.

@@ -2,6 +2,7 @@
 
 #include "core/card/CardGrid.h"
 #include "core/game/CardLines.h"
+#include "core/game/DeckRandom.h"
 #include "core/game/Mix64.h"
 
 FairBatch::FairBatch(qint64 entryCount, bool centreOption)
@@ -10,47 +11,61 @@ FairBatch::FairBatch(qint64 entryCount, bool centreOption)
     , m_slots(1024, 0)
 {
     Q_ASSERT(entryCount >= 1);
-}
-
-FairBatch::LineKeys FairBatch::keysOf(const Rows& rows) const
-{
-    LineKeys keys{};
     const auto& lines = CardLines::all();
     for (size_t i = 0; i < lines.size(); ++i) {
-        std::array<qint64, 5> members{};
-        int count = 0;
         for (int cell : lines[i].cells) {
             // The centre is everyone's while the option is on: it tells no card from another.
             if (m_centreOption && cell == CardGrid::CentreCell)
                 continue;
-            members[size_t(count++)] = rows[size_t(cell - 1)];
+            m_lineCells[i][size_t(m_lineSize[i]++)] = cell - 1;
         }
-        // At most five: an insertion sort.
-        for (int m = 1; m < count; ++m) {
-            const qint64 value = members[size_t(m)];
-            int at = m;
-            for (; at > 0 && members[size_t(at - 1)] > value; --at)
-                members[size_t(at)] = members[size_t(at - 1)];
-            members[size_t(at)] = value;
-        }
-        // The same rows make the same key whatever line and card they lie in.
-        quint64 key = mix64(quint64(count));
-        for (int m = 0; m < count; ++m)
-            key = mix64(key ^ quint64(members[size_t(m)]));
-        keys[i] = key == 0 ? 1 : key;
     }
-    return keys;
 }
 
-bool FairBatch::sharesLine(const LineKeys& keys) const
+quint64 FairBatch::lineKey(const Rows& rows, int line) const
+{
+    std::array<qint64, 5> members{};
+    const int count = m_lineSize[size_t(line)];
+    for (int m = 0; m < count; ++m)
+        members[size_t(m)] = rows[size_t(m_lineCells[size_t(line)][size_t(m)])];
+    // At most five: an insertion sort.
+    for (int m = 1; m < count; ++m) {
+        const qint64 value = members[size_t(m)];
+        int at = m;
+        for (; at > 0 && members[size_t(at - 1)] > value; --at)
+            members[size_t(at)] = members[size_t(at - 1)];
+        members[size_t(at)] = value;
+    }
+    // The same rows make the same key whatever line and card they lie in.
+    quint64 key = mix64(quint64(count));
+    for (int m = 0; m < count; ++m)
+        key = mix64(key ^ quint64(members[size_t(m)]));
+    return key == 0 ? 1 : key;
+}
+
+bool FairBatch::isKept(quint64 key) const
 {
     const size_t mask = m_slots.size() - 1;
-    for (quint64 key : keys) {
-        for (size_t slot = size_t(key) & mask;; slot = (slot + 1) & mask) {
-            if (m_slots[slot] == key)
+    for (size_t slot = size_t(key) & mask;; slot = (slot + 1) & mask) {
+        if (m_slots[slot] == key)
+            return true;
+        if (m_slots[slot] == 0)
+            return false;
+    }
+}
+
+bool FairBatch::sharesLine(const Rows& rows, LineKeys& keys, int& known) const
+{
+    // Four keys at a time, then their look-ups: those go to memory far larger than the caches, and
+    // four independent ones overlap, where one key after the other would wait on each.
+    constexpr int Group = 4;
+    for (known = 0; known < int(keys.size());) {
+        const int first = known;
+        for (; known < first + Group; ++known)
+            keys[size_t(known)] = lineKey(rows, known);
+        for (int i = first; i < known; ++i) {
+            if (isKept(keys[size_t(i)]))
                 return true;
-            if (m_slots[slot] == 0)
-                break;
         }
     }
     return false;
@@ -87,16 +102,17 @@ void FairBatch::grow()
     }
 }
 
-FairBatch::Rows FairBatch::next(RandomSource& source)
+template<class Source>
+FairBatch::Rows FairBatch::deal(Source& source)
 {
-    Rows rows = Dealing::chooseRows(m_entryCount, source);
-    LineKeys keys = keysOf(rows);
-    bool shared = sharesLine(keys);
+    LineKeys keys{};
+    int known = 0;
+    Rows rows = Dealing::chooseRowsFrom(m_entryCount, source);
+    bool shared = sharesLine(rows, keys, known);
     if (shared && !m_spent) {
         for (int redeal = 0; redeal < MaxRedeals && shared; ++redeal) {
-            rows = Dealing::chooseRows(m_entryCount, source);
-            keys = keysOf(rows);
-            shared = sharesLine(keys);
+            rows = Dealing::chooseRowsFrom(m_entryCount, source);
+            shared = sharesLine(rows, keys, known);
         }
     }
     if (!m_spent) {
@@ -105,8 +121,23 @@ FairBatch::Rows FairBatch::next(RandomSource& source)
     }
     if (shared)
         ++m_shared;
-    if (m_dealt < KeptCards)
+    if (m_dealt < KeptCards) {
+        // A card kept after all, sharing a line, has the keys after its first shared one still to
+        // work out.
+        for (; known < int(keys.size()); ++known)
+            keys[size_t(known)] = lineKey(rows, known);
         keep(keys);
+    }
     ++m_dealt;
     return rows;
+}
+
+FairBatch::Rows FairBatch::next(RandomSource& source)
+{
+    return deal(source);
+}
+
+FairBatch::Rows FairBatch::next(DeckRandom& source)
+{
+    return deal(source);
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+class DeckRandom;
 class RandomSource;
 
 // Deals the cards of a batch so that no two of them share a complete line: the same list rows in
@@ -33,8 +34,10 @@ public:
     // entryCount >= 1.
     FairBatch(qint64 entryCount, bool centreOption);
 
-    // The rows of the next card, dealt from `source`.
+    // The rows of the next card, dealt from `source`. Both deal alike; a deck's own source is
+    // drawn from without virtual calls.
     Rows next(RandomSource& source);
+    Rows next(DeckRandom& source);
 
     // Cards dealt so far, and how many of them share a line with an earlier card.
     qint64 dealt() const { return m_dealt; }
@@ -42,8 +45,15 @@ public:
 
 private:
     using LineKeys = std::array<quint64, 12>;
-    LineKeys keysOf(const Rows& rows) const;
-    bool sharesLine(const LineKeys& keys) const;
+    template<class Source>
+    Rows deal(Source& source);
+    // The key of line `line` (0..11 as CardLines::all() orders them) of a card.
+    quint64 lineKey(const Rows& rows, int line) const;
+    // Whether the card shares a line with an earlier one. Its keys are worked out in order, four at
+    // a time, up to the group of the first shared line, which is all a rejected deal needs; `known`
+    // tells how many are.
+    bool sharesLine(const Rows& rows, LineKeys& keys, int& known) const;
+    bool isKept(quint64 key) const;
     void keep(const LineKeys& keys);
     void grow();
 
@@ -53,6 +63,10 @@ private:
     qint64 m_shared = 0;
     int m_failedInRow = 0;
     bool m_spent = false;
+    // Each line's cells (0..24) that tell cards apart, and how many there are: five, or four for a
+    // line through the centre while the centre option is on.
+    std::array<std::array<int, 5>, 12> m_lineCells{};
+    std::array<int, 12> m_lineSize{};
     // The lines of earlier cards: an open-addressed set of 64-bit keys, 0 marking a free slot. A
     // standard set of nodes took twice as long to deal a deck's card 100,000 again.
     std::vector<quint64> m_slots;

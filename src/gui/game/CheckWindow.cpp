@@ -4,8 +4,10 @@
 #include "core/game/CardVerdict.h"
 #include "core/game/Deck.h"
 #include "core/game/DeckCode.h"
+#include "core/game/DeckReplay.h"
 #include "core/game/GameNight.h"
 #include "core/model/Session.h"
+#include "gui/platform/Platform.h"
 #include "gui/windows/FixedWindow.h"
 
 #include <QGuiApplication>
@@ -41,18 +43,21 @@ void showCellState(QLabel* cell, int number, bool called)
                                           : CheckWindow::tr("Cell %1").arg(number));
 }
 
-// A card dealt again from what the fields say.
+// Dealing more cards than this again shows a progress with Cancel (the real one shows itself
+// only once the work has taken half a second); fewer take a few milliseconds at most.
+constexpr qint64 kCardsWithoutProgress = 1000;
+
+// The card the fields name, with the centre option its deck was dealt with.
 struct TypedCard
 {
-    QString code;
+    DeckCode code;
     qint64 number = 0;
     bool centreOption = false;
-    std::array<QString, CardGrid::CellCount> texts;
 };
 
-// The card the fields name, dealt again from the list as it is now; or, in `problem`, why there is
-// none.
-std::optional<TypedCard> dealTypedCard(const QuestionList& list, const QString& typedCode,
+// The card the fields name, if the code is a deck of the list as it is now; or, in `problem`, why
+// there is none.
+std::optional<TypedCard> readTypedCard(const QuestionList& list, const QString& typedCode,
                                        const QString& typedNumber, QString& problem)
 {
     if (list.count() == 0) {
@@ -63,13 +68,13 @@ std::optional<TypedCard> dealTypedCard(const QuestionList& list, const QString& 
 
     const QString codeText = typedCode.trimmed();
     if (codeText.isEmpty()) {
-        problem = CheckWindow::tr("Type the deck code printed on the card, for example K7QM-2XAB.");
+        problem = CheckWindow::tr("Type the deck code printed on the card, for example K7QM-2XAB-9DHR.");
         return std::nullopt;
     }
     const std::optional<DeckCode> code = DeckCode::parse(codeText);
     if (!code) {
-        problem = CheckWindow::tr("\"%1\" is not a deck code. Type the eight characters printed on the "
-                                  "card, for example K7QM-2XAB.")
+        problem = CheckWindow::tr("\"%1\" is not a deck code. Type the code printed on the card, for "
+                                  "example K7QM-2XAB-9DHR.")
                       .arg(codeText);
         return std::nullopt;
     }
@@ -100,28 +105,15 @@ std::optional<TypedCard> dealTypedCard(const QuestionList& list, const QString& 
         return std::nullopt;
     }
 
-    // The code carries a check of the answers in list order and of the centre option: the one
-    // that matches tells how the deck was dealt. Should both match, the centre option is taken.
-    TypedCard card;
-    if (DeckCode::listCheckOf(list, true) == code->listCheck()) {
-        card.centreOption = true;
-    } else if (DeckCode::listCheckOf(list, false) == code->listCheck()) {
-        card.centreOption = false;
-    } else {
+    // The code carries a check of the answers in list order, and says how the deck was dealt.
+    const std::optional<bool> centreOption = code->centreOptionFor(list);
+    if (!centreOption) {
         problem = CheckWindow::tr("Deck %1 was not dealt from this question list, or the list has changed "
                                   "since it was dealt.")
                       .arg(code->text());
         return std::nullopt;
     }
-
-    card.code = code->text();
-    card.number = number;
-    const FairBatch::Rows rows = Deck::cardRows(*code, list.count(), card.centreOption, number);
-    for (int k = 0; k < CardGrid::CellCount; ++k)
-        card.texts[size_t(k)] = list.entryAt(rows[size_t(k)]).answer;
-    if (card.centreOption)
-        card.texts[CardGrid::CentreCell - 1] = Session::centreText();
-    return card;
+    return TypedCard{*code, number, *centreOption};
 }
 
 } // namespace
@@ -185,8 +177,18 @@ CheckWindow::CheckWindow(GameNight& game, const QuestionList& list, QWidget* par
     connect(PushButton1, &QPushButton::clicked, this, &CheckWindow::PushButton1_Action);
     // The marks follow the calls while the window is open: a card on the table is watched.
     connect(&m_game.caller(), &CallerGame::changed, this, &CheckWindow::showCalls);
+    // The cards dealt again are kept for the next check of the same deck, as long as the list
+    // stays as it is.
+    connect(&m_list, &QAbstractItemModel::modelReset, this, &CheckWindow::listChanged);
+    connect(&m_list, &QAbstractItemModel::rowsInserted, this, &CheckWindow::listChanged);
+    connect(&m_list, &QAbstractItemModel::rowsRemoved, this, &CheckWindow::listChanged);
+    connect(&m_list, &QAbstractItemModel::rowsMoved, this, &CheckWindow::listChanged);
+    connect(&m_list, &QAbstractItemModel::dataChanged, this, &CheckWindow::listChanged);
+    connect(&m_list, &QAbstractItemModel::layoutChanged, this, &CheckWindow::listChanged);
     answerMenuCommand(MenuCommand::FileClose, [this] { FileClose(); });
 }
+
+CheckWindow::~CheckWindow() = default;
 
 void CheckWindow::keyPressEvent(QKeyEvent* event)
 {
@@ -205,27 +207,82 @@ void CheckWindow::keyPressEvent(QKeyEvent* event)
 void CheckWindow::PushButton1_Action()
 {
     QString problem;
-    // Card k is dealt again after the k - 1 before it: far into a deck, that takes seconds.
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const std::optional<TypedCard> card =
-        dealTypedCard(m_list, EditField1->text(), EditField2->text(), problem);
-    QGuiApplication::restoreOverrideCursor();
+        readTypedCard(m_list, EditField1->text(), EditField2->text(), problem);
     if (!card) {
         // The card shown stays as it was: the message says why nothing else changed.
         StaticText28->setText(problem);
         return;
     }
-    StaticText28->clear();
+    if (!m_replay || !m_replay->isFor(card->code, m_list.count(), card->centreOption))
+        m_replay = std::make_unique<DeckReplay>(card->code, m_list.count(), card->centreOption);
+    if (!dealTo(card->number))
+        return;
+    // An eight-character code's check misses about one changed list in 2,000.
+    StaticText28->setText(card->code.isShort()
+                              ? tr("This deck has an older, eight-character code, which checks the list "
+                                   "less well: if the list has changed since the deck was printed, this "
+                                   "may not be the printed card.")
+                              : QString());
 
     // The calls count as the list now stands: calls of entries gone from it are thrown away.
     m_game.followList();
     m_cardShown = true;
     m_centreOption = card->centreOption;
-    m_texts = card->texts;
+    const FairBatch::Rows rows = m_replay->rows(card->number);
+    for (int k = 0; k < CardGrid::CellCount; ++k)
+        m_texts[size_t(k)] = m_list.entryAt(rows[size_t(k)]).answer;
+    if (m_centreOption)
+        m_texts[CardGrid::CentreCell - 1] = Session::centreText();
     for (int k = 0; k < CardGrid::CellCount; ++k)
         m_cells[size_t(k)]->setText(m_texts[size_t(k)]);
-    StaticText29->setText(tr("Card %1 of deck %2").arg(card->number).arg(card->code));
+    StaticText29->setText(tr("Card %1 of deck %2").arg(card->number).arg(card->code.text()));
     showCalls();
+}
+
+bool CheckWindow::dealTo(qint64 card)
+{
+    if (card - m_replay->dealt() <= kCardsWithoutProgress) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        while (m_replay->dealt() < card)
+            m_replay->dealNext();
+        QGuiApplication::restoreOverrideCursor();
+        return true;
+    }
+
+    // Card k is dealt again after the k - 1 before it: far into a deck, on some list sizes, that
+    // takes seconds. The cards dealt stay with the replay, Cancel or not.
+    m_listChanged = false;
+    m_dealing = true;
+    {
+        std::unique_ptr<Platform::Progress> progress =
+            Platform::instance().startProgress(this, tr("Dealing the deck again: card %1 of %2"), card);
+        progress->setDone(m_replay->dealt());
+        // The progress lets the other windows work: the list may change, or this window close.
+        while (m_replay->dealt() < card && !m_listChanged && isVisible() && !progress->cancelled()) {
+            m_replay->dealNext();
+            progress->setDone(m_replay->dealt());
+        }
+    }
+    m_dealing = false;
+    if (m_listChanged) {
+        m_replay.reset();
+        StaticText28->setText(tr("The question list changed while the card was being dealt. Check again."));
+        return false;
+    }
+    if (m_replay->dealt() < card) {
+        StaticText28->setText(tr("Checking stopped: card %1 was not dealt.").arg(card));
+        return false;
+    }
+    return true;
+}
+
+void CheckWindow::listChanged()
+{
+    if (m_dealing)
+        m_listChanged = true;
+    else
+        m_replay.reset();
 }
 
 void CheckWindow::showCalls()

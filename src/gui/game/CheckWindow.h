@@ -7,7 +7,9 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 
+class DeckReplay;
 class GameNight;
 class QLabel;
 class QLineEdit;
@@ -26,6 +28,7 @@ public:
 
     // game: whose calls are checked; list: the question list the deck was dealt from.
     CheckWindow(GameNight& game, const QuestionList& list, QWidget* parent = nullptr);
+    ~CheckWindow() override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -33,10 +36,15 @@ protected:
 private slots:
     void PushButton1_Action();
     void FileClose();
+    // Drops the cards kept from the last check, or stops the dealing under way.
+    void listChanged();
 
 private:
     // Marks the cells of the card shown that have been called, and says whether it has a bingo.
     void showCalls();
+    // Deals the replay on up to card `card`, with a progress when that is far; false, with a
+    // message, when the user stopped it or the list changed meanwhile.
+    bool dealTo(qint64 card);
 
     GameNight& m_game;
     const QuestionList& m_list;
@@ -45,6 +53,11 @@ private:
     bool m_cardShown = false;
     bool m_centreOption = false;
     std::array<QString, CardGrid::CellCount> m_texts;
+
+    // The deck checked last, dealt as far as it has been asked for.
+    std::unique_ptr<DeckReplay> m_replay;
+    bool m_dealing = false;
+    bool m_listChanged = false;
 
     std::array<QLabel*, CardGrid::CellCount> m_cells{}; // StaticText1 .. StaticText25: the card's cells
     QLabel* StaticText26 = nullptr;                     // "Deck:" caption
