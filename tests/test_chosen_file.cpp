@@ -24,16 +24,7 @@ private:
 
 void TestChosenFile::refusesWhatIsNotARegularFile_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("pipe") << "pipe"
-                          << "it is not a regular file";
-    QTest::newRow("device") << "device"
-                            << "it is not a regular file";
-    QTest::newRow("folder") << "folder"
-                            << "it is not a regular file";
-    QTest::newRow("oversized") << "oversized"
-                               << "it is larger than 1,000 bytes, more than Tessaline can read";
+    addOddFileRows(QStringLiteral("1,000 bytes"));
 }
 
 void TestChosenFile::refusesWhatIsNotARegularFile()

@@ -277,16 +277,7 @@ void TestDocuments::unreadableChoices()
 
 void TestDocuments::whatIsNotARegularFileIsRefused_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("named pipe") << "pipe"
-                                << "it is not a regular file";
-    QTest::newRow("endless device") << "device"
-                                    << "it is not a regular file";
-    QTest::newRow("folder") << "folder"
-                            << "it is not a regular file";
-    QTest::newRow("over 2 GB") << "oversized"
-                               << "it is larger than 2 GB, more than Tessaline can read";
+    addOddFileRows();
 }
 
 void TestDocuments::whatIsNotARegularFileIsRefused()

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QtTest>
 
 #include <sys/stat.h>
 
@@ -27,4 +28,18 @@ inline QString makeOddFile(const QString& folder, const QString& kind,
         return file.open(QIODevice::WriteOnly) && file.resize(limit + 1) ? path : QString();
     }
     return {};
+}
+
+// The rows of a table of odd files: "kind" (as makeOddFile takes it) and "reason" (what the
+// refusal says), for a file over `limitText`.
+inline void addOddFileRows(const QString& limitText = QStringLiteral("2 GB"))
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    const QString notRegular = QStringLiteral("it is not a regular file");
+    QTest::newRow("named pipe") << "pipe" << notRegular;
+    QTest::newRow("endless device") << "device" << notRegular;
+    QTest::newRow("folder") << "folder" << notRegular;
+    QTest::newRow("oversized")
+        << "oversized" << QStringLiteral("it is larger than %1, more than Tessaline can read").arg(limitText);
 }
