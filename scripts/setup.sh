@@ -7,7 +7,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${TESSALINE_BUILD_DIR:-$here/build}
 
 packages=(
-    cmake ninja-build g++ pkg-config dpkg-dev desktop-file-utils
+    cmake ninja-build g++ pkg-config dpkg-dev desktop-file-utils lintian appstream
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libcups2-dev zlib1g-dev
     fonts-dejavu-core
     xvfb xauth openbox

@@ -23,5 +23,6 @@ if [ "${TESSALINE_SANITIZERS:-1}" != 0 ]; then
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:exitcode=66:intercept_tls_get_addr=0
     export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
     export LSAN_OPTIONS=suppressions=$here/tests/sanitizer-suppressions.txt:print_suppressions=0
-    (cd "$sanitized" && ctest --output-on-failure --timeout 900 -E '^install$')
+    # Installing and packaging are tried in the Release build alone: a package is never sanitized.
+    (cd "$sanitized" && ctest --output-on-failure --timeout 900 -E '^(install|package)$')
 fi

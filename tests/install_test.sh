@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Installs the program into a temporary prefix, and as a Debian package into a temporary root, and
-# starts it from there: it must find its card picture, and say so when the picture is missing.
+# starts it from there: it must find its card picture, and say so when the picture is missing. Its
+# command line answers --help and --version without a display.
 set -euo pipefail
+# Arguments: the build folder, the program's id and its version (from CMakeLists.txt).
 build=$1
+app_id=$2
+version=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -18,13 +22,25 @@ start() {
 
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
-for file in bin/tessaline share/tessaline/bingo.jpg share/tessaline/bingo@2x.jpg share/applications/tessaline.desktop \
-            share/icons/hicolor/scalable/apps/tessaline.svg; do
+for file in bin/tessaline share/tessaline/bingo.jpg share/tessaline/bingo@2x.jpg "share/applications/$app_id.desktop" \
+            share/icons/hicolor/scalable/apps/tessaline.svg "share/metainfo/$app_id.metainfo.xml" \
+            share/man/man1/tessaline.1.gz; do
     [ -f "$prefix/$file" ] || fail "$file was not installed"
 done
 if command -v desktop-file-validate >/dev/null; then
-    desktop-file-validate "$prefix/share/applications/tessaline.desktop" || fail "the desktop entry is not valid"
+    desktop-file-validate "$prefix/share/applications/$app_id.desktop" || fail "the desktop entry is not valid"
 fi
+
+# --version and --help print and end with no display at all; an unknown option is an error.
+without_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+printed=$("${without_display[@]}" "$prefix/bin/tessaline" --version 2>&1) || fail "--version failed: $printed"
+[ "$printed" = "Tessaline $version" ] || fail "--version printed \"$printed\", not \"Tessaline $version\""
+printed=$("${without_display[@]}" "$prefix/bin/tessaline" --help 2>&1) || fail "--help failed: $printed"
+grep -q "^Usage: .*tessaline \[options\] \[document\]" <<<"$printed" || fail "--help printed no usage: $printed"
+grep -q -- "--version" <<<"$printed" || fail "--help does not list --version: $printed"
+status=0
+printed=$(QT_QPA_PLATFORM=offscreen "$prefix/bin/tessaline" --no-such-option 2>&1) || status=$?
+[ "$status" -eq 1 ] && grep -q "no-such-option" <<<"$printed" || fail "an unknown option gave status $status: $printed"
 start "$prefix/bin/tessaline"
 if grep -q "card picture" "$work/stderr"; then fail "installed program did not find its card picture"; fi
 
@@ -38,7 +54,7 @@ if command -v dpkg-shlibdeps >/dev/null && command -v dpkg-deb >/dev/null; then
     deb=$(ls "$work"/package/*.deb)
     dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "the package does not depend on Qt"
     dpkg-deb -x "$deb" "$work/root"
-    [ -f "$work/root/usr/share/applications/tessaline.desktop" ] || fail "the package has no desktop entry"
+    [ -f "$work/root/usr/share/applications/$app_id.desktop" ] || fail "the package has no desktop entry"
     start "$work/root/usr/bin/tessaline"
     if grep -q "card picture" "$work/stderr"; then fail "packaged program did not find its card picture"; fi
     echo "package: $(basename "$deb") ($(stat -c %s "$deb") bytes)"

@@ -67,6 +67,10 @@ private slots:
     void openExistingFromTheEntryWindow();
     void hostileDocumentsLoadWhole_data();
     void hostileDocumentsLoadWhole();
+    void documentNamedOnTheCommandLine();
+    void namedDocumentThatCannotBeRead_data();
+    void namedDocumentThatCannotBeRead();
+    void namedDocumentWhileTheListHasRows();
 
     void saveAsksOnceThenRewritesTheCurrentDocument();
     void saveAfterTheFileWasDeleted();
@@ -373,6 +377,68 @@ void TestDocuments::hostileDocumentsLoadWhole()
         loaded << e.question;
     QCOMPARE(loaded, questions);
     QVERIFY(m_window->session().documentLoaded());
+}
+
+void TestDocuments::documentNamedOnTheCommandLine()
+{
+    writeBytes(path("space.txt"), "2\nSpace\nRed planet?\nMars\nOur star?\nSun\n");
+    m_window->showEntryWindow();
+    QVERIFY(m_window->openDocument(path("space.txt")));
+    QVERIFY(m_platform->takeAsked().isEmpty());
+    QCOMPARE(answers(), (QStringList{"Mars", "Sun"}));
+    QCOMPARE(main<QLabel>("StaticText26")->text(), QStringLiteral("Space"));
+    QCOMPARE(main<QLineEdit>("EditField2")->text(), QDir::toNativeSeparators(path("space.txt")));
+    QVERIFY(m_window->session().documentLoaded());
+    QCOMPARE(main<QLabel>("StaticText31")->text(), QStringLiteral("2"));
+    QTRY_VERIFY(!m_window->entryWindow());
+}
+
+void TestDocuments::namedDocumentThatCannotBeRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a file that is gone") << "gone";
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("a named pipe") << "pipe";
+    QTest::newRow("not a question document") << "wrong type";
+}
+
+// A document named on the command line that cannot be read gets the message File > Open gives
+// for the same file, and the window stays empty.
+void TestDocuments::namedDocumentThatCannotBeRead()
+{
+    QFETCH(QString, kind);
+    QString named = path("gone.txt");
+    if (kind == QLatin1String("folder") || kind == QLatin1String("pipe")) {
+        named = makeOddFile(m_dir->path(), kind);
+        QVERIFY(!named.isEmpty());
+    } else if (kind == QLatin1String("wrong type")) {
+        named = path("picture.png");
+        writeBytes(named, QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    }
+    m_platform->answerOpenDialog(named);
+    chooseMenuItem("FileOpen");
+    QCOMPARE(m_platform->takeDialogs().size(), 1);
+    const QStringList fromOpen = m_platform->takeMessages();
+    QCOMPARE(fromOpen.size(), 1);
+    if (kind != QLatin1String("wrong type"))
+        QVERIFY2(fromOpen[0].contains(QDir::toNativeSeparators(named)), qPrintable(fromOpen[0]));
+
+    QVERIFY(!m_window->openDocument(named));
+    QVERIFY(m_platform->takeDialogs().isEmpty());
+    QCOMPARE(m_platform->takeMessages(), fromOpen);
+    QCOMPARE(m_window->session().questions().count(), qint64(0));
+    QVERIFY(!m_window->session().documentLoaded());
+    QVERIFY(m_window->isVisible());
+}
+
+void TestDocuments::namedDocumentWhileTheListHasRows()
+{
+    writeBytes(path("list.txt"), "1\nT\nq\na\n");
+    fill(2);
+    QVERIFY(!m_window->openDocument(path("list.txt")));
+    QCOMPARE(m_platform->takeMessages(), QStringList{kAlreadyStarted});
+    QCOMPARE(answers(), (QStringList{"Answer 1", "Answer 2"}));
+    QVERIFY(!m_window->session().documentLoaded());
 }
 
 void TestDocuments::saveAsksOnceThenRewritesTheCurrentDocument()

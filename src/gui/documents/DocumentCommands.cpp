@@ -70,6 +70,16 @@ bool saveIntoChosenFile(Session& session, QWidget* parent, const Platform::SaveR
     return true;
 }
 
+// A document only ever fills an empty list: says so when the list has rows.
+bool refusedWhileStarted(Session& session, QWidget* parent)
+{
+    if (session.questions().count() == 0)
+        return false;
+    Platform::instance().showMessage(parent,
+                                     QCoreApplication::translate("DocumentCommands", kAlreadyStarted));
+    return true;
+}
+
 } // namespace
 
 QString nativePath(const QString& path)
@@ -131,17 +141,21 @@ bool ReadDocument(Session& session, const QByteArray& data, const QString& fileN
 bool open(Session& session, QWidget* dialogParent)
 {
     Platform& platform = Platform::instance();
-    if (session.questions().count() > 0) {
-        platform.showMessage(dialogParent, QCoreApplication::translate("DocumentCommands", kAlreadyStarted));
+    if (refusedWhileStarted(session, dialogParent))
         return false;
-    }
     Platform::OpenRequest request;
     request.folder = platform.documentsFolder();
     request.title = QCoreApplication::translate("DocumentCommands", "Select a Tessaline Document");
     const QString path = platform.chooseFileToOpen(dialogParent, request);
     if (path.isEmpty())
         return false;
+    return openPath(session, path, dialogParent);
+}
 
+bool openPath(Session& session, const QString& path, QWidget* dialogParent)
+{
+    if (refusedWhileStarted(session, dialogParent))
+        return false;
     // Only a regular file is read, and never more of it than a list can hold.
     QByteArray data;
     {

@@ -15,6 +15,9 @@ namespace DocumentCommands {
 
 // Fills the session's empty list and its title from a document the user picks.
 bool open(Session& session, QWidget* dialogParent);
+// The same for a document already named (the one given on the command line): reads it and shows
+// why when it cannot, as Open does once a file is chosen.
+bool openPath(Session& session, const QString& path, QWidget* dialogParent);
 // Writes the list into the current document, or asks for a file when there is none.
 bool save(Session& session, QWidget* dialogParent, const Platform::SaveRequest& request);
 // Asks for a file, writes the list into it and makes it the current document.

@@ -5,9 +5,16 @@
 Tessaline::Tessaline(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+    nameApplication();
+    // The one menu bar, shown by every window.
+    MenuBar1::instance();
+}
+
+void Tessaline::nameApplication()
+{
     setApplicationName(QStringLiteral("Tessaline"));
     setApplicationVersion(QString::fromLatin1(Version));
     setOrganizationName(QStringLiteral("Tessaline"));
-    // The one menu bar, shown by every window.
-    MenuBar1::instance();
+    // Desktops match the window to its menu entry by this name (Wayland's app id).
+    setDesktopFileName(QStringLiteral(TESSALINE_APP_ID));
 }

@@ -12,5 +12,9 @@ class Tessaline : public QApplication
 public:
     Tessaline(int& argc, char** argv);
 
+    // The program's name and version as Qt keeps them (settings, --version); needs no application
+    // object.
+    static void nameApplication();
+
     static constexpr const char* Version = TESSALINE_VERSION;
 };

@@ -313,8 +313,20 @@ editwindow* Window1::showEntryWindow()
 
 void Window1::FileOpen()
 {
+    showOpenedDocument(DocumentCommands::open(*m_session, this));
+}
+
+bool Window1::openDocument(const QString& path)
+{
+    const bool opened = DocumentCommands::openPath(*m_session, path, this);
+    showOpenedDocument(opened);
+    return opened;
+}
+
+void Window1::showOpenedDocument(bool opened)
+{
     // The entry window goes once a document is accepted.
-    if (DocumentCommands::open(*m_session, this) && m_entryWindow)
+    if (opened && m_entryWindow)
         m_entryWindow->close();
     m_session->showTitle();
     update();

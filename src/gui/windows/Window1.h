@@ -59,6 +59,11 @@ public:
     // Opens the entry window in add mode, or brings the open one to the front as it is.
     editwindow* showEntryWindow();
 
+    // Opens the question document at `path` as File > Open does once a file is chosen (the one
+    // given on the command line); a file that cannot be read is reported the same way. True when
+    // the document was accepted.
+    bool openDocument(const QString& path);
+
     // Shows the number of rows in the entry count label at once.
     void showEntryCount();
 
@@ -114,6 +119,9 @@ private slots:
     void GameCheck();
 
 private:
+    // After Open: the entry window closes when a document was accepted, and the title and the
+    // entry count follow the session.
+    void showOpenedDocument(bool opened);
     // Creates the entry window if it is not open, without showing it.
     editwindow* openEntryWindow();
     // Runs a batch from its button's handler. The batch lets events through while it runs: a
