@@ -39,7 +39,21 @@ bool asksOnlyToPrint(QCommandLineParser& parser, int argc, char** argv)
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     parser.parse(arguments);
-    return parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("version"));
+    return parser.isSet(QStringLiteral("version")) || parser.isSet(QStringLiteral("help")) ||
+           parser.isSet(QStringLiteral("help-all"));
+}
+
+// Prints what asksOnlyToPrint found asked for, and ends the program.
+[[noreturn]] void printAndExit(QCommandLineParser& parser)
+{
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp();
+    // Qt's own options too: the parser lists them once it goes through the application's
+    // arguments.
+    parser.process(*QCoreApplication::instance());
+    std::exit(EXIT_SUCCESS);
 }
 
 } // namespace
@@ -52,8 +66,7 @@ int main(int argc, char** argv)
     if (asksOnlyToPrint(parser, argc, argv)) {
         QCoreApplication app(argc, argv);
         Tessaline::nameApplication();
-        parser.process(app);
-        return EXIT_SUCCESS;
+        printAndExit(parser);
     }
     if (!displayAvailable()) {
         std::fputs("tessaline: no display to show its window on (DISPLAY is not set); "
