@@ -570,7 +570,7 @@ void CardPdfWriter::addUnicodeOfShapedGlyphs(Font& font)
 {
     // Glyphs that no character of the texts maps to: ligatures and other shaped forms. The font's
     // own table may map a character to them (U+FB03 to the "ffi" ligature); a ligature is written
-    // out as its letters.
+    // out as its letters, and an Arabic letter's initial, middle, final or lone form as the letter.
     QHash<quint32, quint16> unmapped;
     for (qsizetype k = 1; k < font.glyphs.size(); ++k) {
         if (!font.unicode.contains(quint16(k)))
@@ -592,8 +592,18 @@ void CardPdfWriter::addUnicodeOfShapedGlyphs(Font& font)
         if (found == unmapped.constEnd() || glyphs[size_t(c)] == 0)
             continue;
         const QChar character(c);
-        font.unicode.insert(*found, character.decompositionTag() == QChar::Compat ? character.decomposition()
-                                                                                  : QString(character));
+        switch (character.decompositionTag()) {
+        case QChar::Compat:
+        case QChar::Initial:
+        case QChar::Medial:
+        case QChar::Final:
+        case QChar::Isolated:
+            font.unicode.insert(*found, character.decomposition());
+            break;
+        default:
+            font.unicode.insert(*found, QString(character));
+            break;
+        }
         unmapped.erase(found);
     }
 }
