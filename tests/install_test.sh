@@ -53,6 +53,7 @@ if command -v dpkg-shlibdeps >/dev/null && command -v dpkg-deb >/dev/null; then
     (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null)
     deb=$(ls "$work"/package/*.deb)
     dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "the package does not depend on Qt"
+    dpkg-deb -f "$deb" Depends | grep -q libharfbuzz-subset0 || fail "the package does not depend on HarfBuzz's subsetter"
     dpkg-deb -x "$deb" "$work/root"
     [ -f "$work/root/usr/share/applications/$app_id.desktop" ] || fail "the package has no desktop entry"
     start "$work/root/usr/bin/tessaline"

@@ -14,6 +14,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -79,6 +80,45 @@ bool writeScenes(const QString& path, const WindowCapture& capture, const QStrin
     return writer.finish();
 }
 
+// A font as pdffonts lists it.
+struct ListedFont
+{
+    QString name;
+    bool embedded = false;
+    bool subset = false;
+    bool unicode = false;
+};
+
+QList<ListedFont> listedFonts(const QString& path)
+{
+    QProcess pdffonts;
+    pdffonts.start(QStringLiteral("pdffonts"), {path});
+    if (!pdffonts.waitForFinished() || pdffonts.exitCode() != 0)
+        return {};
+    QList<ListedFont> fonts;
+    // Two lines of heading; then name, type (of one or more words), encoding, emb, sub, uni,
+    // object, ID.
+    const QList<QByteArray> lines = pdffonts.readAllStandardOutput().split('\n');
+    for (qsizetype k = 2; k < lines.size(); ++k) {
+        const QList<QByteArray> fields = lines.at(k).simplified().split(' ');
+        if (fields.size() < 7)
+            continue;
+        const qsizetype n = fields.size();
+        fonts.append({QString::fromUtf8(fields.constFirst()), fields.at(n - 5) == "yes",
+                      fields.at(n - 4) == "yes", fields.at(n - 3) == "yes"});
+    }
+    return fonts;
+}
+
+// The subset tags of a file's fonts, in the order pdffonts lists them.
+QStringList subsetTags(const QString& path)
+{
+    QStringList tags;
+    for (const ListedFont& font : listedFonts(path))
+        tags << font.name.left(font.name.indexOf(QLatin1Char('+')) + 1);
+    return tags;
+}
+
 } // namespace
 
 // The page set-up every page output shares, and the capture of the main window onto a page.
@@ -110,6 +150,10 @@ private slots:
     void writtenSceneLooksAsTheDrawnPage();
     void writerEmbedsAPictureWithoutItsFile_data();
     void writerEmbedsAPictureWithoutItsFile();
+    void writerEmbedsOnlyJpegsAPdfShows_data();
+    void writerEmbedsOnlyJpegsAPdfShows();
+    void subsetTagsFollowTheGlyphs_data();
+    void subsetTagsFollowTheGlyphs();
 
 private:
     QImage directRender() const;
@@ -468,26 +512,38 @@ void TestPageCapture::writtenSceneLooksAsTheDrawnPage_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("answerFont");
-    QTest::newRow("plain card") << QStringLiteral("Bingo") << QString() << QString();
+    QTest::addColumn<bool>("outlined");
+    QTest::newRow("plain card") << QStringLiteral("Bingo") << QString() << QString() << false;
     QTest::newRow("accents, and a title cut at its edges")
-        << QString(60, u'W') << QStringLiteral("Déjà vu, Ærø, Ångström") << QString();
+        << QString(60, u'W') << QStringLiteral("Déjà vu, Ærø, Ångström") << QString() << false;
     QTest::newRow("long answer, drawn smaller")
-        << QStringLiteral("Quiz Night") << QStringLiteral("Supercalifragilisticexpialidocious") << QString();
+        << QStringLiteral("Quiz Night") << QStringLiteral("Supercalifragilisticexpialidocious") << QString()
+        << false;
     // Ligatures read back as their letters.
-    QTest::newRow("ligatures") << QStringLiteral("Bingo") << QStringLiteral("office fish") << QString();
+    QTest::newRow("ligatures") << QStringLiteral("Bingo") << QStringLiteral("office fish") << QString()
+                               << false;
+    QTest::newRow("Greek") << QStringLiteral("Κάρτα") << QStringLiteral("Αθήνα Ψυχή") << QString() << false;
+    QTest::newRow("Cyrillic") << QStringLiteral("Бинго") << QStringLiteral("Москва щёлк") << QString()
+                              << false;
+    QTest::newRow("Arabic") << QStringLiteral("Bingo") << QStringLiteral("مرحبا بكم") << QString() << false;
+    QTest::newRow("Hebrew") << QStringLiteral("Bingo") << QStringLiteral("שלום עולם") << QString() << false;
+    // DejaVu Sans has no Han characters: these come from the fallback font.
+    QTest::newRow("CJK, from a fallback font")
+        << QStringLiteral("Bingo") << QStringLiteral("东京 北京") << QString() << false;
     // A font with PostScript outlines is not embedded: its glyphs are drawn as outlines.
     QTest::newRow("answer in an OpenType font without TrueType outlines")
-        << QStringLiteral("Bingo") << QStringLiteral("Outlined") << QStringLiteral("Nimbus Sans");
+        << QStringLiteral("Bingo") << QStringLiteral("Outlined") << QStringLiteral("Nimbus Sans") << true;
 }
 
 void TestPageCapture::writtenSceneLooksAsTheDrawnPage()
 {
     // The same card through Qt's PDF engine and through the card writer: the same words at the
-    // same places (but for glyphs drawn as outlines), the same picture of the page, and a file
-    // that qpdf finds sound.
+    // same places (but for glyphs drawn as outlines), the same picture of the page, fonts embedded
+    // as subsets with a map back to the text, and a file that qpdf finds sound.
     QFETCH(QString, title);
     QFETCH(QString, answer);
     QFETCH(QString, answerFont);
+    QFETCH(bool, outlined);
     child<QLabel>(m_window.get(), "StaticText26")->setText(title);
     auto* cell = child<QLabel>(m_window.get(), "StaticText7");
     if (!answer.isEmpty())
@@ -502,7 +558,6 @@ void TestPageCapture::writtenSceneLooksAsTheDrawnPage()
     const QPointF at(15, 25);
     const QRectF paper = PageSetup::letterLandscape();
     QVERIFY(capture.hasScene(at, paper));
-    const bool outlined = !answerFont.isEmpty();
     QCOMPARE(CardPdfWriter::keepsText(capture.scene(at, paper)), !outlined);
 
     const QString drawnPath = m_dir.filePath(QStringLiteral("drawn.pdf"));
@@ -514,6 +569,13 @@ void TestPageCapture::writtenSceneLooksAsTheDrawnPage()
     check.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), writtenPath});
     QVERIFY(check.waitForFinished());
     QVERIFY2(check.exitCode() == 0, check.readAllStandardOutput().constData());
+    const QList<ListedFont> fonts = listedFonts(writtenPath);
+    QVERIFY(!fonts.isEmpty());
+    const QRegularExpression tagged(QStringLiteral("^[A-Z]{6}\\+"));
+    for (const ListedFont& font : fonts) {
+        QVERIFY2(font.embedded && font.subset && font.unicode && tagged.match(font.name).hasMatch(),
+                 qPrintable(font.name));
+    }
 
     PdfReader drawn(drawnPath);
     PdfReader written(writtenPath);
@@ -619,6 +681,96 @@ void TestPageCapture::writerEmbedsAPictureWithoutItsFile()
     QVERIFY2(!page.isNull(), qPrintable(pdf.error()));
     const QColor border = page.pixelColor(40, 300);
     QVERIFY2(border != QColor(Qt::white), qPrintable(border.name()));
+}
+
+void TestPageCapture::writerEmbedsOnlyJpegsAPdfShows_data()
+{
+    // The card picture's file with its frame marker (SOF0) made another, or with a segment before
+    // the frame whose bytes look like a marker.
+    QTest::addColumn<int>("frameMarker");
+    QTest::addColumn<bool>("markerInASegment");
+    QTest::addColumn<bool>("embeddedAsItIs");
+    QTest::newRow("SOF0, baseline") << 0xC0 << false << true;
+    QTest::newRow("SOF1, extended") << 0xC1 << false << true;
+    QTest::newRow("SOF2, progressive") << 0xC2 << false << true;
+    QTest::newRow("SOF0 after a segment holding FF C3") << 0xC0 << true << true;
+    QTest::newRow("SOF3, lossless") << 0xC3 << false << false;
+    QTest::newRow("SOF5, hierarchical") << 0xC5 << false << false;
+    QTest::newRow("SOF6, hierarchical progressive") << 0xC6 << false << false;
+    QTest::newRow("SOF7, hierarchical lossless") << 0xC7 << false << false;
+    QTest::newRow("SOF9, arithmetic") << 0xC9 << false << false;
+    QTest::newRow("SOF10, arithmetic progressive") << 0xCA << false << false;
+    QTest::newRow("SOF11, arithmetic lossless") << 0xCB << false << false;
+    QTest::newRow("SOF13, arithmetic hierarchical") << 0xCD << false << false;
+    QTest::newRow("SOF14") << 0xCE << false << false;
+    QTest::newRow("SOF15") << 0xCF << false << false;
+}
+
+void TestPageCapture::writerEmbedsOnlyJpegsAPdfShows()
+{
+    // A PDF shows baseline and progressive JPEGs with Huffman codes; any other kind is compressed
+    // again from the picture.
+    QFETCH(int, frameMarker);
+    QFETCH(bool, markerInASegment);
+    QFETCH(bool, embeddedAsItIs);
+    QFile original(CardPicture::sharpPath());
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    QByteArray jpeg = original.readAll();
+    const qsizetype frame = jpeg.indexOf(QByteArrayLiteral("\xFF\xC0\x00\x11\x08"));
+    QVERIFY(frame > 0);
+    jpeg[frame + 1] = char(frameMarker);
+    if (markerInASegment) // an APP15 segment right after the start
+        jpeg.insert(2, QByteArrayLiteral("\xFF\xEF\x00\x08\xFF\xC3\x00\x11\xFF\xDA"));
+    const QString file = m_dir.filePath(QStringLiteral("patched.jpg"));
+    QFile patched(file);
+    QVERIFY(patched.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(patched.write(jpeg), jpeg.size());
+    patched.close();
+
+    const WindowCapture capture(m_window->centralWidget(), child(m_window.get(), "DisclosureTriangle1"));
+    const QString path = m_dir.filePath(QStringLiteral("patched.pdf"));
+    QVERIFY(writeScenes(path, capture, file, 1));
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll().contains(jpeg), embeddedAsItIs);
+    PdfReader pdf(path);
+    QVERIFY2(pdf.ok(), qPrintable(pdf.error()));
+    QCOMPARE(pdf.imageObjects(), 1);
+    QCOMPARE(pdf.shownSize(CardPicture::sharpPixmap().size()), QSizeF(710, 511));
+}
+
+void TestPageCapture::subsetTagsFollowTheGlyphs_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("sameTags");
+    QTest::newRow("the same texts") << QStringLiteral("Zebra crossing") << true;
+    QTest::newRow("another answer") << QStringLiteral("Quixotic jam") << false;
+}
+
+void TestPageCapture::subsetTagsFollowTheGlyphs()
+{
+    // Each subset's tag comes from its font and its glyphs: two files of other texts name their
+    // subsets differently (a tool that merges them keeps both fonts apart), the same texts alike.
+    QFETCH(QString, answer);
+    QFETCH(bool, sameTags);
+    auto* cell = child<QLabel>(m_window.get(), "StaticText7");
+    cell->setText(QStringLiteral("Zebra crossing"));
+    const QString first = m_dir.filePath(QStringLiteral("first.pdf"));
+    const QString second = m_dir.filePath(QStringLiteral("second.pdf"));
+    {
+        const WindowCapture capture(m_window->centralWidget(), child(m_window.get(), "DisclosureTriangle1"));
+        QVERIFY(writeScenes(first, capture, CardPicture::sharpPath(), 1));
+    }
+    cell->setText(answer);
+    {
+        const WindowCapture capture(m_window->centralWidget(), child(m_window.get(), "DisclosureTriangle1"));
+        QVERIFY(writeScenes(second, capture, CardPicture::sharpPath(), 1));
+    }
+    const QStringList firstTags = subsetTags(first);
+    const QStringList secondTags = subsetTags(second);
+    QVERIFY(!firstTags.isEmpty());
+    QCOMPARE(QSet<QString>(firstTags.cbegin(), firstTags.cend()).size(), firstTags.size());
+    QCOMPARE(firstTags == secondTags, sameTags);
 }
 
 QTEST_MAIN(TestPageCapture)

@@ -3,6 +3,7 @@
 #include "gui/printing/pdf/TrueTypeFont.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
 #include <QHash>
@@ -12,6 +13,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QRawFont>
+#include <QtEndian>
 
 #include <zlib.h>
 
@@ -28,9 +30,8 @@ constexpr int kResources = 3;
 constexpr int kInfo = 4;
 constexpr int kFixedObjects = 4;
 
-// Glyph numbers of a subset are written as four hex digits; the glyphs that composites are built
-// from are added to the subset at the end, and need numbers too.
-constexpr int kMostSubsetGlyphs = 0xF000;
+// A font's glyphs are written as four hex digits: the order in which the pages first show them.
+constexpr int kMostSubsetGlyphs = 0x10000;
 
 void appendInt(std::string& out, qint64 value);
 
@@ -100,13 +101,23 @@ std::string textString(const QString& text)
     return out;
 }
 
-// A PostScript name made of the letters and digits of the font's names.
-std::string fontName(const QRawFont& font, int index)
+// A PostScript name made of the letters and digits of the font's names, after the six capitals
+// that mark a subset: a hash of the font and of the glyphs the subset holds, so that another file's
+// subset of the same font has another tag unless it holds the same glyphs.
+std::string fontName(const QRawFont& font, const QByteArray& key, const QList<quint32>& glyphs)
 {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(key);
+    for (const quint32 glyph : glyphs) {
+        char bytes[4];
+        qToBigEndian<quint32>(glyph, bytes);
+        hash.addData(QByteArrayView(bytes, 4));
+    }
+    const QByteArray digest = hash.result();
+    quint64 number = qFromBigEndian<quint64>(digest.constData());
     std::string name;
-    // The six capitals that mark a subset, different for every font of the file.
-    for (int k = 0, n = index; k < 6; ++k, n /= 26)
-        name += char('A' + n % 26);
+    for (int k = 0; k < 6; ++k, number /= 26)
+        name += char('A' + number % 26);
     name += '+';
     const QString full = font.familyName() + QLatin1Char('-') + font.styleName();
     for (const QChar c : full) {
@@ -119,7 +130,9 @@ std::string fontName(const QRawFont& font, int index)
 }
 
 // The size and colour components of a JPEG file, read from its frame header; nothing when the
-// file is not one that a PDF can show as it is (8 bits, grey or colour).
+// file is not one that a PDF can show as it is: a baseline, extended or progressive JPEG with
+// Huffman codes (SOF0 to SOF2) of 8 bits, grey or colour. Lossless, hierarchical and arithmetic
+// coded files are not.
 struct JpegFrame
 {
     int width = 0;
@@ -133,7 +146,7 @@ std::optional<JpegFrame> jpegFrame(const QByteArray& data)
     if (data.size() < 4 || byte(0) != 0xFF || byte(1) != 0xD8)
         return std::nullopt;
     qsizetype at = 2;
-    while (at + 4 <= data.size()) {
+    while (at + 2 <= data.size()) {
         if (byte(at) != 0xFF)
             return std::nullopt;
         const int marker = byte(at + 1);
@@ -141,13 +154,22 @@ std::optional<JpegFrame> jpegFrame(const QByteArray& data)
             ++at;
             continue;
         }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) { // markers without a segment
+            at += 2;
+            continue;
+        }
+        if (marker == 0xDA || marker == 0xD9 || marker == 0xD8) // the scan, or the end, before any frame
+            return std::nullopt;
+        if (at + 4 > data.size())
+            return std::nullopt;
         const int length = byte(at + 2) << 8 | byte(at + 3);
         if (length < 2 || at + 2 + length > data.size())
             return std::nullopt;
+        // SOF0 to SOF15 but for DHT (C4), JPG (C8) and DAC (CC), which are not frames.
         const bool frame =
             marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (frame) {
-            if (length < 8)
+            if (marker > 0xC2 || length < 8)
                 return std::nullopt;
             JpegFrame found;
             const int precision = byte(at + 4);
@@ -159,8 +181,6 @@ std::optional<JpegFrame> jpegFrame(const QByteArray& data)
                 return std::nullopt;
             return found;
         }
-        if (marker == 0xDA || marker == 0xD9) // the scan, or the end, before any frame
-            return std::nullopt;
         at += 2 + length;
     }
     return std::nullopt;
@@ -175,12 +195,13 @@ struct CardPdfWriter::Font
     int index = 0;  // the resource /F<index>
     int object = 0; // the Type0 font
     std::optional<TrueTypeFont> trueType;
-    // Glyph k of the subset is glyphs[k] of the font; 0, the missing-glyph box, comes first.
+    // Code k of the texts (their CID) shows glyphs[k] of the font; 0, the missing-glyph box,
+    // comes first. The subset numbers its glyphs afresh, and the font's CIDToGIDMap says which.
     QList<quint32> glyphs{0};
     QHash<quint32, quint16> subsetGlyph{{0, 0}};
-    // Advance widths of the subset's glyphs, in thousandths of the font's size.
+    // Advance widths of the codes' glyphs, in thousandths of the font's size.
     std::vector<int> widths;
-    // What each glyph of the subset stands for, when the font's own table says.
+    // What each code stands for, when the font's own table says.
     QHash<quint16, QString> unicode;
 
     double widthOf(quint32 glyph) const
@@ -549,7 +570,7 @@ void CardPdfWriter::addUnicodeOfShapedGlyphs(Font& font)
 {
     // Glyphs that no character of the texts maps to: ligatures and other shaped forms. The font's
     // own table may map a character to them (U+FB03 to the "ffi" ligature); a ligature is written
-    // out as its letters.
+    // out as its letters, and an Arabic letter's initial, middle, final or lone form as the letter.
     QHash<quint32, quint16> unmapped;
     for (qsizetype k = 1; k < font.glyphs.size(); ++k) {
         if (!font.unicode.contains(quint16(k)))
@@ -571,8 +592,18 @@ void CardPdfWriter::addUnicodeOfShapedGlyphs(Font& font)
         if (found == unmapped.constEnd() || glyphs[size_t(c)] == 0)
             continue;
         const QChar character(c);
-        font.unicode.insert(*found, character.decompositionTag() == QChar::Compat ? character.decomposition()
-                                                                                  : QString(character));
+        switch (character.decompositionTag()) {
+        case QChar::Compat:
+        case QChar::Initial:
+        case QChar::Medial:
+        case QChar::Final:
+        case QChar::Isolated:
+            font.unicode.insert(*found, character.decomposition());
+            break;
+        default:
+            font.unicode.insert(*found, QString(character));
+            break;
+        }
         unmapped.erase(found);
     }
 }
@@ -580,19 +611,29 @@ void CardPdfWriter::addUnicodeOfShapedGlyphs(Font& font)
 void CardPdfWriter::writeFont(Font& font)
 {
     const TrueTypeFont& trueType = *font.trueType;
-    // Before the glyphs that composites are built from join the subset: those are never shown.
     addUnicodeOfShapedGlyphs(font);
-    const QByteArray program = trueType.subset(font.glyphs);
-    // Glyphs that composites are built from come last; they are never shown by themselves.
-    while (font.widths.size() < size_t(font.glyphs.size()))
-        font.widths.push_back(int(font.widthOf(font.glyphs.at(qsizetype(font.widths.size())))));
-    const std::string name = fontName(font.raw, font.index);
+    const TrueTypeFont::Subset subset = trueType.subset(font.glyphs);
+    const std::string name = fontName(font.raw, font.key, font.glyphs);
     const double unit = trueType.unitsPerEm() > 0 ? 1000.0 / trueType.unitsPerEm() : 1;
 
-    const int file = newObject();
-    std::string entries = " /Length1 ";
-    appendInt(entries, program.size());
-    putStream(file, entries, program.constData(), program.size(), true);
+    // Without a program (HarfBuzz could not make one) the viewer draws the font it has by that
+    // name; the text still reads.
+    int file = 0;
+    if (!subset.program.isEmpty()) {
+        file = newObject();
+        std::string entries = " /Length1 ";
+        appendInt(entries, subset.program.size());
+        putStream(file, entries, subset.program.constData(), subset.program.size(), true);
+    }
+    // Two bytes a code: the number of its glyph in the program.
+    std::string glyphMap;
+    glyphMap.reserve(size_t(subset.glyphs.size()) * 2);
+    for (const quint32 glyph : subset.glyphs) {
+        glyphMap += char(glyph >> 8 & 0xFF);
+        glyphMap += char(glyph & 0xFF);
+    }
+    const int glyphMapObject = newObject();
+    putStream(glyphMapObject, std::string(), glyphMap.data(), qint64(glyphMap.size()), true);
 
     const int descriptor = newObject();
     startObject(descriptor);
@@ -605,9 +646,13 @@ void CardPdfWriter::writeFont(Font& font)
     appendNumber(object, std::round(trueType.descent() * unit));
     object += "/CapHeight ";
     appendNumber(object, std::round(trueType.ascent() * unit));
-    object += "/StemV 80 /FontFile2 ";
-    appendInt(object, file);
-    object += " 0 R >>\nendobj\n";
+    object += "/StemV 80";
+    if (file != 0) {
+        object += " /FontFile2 ";
+        appendInt(object, file);
+        object += " 0 R";
+    }
+    object += " >>\nendobj\n";
     put(object);
 
     const int cidFont = newObject();
@@ -615,7 +660,9 @@ void CardPdfWriter::writeFont(Font& font)
     object = "<< /Type /Font /Subtype /CIDFontType2 /BaseFont /" + name +
              " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> /FontDescriptor ";
     appendInt(object, descriptor);
-    object += " 0 R /CIDToGIDMap /Identity /W [0 [";
+    object += " 0 R /CIDToGIDMap ";
+    appendInt(object, glyphMapObject);
+    object += " 0 R /W [0 [";
     for (const int width : font.widths) {
         appendInt(object, width);
         object += ' ';
