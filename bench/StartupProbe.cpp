@@ -2,6 +2,7 @@
 // idle with the window shown. The benchmark times the whole process from spawn to exit; with
 // --bare it does the same with an empty QMainWindow of the same size, for comparison.
 
+#include "gui/platform/QtPlatform.h"
 #include "gui/windows/Tessaline.h"
 #include "gui/windows/Window1.h"
 
@@ -17,6 +18,10 @@ int main(int argc, char** argv)
     const bool bare = argc > 1 && std::strcmp(argv[1], "--bare") == 0;
     std::unique_ptr<QApplication> app =
         bare ? std::make_unique<QApplication>(argc, argv) : std::make_unique<Tessaline>(argc, argv);
+    // As the program starts: the real platform installed before its window.
+    QtPlatform platform;
+    if (!bare)
+        Platform::install(&platform);
     std::unique_ptr<QMainWindow> window;
     if (bare) {
         window = std::make_unique<QMainWindow>();

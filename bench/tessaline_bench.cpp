@@ -16,7 +16,7 @@
 #include "core/game/FairBatch.h"
 #include "core/game/GameNight.h"
 #include "core/game/SavedGame.h"
-#include "gui/windows/MenuBar1.h"
+#include "gui/shell/MenuBar1.h"
 #include "gui/windows/Window1.h"
 #include "support/PdfReader.h"
 #include "support/PrivateCups.h"

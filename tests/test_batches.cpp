@@ -2,7 +2,7 @@
 #include "core/game/GameNight.h"
 #include "gui/card/CardPicture.h"
 #include "gui/platform/QtPlatform.h"
-#include "gui/windows/MenuBar1.h"
+#include "gui/shell/MenuBar1.h"
 #include "gui/windows/Window1.h"
 #include "support/CardLayout.h"
 #include "support/CardWindow.h"

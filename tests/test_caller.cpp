@@ -4,7 +4,8 @@
 #include "core/game/SavedGame.h"
 #include "gui/game/CallWindow.h"
 #include "gui/platform/Platform.h"
-#include "gui/windows/MenuBar1.h"
+#include "gui/platform/QtPlatform.h"
+#include "gui/shell/MenuBar1.h"
 #include "gui/windows/Window1.h"
 #include "support/LowestSource.h"
 #include "support/ModalAnswerer.h"
@@ -403,7 +404,8 @@ void TestCaller::newGameThroughTheRealQuestion()
     QVERIFY(window);
     QTest::keyClick(window, Qt::Key_Space);
 
-    Platform::install(nullptr);
+    QtPlatform real;
+    Platform::install(&real);
     QString title;
     QString text;
     QStringList captions;

@@ -6,7 +6,7 @@
 #include "core/game/SavedGame.h"
 #include "core/model/Session.h"
 #include "gui/game/CheckWindow.h"
-#include "gui/windows/MenuBar1.h"
+#include "gui/shell/MenuBar1.h"
 #include "gui/windows/Window1.h"
 #include "support/WindowFixture.h"
 #include "support/WindowHelpers.h"

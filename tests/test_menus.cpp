@@ -1,6 +1,6 @@
 #include "core/card/QuestionList.h"
+#include "gui/shell/MenuBar1.h"
 #include "gui/windows/Author.h"
-#include "gui/windows/MenuBar1.h"
 #include "gui/windows/Version.h"
 #include "gui/windows/Window1.h"
 #include "gui/windows/editwindow.h"

@@ -2,6 +2,7 @@
 // rendered offscreen and saved as the PNG named on the command line.
 #include "core/game/DeckRandom.h"
 #include "core/model/Session.h"
+#include "gui/platform/QtPlatform.h"
 #include "gui/windows/Tessaline.h"
 #include "gui/windows/Window1.h"
 
@@ -58,6 +59,8 @@ int main(int argc, char** argv)
         std::fputs("usage: make_screenshot OUTPUT.png\n", stderr);
         return EXIT_FAILURE;
     }
+    QtPlatform platform;
+    Platform::install(&platform);
     Window1 window;
     Session& session = window.session();
     for (const auto& question : kQuestions)

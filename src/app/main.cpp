@@ -1,3 +1,4 @@
+#include "gui/platform/QtPlatform.h"
 #include "gui/windows/Tessaline.h"
 #include "gui/windows/Window1.h"
 
@@ -82,6 +83,9 @@ int main(int argc, char** argv)
         std::fputs("tessaline: one document at a time, please; see tessaline --help\n", stderr);
         return EXIT_FAILURE;
     }
+    // Every dialog, printer and folder question goes through the platform: the real one here.
+    QtPlatform platform;
+    Platform::install(&platform);
     Window1 window;
     window.show();
     // A document named on the command line opens once the window is up, as File > Open would

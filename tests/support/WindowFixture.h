@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/windows/MenuBar1.h"
+#include "gui/shell/MenuBar1.h"
 #include "gui/windows/Window1.h"
 #include "support/ScriptedPlatform.h"
 #include "support/WindowHelpers.h"

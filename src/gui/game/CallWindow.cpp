@@ -3,7 +3,7 @@
 #include "core/card/QuestionList.h"
 #include "core/game/GameNight.h"
 #include "gui/platform/Platform.h"
-#include "gui/windows/MenuBar1.h"
+#include "gui/shell/MenuBar1.h"
 
 #include <QBoxLayout>
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/windows/MenuHandler.h"
+#include "gui/shell/MenuHandler.h"
 
 #include <QMainWindow>
 #include <QStringList>

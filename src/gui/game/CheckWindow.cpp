@@ -8,7 +8,7 @@
 #include "core/game/GameNight.h"
 #include "core/model/Session.h"
 #include "gui/platform/Platform.h"
-#include "gui/windows/FixedWindow.h"
+#include "gui/shell/FixedWindow.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

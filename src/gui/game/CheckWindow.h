@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/card/CardGrid.h"
-#include "gui/windows/MenuHandler.h"
+#include "gui/shell/MenuHandler.h"
 
 #include <QMainWindow>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "gui/platform/Platform.h"
 
-#include "gui/platform/QtPlatform.h"
+#include <QtGlobal>
 
 namespace {
 
@@ -24,10 +24,10 @@ bool Platform::previewImport(QWidget*, const ImportPreview&)
 
 Platform& Platform::instance()
 {
-    if (g_installed)
-        return *g_installed;
-    static QtPlatform real;
-    return real;
+    // main() installs the real platform before any window exists, and tests their own.
+    if (!g_installed)
+        qFatal("No platform is installed: main() installs a QtPlatform, a test its own");
+    return *g_installed;
 }
 
 void Platform::install(Platform* platform)

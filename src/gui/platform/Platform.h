@@ -92,8 +92,9 @@ public:
     virtual QString documentsFolder() = 0;
     virtual bool openWebAddress(const QUrl& address) = 0;
 
-    // The implementation in use: the real one unless a test installed another.
+    // The implementation in use: the one installed last. main() installs the real one
+    // (QtPlatform), a test its own; asking before any is installed ends the program.
     static Platform& instance();
-    // Installs an implementation (nullptr restores the real one); the caller keeps ownership.
+    // Installs an implementation (nullptr: none); the caller keeps ownership.
     static void install(Platform* platform);
 };

@@ -1,8 +1,8 @@
 #include "gui/windows/Author.h"
 
 #include "gui/platform/Platform.h"
-#include "gui/windows/FixedWindow.h"
-#include "gui/windows/MenuBar1.h"
+#include "gui/shell/FixedWindow.h"
+#include "gui/shell/MenuBar1.h"
 #include "gui/windows/Tessaline.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "gui/windows/Tessaline.h"
 
-#include "gui/windows/MenuBar1.h"
+#include "gui/shell/MenuBar1.h"
 
 Tessaline::Tessaline(int& argc, char** argv)
     : QApplication(argc, argv)

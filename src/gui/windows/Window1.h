@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/model/Session.h"
-#include "gui/windows/MenuHandler.h"
+#include "gui/shell/MenuHandler.h"
 
 #include <QMainWindow>
 #include <QPointer>

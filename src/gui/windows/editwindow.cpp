@@ -5,9 +5,9 @@
 #include "core/model/Session.h"
 #include "gui/documents/DocumentCommands.h"
 #include "gui/platform/Platform.h"
+#include "gui/shell/FixedWindow.h"
+#include "gui/shell/MenuBar1.h"
 #include "gui/windows/Author.h"
-#include "gui/windows/FixedWindow.h"
-#include "gui/windows/MenuBar1.h"
 #include "gui/windows/TextFieldLimit.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/printing/PageScene.h"
+#include "gui/printing/pdf/PageScene.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "gui/windows/FixedWindow.h"
+#include "gui/shell/FixedWindow.h"
 
-#include "gui/windows/MenuBar1.h"
+#include "gui/shell/MenuBar1.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>

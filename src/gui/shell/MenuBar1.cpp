@@ -1,4 +1,4 @@
-#include "gui/windows/MenuBar1.h"
+#include "gui/shell/MenuBar1.h"
 
 #include <QAction>
 #include <QApplication>
