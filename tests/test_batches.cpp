@@ -229,6 +229,8 @@ private slots:
 
     void cardOnScreenFollowsOnce_data();
     void cardOnScreenFollowsOnce();
+    void labelsTakeOnlyTheLastCard_data();
+    void labelsTakeOnlyTheLastCard();
     void pdfHasOnePagePerCard_data();
     void pdfHasOnePagePerCard();
     void pdfShowsTheStatusRowWhenShown_data();
@@ -466,6 +468,35 @@ void TestBatches::cardOnScreenFollowsOnce()
     QCOMPARE(m_platform->takeMessages(), QStringList());
     QCOMPARE(paints.count, 0);
     QTRY_VERIFY(paints.count > 0);
+}
+
+void TestBatches::labelsTakeOnlyTheLastCard_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Print") << QStringLiteral("PushButton7");
+    QTest::newRow("Save PDF") << QStringLiteral("PushButton8");
+}
+
+void TestBatches::labelsTakeOnlyTheLastCard()
+{
+    // The pages are drawn from the session's cards: while a batch deals, every cell label keeps
+    // the card it showed before, and it takes the batch's last card once, at the end.
+    QFETCH(QString, button);
+    fill(*m_window, 30);
+    clickControl("PushButton2");
+    QCOMPARE(m_platform->takeMessages(), QStringList());
+    const QStringList before = cells(*m_window);
+    m_window->session().setBatchCountText(QStringLiteral("4"));
+    const DealRecorder recorder(*m_window);
+    clickControl(button.toLatin1().constData());
+    QCOMPARE(m_platform->takeMessages(), QStringList());
+    const QList<QStringList> labels = recorder.labels();
+    QCOMPARE(labels.size(), 4);
+    for (const QStringList& shown : labels)
+        QCOMPARE(shown, before);
+    QVERIFY(cells(*m_window) != before);
+    QCOMPARE(cells(*m_window), sessionCells(*m_window));
+    QCOMPARE(recorder.cards().constLast(), cells(*m_window));
 }
 
 void TestBatches::pdfHasOnePagePerCard()

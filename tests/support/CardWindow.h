@@ -36,6 +36,16 @@ inline QStringList cells(const Window1& window)
     return texts;
 }
 
+// The 25 cell texts of the session's card, cell 1 first: during a batch, the card just dealt,
+// which the labels show only once the batch is over.
+inline QStringList sessionCells(const Window1& window)
+{
+    QStringList texts;
+    for (int k = 1; k <= 25; ++k)
+        texts << window.session().card().cell(k);
+    return texts;
+}
+
 inline QStringList initialCells()
 {
     QStringList texts;
@@ -58,7 +68,8 @@ public:
         : m_window(window)
     {
         window.setRandomSourceFactory([this] {
-            m_before << cells(m_window);
+            m_before << sessionCells(m_window);
+            m_labels << cells(m_window);
             m_countTexts << m_window.session().batchCountText();
             return std::make_unique<SystemRandomSource>();
         });
@@ -66,19 +77,22 @@ public:
 
     int deals() const { return int(m_before.size()); }
     QStringList countTexts() const { return m_countTexts; }
+    // What the cell labels showed as each deal began.
+    QList<QStringList> labels() const { return m_labels; }
     // The cards dealt, in order: each deal's card is what the window showed when the next deal
     // began, and the last one is what it shows now.
     QList<QStringList> cards() const
     {
         QList<QStringList> dealt = m_before.mid(1);
         if (!m_before.isEmpty())
-            dealt << cells(m_window);
+            dealt << sessionCells(m_window);
         return dealt;
     }
 
 private:
     Window1& m_window;
     QList<QStringList> m_before;
+    QList<QStringList> m_labels;
     QStringList m_countTexts;
 };
 

@@ -127,12 +127,11 @@ void CardLabel::paintEvent(QPaintEvent*)
     if (text().isEmpty())
         return;
     QPainter painter(this);
-    drawOnto(painter, QPointF(0, 0));
+    drawOnto(painter, QPointF(0, 0), text());
 }
 
-void CardLabel::drawOnto(QPainter& painter, const QPointF& origin)
+void CardLabel::drawOnto(QPainter& painter, const QPointF& origin, const QString& content)
 {
-    const QString content = text();
     if (content.isEmpty())
         return;
     // The pen a painter on the label starts with.
@@ -169,8 +168,7 @@ bool CardLabel::drawsAsGlyphs() const
            !shown.overline() && !shown.strikeOut();
 }
 
-QList<PlacedGlyphs> CardLabel::glyphsOf(const QList<std::pair<CardLabel*, QPointF>>& labels,
-                                        QList<std::pair<CardLabel*, QPointF>>* alone)
+QList<PlacedGlyphs> CardLabel::glyphsOf(const QList<OnPage>& labels, QList<OnPage>* alone)
 {
     QList<PlacedGlyphs> texts;
     // Where the texts that share a font and colour are gathered; a cut text keeps its own.
@@ -181,13 +179,12 @@ QList<PlacedGlyphs> CardLabel::glyphsOf(const QList<std::pair<CardLabel*, QPoint
         return text != texts.end() ? text
                                    : texts.insert(texts.end(), PlacedGlyphs{font, colour, {}, {}, {}, {}});
     };
-    for (const auto& [label, origin] : labels) {
-        const QString content = label->text();
+    for (const auto& [label, origin, content] : labels) {
         if (content.isEmpty())
             continue;
         if (!label->drawsAsGlyphs()) {
             if (alone)
-                alone->append({label, origin});
+                alone->append({label, origin, content});
             continue;
         }
         const QColor colour = label->palette().color(label->foregroundRole());
@@ -211,12 +208,12 @@ QList<PlacedGlyphs> CardLabel::glyphsOf(const QList<std::pair<CardLabel*, QPoint
     return texts;
 }
 
-void CardLabel::drawTogether(QPainter& painter, const QList<std::pair<CardLabel*, QPointF>>& labels)
+void CardLabel::drawTogether(QPainter& painter, const QList<OnPage>& labels)
 {
-    QList<std::pair<CardLabel*, QPointF>> alone;
+    QList<OnPage> alone;
     const QList<PlacedGlyphs> texts = glyphsOf(labels, &alone);
-    for (const auto& [label, origin] : std::as_const(alone))
-        label->drawOnto(painter, origin);
+    for (const auto& [label, origin, content] : std::as_const(alone))
+        label->drawOnto(painter, origin, content);
     for (const PlacedGlyphs& text : texts)
         text.paint(painter);
 }

@@ -1,43 +1,43 @@
 #pragma once
 
-#include "gui/printing/WindowCapture.h"
+#include "gui/printing/CardPageDrawing.h"
 
+#include <QPointF>
 #include <QString>
 
 #include <functional>
 #include <memory>
 
-class QPainter;
-class QRectF;
+class CardPageOutput;
 class RandomSource;
 class Session;
 class QWidget;
 
-// Batches of freshly dealt cards: one job per card on the default printer, or every card as a page
-// of one PDF file on the Desktop. Each card is dealt onto the window and the window is captured
-// with its top-left corner at (15, 25) on the page. No two cards of a batch share a line; where
-// the list is too short for that, one message afterwards says how many do. A numbered batch is a
-// deck: each page carries the card's number and the deck's code above the capture.
+// Batches of freshly dealt cards, their pages going to an output: one job per card on the default
+// printer, or every card as a page of one PDF file on the Desktop. One loop deals the cards,
+// keeps them fair (no two cards of a batch share a line; where the list is too short for that,
+// one message afterwards says how many do), numbers them, shows the progress and stops on Cancel;
+// the output only takes pages. Each page is the card just dealt in the window's look, its corner at
+// (15, 25). A numbered batch is a deck: each page carries the card's number and the deck's code.
+// The cards go to the session; the window shows the last one once the batch is over.
 class CardBatch
 {
 public:
     static constexpr qint64 NoCount = 0;
     using RandomSourceFactory = std::function<std::unique_ptr<RandomSource>()>;
 
-    // parent: the window, for messages and the progress; session: holds the list, the card and
-    // the number of cards, which the printer batch counts down; sources: a source of draws for
-    // each card of a batch that is not numbered; numbered: whether the batch is a deck.
-    CardBatch(QWidget* parent, const WindowCapture& capture, Session& session, RandomSourceFactory sources,
+    // parent: the window, for messages and the progress; drawing: the window's look for the
+    // pages; session: holds the list, the card and the number of cards, which the printer batch
+    // counts down; sources: a source of draws for each card of a batch that is not numbered;
+    // numbered: whether the batch is a deck.
+    CardBatch(QWidget* parent, const CardPageDrawing& drawing, Session& session, RandomSourceFactory sources,
               bool numbered);
 
-    // The line a numbered page carries: "Card 3 of 30 · Deck K7QM-2XAB", 8 points, dark grey,
-    // ending at x 743 with its baseline at y 18 (page points, as the capture's position).
+    // The line a numbered page carries: "Card 3 of 30 · Deck K7QM-2XAB" (see CardPageDrawing).
     static QString pageLineText(qint64 card, qint64 count, const QString& deck);
-    static constexpr qreal PageLineRight = 743;
-    static constexpr qreal PageLineBaseline = 18;
 
     // The file a PDF batch writes, in the Desktop folder.
-    static QString exportFileName() { return QStringLiteral("Tessaline_PDF_Export.pdf"); }
+    static QString exportFileName();
     static QPointF cardPosition() { return QPointF(15, 25); }
 
     // "Print": one print job per card on the default printer, the count field counting down to 0.
@@ -45,6 +45,8 @@ public:
     // "Save PDF": all cards into the export file, which replaces any earlier one only when the
     // whole batch has been written. A write that fails ends the batch at once, with a message.
     void toPdf(qint64 entryCount);
+    // The batch's cards into any output.
+    void run(CardPageOutput& output, qint64 entryCount);
 
     // Asks the running batch to stop before its next card, as its progress's Cancel does. Called
     // from inside the batch (its progress lets the window handle events), when the window is
@@ -54,21 +56,13 @@ public:
 private:
     class Dealer;
 
-    // The checks both batches share; the number of cards to make, or NoCount after a message.
+    // The checks every batch makes first; the number of cards to make, or NoCount after a message.
     qint64 checkedCount(qint64 entryCount) const;
-    // The number line of a deck's page, as glyphs placed on the page.
-    static QList<PlacedGlyphs> pageLine(const QString& text);
-    // The number line of card `card` of a deck; empty when the batch is not numbered.
-    static QString numberLine(const Dealer& dealer, qint64 card, qint64 count);
-    // Draws a card's page: the capture, and the number line when there is one.
-    void drawPage(QPainter& painter, const QRectF& page, const QString& line) const;
-    // A card's page as a PDF batch writes it: what the capture shows, and the number line.
-    PageScene pageScene(const QRectF& page, const QString& line) const;
     // After a batch: how many cards share a line with an earlier card, if any do.
     void reportShared(const Dealer& dealer, qint64 made) const;
 
     QWidget* m_parent;
-    WindowCapture m_capture;
+    CardPageDrawing m_drawing;
     Session& m_session;
     RandomSourceFactory m_sources;
     bool m_numbered;

@@ -1,14 +1,15 @@
 #include "gui/printing/CardPrint.h"
 
 #include "gui/platform/Platform.h"
+#include "gui/printing/CardPage.h"
+#include "gui/printing/CardPageDrawing.h"
 #include "gui/printing/PageSetup.h"
-#include "gui/printing/WindowCapture.h"
 
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
 
-void CardPrint::print(const WindowCapture& capture, QWidget* parent)
+void CardPrint::print(const CardPageDrawing& drawing, const CardPage& card, QWidget* parent)
 {
     QPrinter printer(QPrinter::HighResolution);
     // The dialog opens on the default printer with its own paper.
@@ -27,6 +28,6 @@ void CardPrint::print(const WindowCapture& capture, QWidget* parent)
                         .arg(PageSetup::destination(printer)));
         return;
     }
-    capture.draw(painter, QPointF(0, 0), PageSetup::cardPageRect(printer));
+    drawing.draw(painter, card, QPointF(0, 0), PageSetup::cardPageRect(printer));
     painter.end();
 }

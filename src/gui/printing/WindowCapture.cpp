@@ -1,8 +1,10 @@
 #include "gui/printing/WindowCapture.h"
 
+#include "core/card/CardGeometry.h"
 #include "gui/card/CardCanvas.h"
 #include "gui/card/CardLabel.h"
 #include "gui/card/CardPicture.h"
+#include "gui/printing/CardPage.h"
 #include "gui/printing/PaintForwarder.h"
 
 #include <QEvent>
@@ -126,7 +128,7 @@ WindowCapture::Shown WindowCapture::shownOn(const QPointF& at, const QRectF& pag
     return shown;
 }
 
-void WindowCapture::draw(QPainter& painter, const QPointF& at, const QRectF& page) const
+void WindowCapture::draw(QPainter& painter, const QPointF& at, const QRectF& page, const CardPage* card) const
 {
     const Shown shown = shownOn(at, page);
     if (shown.rect.isEmpty())
@@ -140,7 +142,7 @@ void WindowCapture::draw(QPainter& painter, const QPointF& at, const QRectF& pag
         // On paper the card picture is drawn at two pixels a point, however the screen shows it,
         // and nothing is drawn translucent.
         if (dynamic_cast<QPagedPaintDevice*>(painter.device())) {
-            forwarder.drawInstead(CardPicture::pixmap(), CardPicture::sharpPixmap());
+            forwarder.drawInstead(CardPicture::pixmap(), card ? card->picture : CardPicture::sharpPixmap());
             forwarder.flattenOver(m_content->palette().color(QPalette::Window));
         }
         QPainter capture(&forwarder);
@@ -161,7 +163,7 @@ void WindowCapture::draw(QPainter& painter, const QPointF& at, const QRectF& pag
             capture.restore();
         }
         if (shown.canvas && shown.canvas->geometry().intersects(shown.rect))
-            drawCard(capture, *shown.canvas, shown.rect);
+            drawCard(capture, *shown.canvas, shown.rect, card);
     }
     painter.restore();
 }
@@ -173,12 +175,12 @@ bool WindowCapture::hasScene(const QPointF& at, const QRectF& page) const
         return true;
     if (!shown.backgroundOnly || m_content->palette().color(QPalette::Window).alpha() != 255)
         return false;
-    const QList<std::pair<CardLabel*, QPointF>> labels = labelsShown(*shown.canvas, shown.rect);
+    const QList<CardLabel::OnPage> labels = labelsShown(*shown.canvas, shown.rect, nullptr);
     return std::all_of(labels.cbegin(), labels.cend(),
-                       [](const auto& label) { return label.first->drawsAsGlyphs(); });
+                       [](const CardLabel::OnPage& label) { return label.label->drawsAsGlyphs(); });
 }
 
-PageScene WindowCapture::scene(const QPointF& at, const QRectF& page) const
+PageScene WindowCapture::scene(const QPointF& at, const QRectF& page, const CardPage* card) const
 {
     PageScene scene;
     scene.clip = page;
@@ -190,31 +192,46 @@ PageScene WindowCapture::scene(const QPointF& at, const QRectF& page) const
         scene.backgroundRects << QRectF(part).translated(at);
     if (!shown.canvas->geometry().intersects(shown.rect))
         return scene;
-    if (!CardPicture::sharpPixmap().isNull())
+    if (!(card ? card->picture : CardPicture::sharpPixmap()).isNull())
         scene.picture =
             QRectF(QPointF(shown.canvas->pos()) + at, QSizeF(CardPicture::Width, CardPicture::Height));
-    QList<std::pair<CardLabel*, QPointF>> labels = labelsShown(*shown.canvas, shown.rect);
-    for (auto& label : labels)
-        label.second += at;
+    QList<CardLabel::OnPage> labels = labelsShown(*shown.canvas, shown.rect, card);
+    for (CardLabel::OnPage& label : labels)
+        label.origin += at;
     scene.texts = CardLabel::glyphsOf(labels, nullptr);
     return scene;
 }
 
-QList<std::pair<CardLabel*, QPointF>> WindowCapture::labelsShown(const CardCanvas& canvas, const QRect& shown)
+QList<CardLabel::OnPage> WindowCapture::labelsShown(const CardCanvas& canvas, const QRect& shown,
+                                                    const CardPage* card)
 {
+    // A card's texts go to the labels that lie where the card geometry puts its title and cells.
+    const auto textOf = [card](const CardLabel& label) {
+        if (!card)
+            return label.text();
+        const QRect place = label.geometry();
+        if (place == CardGeometry::onCanvas(CardGeometry::TitleRect))
+            return card->title;
+        for (int k = 1; k <= CardGrid::CellCount; ++k) {
+            if (place == CardGeometry::onCanvas(CardGeometry::cellRect(k)))
+                return card->cell(k);
+        }
+        return label.text();
+    };
     const QPoint origin = canvas.pos();
-    QList<std::pair<CardLabel*, QPointF>> labels;
+    QList<CardLabel::OnPage> labels;
     for (QObject* child : canvas.children()) {
         auto* label = qobject_cast<CardLabel*>(child);
         // A label wholly off the page is left out, as render leaves it out.
         if (label && !label->isHidden() && label->geometry().translated(origin).intersects(shown))
-            labels.append({label, QPointF(origin + label->pos())});
+            labels.append({label, QPointF(origin + label->pos()), textOf(*label)});
     }
     return labels;
 }
 
-void WindowCapture::drawCard(QPainter& capture, const CardCanvas& canvas, const QRect& shown)
+void WindowCapture::drawCard(QPainter& capture, const CardCanvas& canvas, const QRect& shown,
+                             const CardPage* card)
 {
     canvas.drawOnto(capture, canvas.pos());
-    CardLabel::drawTogether(capture, labelsShown(canvas, shown));
+    CardLabel::drawTogether(capture, labelsShown(canvas, shown, card));
 }

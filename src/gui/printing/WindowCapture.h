@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/card/CardLabel.h"
 #include "gui/printing/pdf/PageScene.h"
 
 #include <QList>
@@ -11,8 +12,8 @@
 #include <utility>
 
 class CardCanvas;
-class CardLabel;
 class QPainter;
+struct CardPage;
 class QWidget;
 
 // Draws the main window's content (its central widget: the card view, the list and buttons, and
@@ -27,15 +28,16 @@ public:
 
     // Draws the content with its top-left corner at `at`. Only the part that falls inside `page`
     // (both in the painter's coordinates) is drawn; controls wholly outside it are left out. On a
-    // printer or PDF page the card picture is drawn at two pixels a point.
-    void draw(QPainter& painter, const QPointF& at, const QRectF& page) const;
+    // printer or PDF page the card picture is drawn at two pixels a point. Given a card, its title,
+    // cells and picture are drawn in place of those the window shows.
+    void draw(QPainter& painter, const QPointF& at, const QRectF& page, const CardPage* card = nullptr) const;
 
     // Whether scene() stands for draw() on this page: there the window shows only the card over
     // its plain background, and every label's text goes out as plain glyphs.
     bool hasScene(const QPointF& at, const QRectF& page) const;
     // What draw() draws on a printer or PDF page, in the page's points, for a writer that makes
     // the page itself. Only when hasScene() says so.
-    PageScene scene(const QPointF& at, const QRectF& page) const;
+    PageScene scene(const QPointF& at, const QRectF& page, const CardPage* card = nullptr) const;
 
     QWidget* content() const { return m_content; }
 
@@ -51,9 +53,12 @@ private:
     Shown shownOn(const QPointF& at, const QRectF& page) const;
 
     // The card picture and the labels over it, drawn by themselves, in the content's coordinates.
-    static void drawCard(QPainter& capture, const CardCanvas& canvas, const QRect& shown);
-    // The shown labels of the card, each with its top-left corner in the content's coordinates.
-    static QList<std::pair<CardLabel*, QPointF>> labelsShown(const CardCanvas& canvas, const QRect& shown);
+    static void drawCard(QPainter& capture, const CardCanvas& canvas, const QRect& shown,
+                         const CardPage* card);
+    // The shown labels of the card, each with its top-left corner in the content's coordinates and
+    // the text it shows: the card's where one is given, else the label's own.
+    static QList<CardLabel::OnPage> labelsShown(const CardCanvas& canvas, const QRect& shown,
+                                                const CardPage* card);
 
     QWidget* m_content;
     QWidget* m_hidden;

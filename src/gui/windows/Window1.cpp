@@ -16,6 +16,8 @@
 #include "gui/game/CheckWindow.h"
 #include "gui/platform/Platform.h"
 #include "gui/printing/CardBatch.h"
+#include "gui/printing/CardPage.h"
+#include "gui/printing/CardPageDrawing.h"
 #include "gui/printing/CardPrint.h"
 #include "gui/printing/QuestionSheet.h"
 #include "gui/printing/WindowCapture.h"
@@ -253,8 +255,11 @@ void Window1::bindSession()
         StaticText31->repaint();
     });
     connect(m_session, &Session::documentChanged, this, &Window1::showDocumentState);
-    connect(m_card, &CardGrid::cellChanged, this,
-            [this](int cell, const QString& text) { m_cells[size_t(cell - 1)]->setText(text); });
+    // A batch's cards go to the pages alone; the labels show its last card once it is over.
+    connect(m_card, &CardGrid::cellChanged, this, [this](int cell, const QString& text) {
+        if (!m_runningBatch)
+            m_cells[size_t(cell - 1)]->setText(text);
+    });
 }
 
 void Window1::showDocumentState()
@@ -519,7 +524,7 @@ void Window1::PushButton3_Action()
         Platform::instance().showMessage(this, tr("You have not yet generated a card."));
         return;
     }
-    CardPrint::print(capture(), this);
+    CardPrint::print(pageDrawing(), CardPage::fromSession(*m_session), this);
 }
 
 void Window1::PushButton4_Action()
@@ -543,12 +548,13 @@ void Window1::runBatch(void (CardBatch::*command)(qint64 entryCount))
         return;
     CardBatch batch = cardBatch();
     m_runningBatch = &batch;
-    // The batch deals card after card into the session; the card on screen follows once, when
-    // the batch is over, and its pages are drawn from each card all the same.
+    // The batch deals card after card into the session, and its pages are drawn from the session's
+    // card; the labels follow once, when the batch is over.
     Canvas1->setUpdatesEnabled(false);
     (batch.*command)(m_questions->count());
-    Canvas1->setUpdatesEnabled(true);
     m_runningBatch = nullptr;
+    showCard();
+    Canvas1->setUpdatesEnabled(true);
     if (m_closeAfterBatch) {
         // Closed the usual way, question included, once this handler has returned.
         m_closeAfterBatch = false;
@@ -556,14 +562,20 @@ void Window1::runBatch(void (CardBatch::*command)(qint64 entryCount))
     }
 }
 
-WindowCapture Window1::capture() const
+CardPageDrawing Window1::pageDrawing() const
 {
-    return WindowCapture(m_content, DisclosureTriangle1);
+    return CardPageDrawing(WindowCapture(m_content, DisclosureTriangle1));
+}
+
+void Window1::showCard()
+{
+    for (int k = 1; k <= CardGrid::CellCount; ++k)
+        m_cells[size_t(k - 1)]->setText(m_card->cell(k));
 }
 
 CardBatch Window1::cardBatch()
 {
-    return CardBatch(this, capture(), *m_session, m_randomSourceFactory, m_game->numberBatchCards());
+    return CardBatch(this, pageDrawing(), *m_session, m_randomSourceFactory, m_game->numberBatchCards());
 }
 
 CallWindow* Window1::callWindow() const

@@ -15,7 +15,7 @@ class CardBatch;
 class CardCanvas;
 class CheckWindow;
 class GameNight;
-class WindowCapture;
+class CardPageDrawing;
 class editwindow;
 class CardGrid;
 class DisclosureTriangle;
@@ -128,9 +128,11 @@ private:
     // request to close the window meanwhile stops it, and the window goes on closing once the
     // batch is over.
     void runBatch(void (CardBatch::*command)(qint64 entryCount));
-    // The capture of this window's content, and a batch of cards dealt onto it.
-    WindowCapture capture() const;
+    // Card pages in this window's look, and a batch of cards drawn in it.
+    CardPageDrawing pageDrawing() const;
     CardBatch cardBatch();
+    // The session's card on the cell labels: once, after a batch.
+    void showCard();
 
     void buildControls();
     void buildCardView();

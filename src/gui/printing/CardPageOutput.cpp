@@ -1,0 +1,3 @@
+#include "gui/printing/CardPageOutput.h"
+
+CardPageOutput::~CardPageOutput() = default;
