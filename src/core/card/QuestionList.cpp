@@ -17,7 +17,14 @@ const QString kRowMimeType = QStringLiteral("application/x-tessaline-question-ro
 
 QuestionList::QuestionList(QObject* parent)
     : QAbstractTableModel(parent)
-{}
+{
+    connect(this, &QAbstractItemModel::rowsInserted, this, &QuestionList::entriesChanged);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, &QuestionList::entriesChanged);
+    connect(this, &QAbstractItemModel::rowsMoved, this, &QuestionList::entriesChanged);
+    connect(this, &QAbstractItemModel::dataChanged, this, &QuestionList::entriesChanged);
+    connect(this, &QAbstractItemModel::modelReset, this, &QuestionList::entriesChanged);
+    connect(this, &QAbstractItemModel::layoutChanged, this, &QuestionList::entriesChanged);
+}
 
 void QuestionList::append(const QuestionEntry& entry)
 {

@@ -31,6 +31,12 @@ public:
     // Replaces the whole list in one step; the way to fill it with many rows at once.
     void setEntries(std::vector<QuestionEntry> entries);
 
+signals:
+    // Any change to the entries or their order: rows added, removed, moved or edited, the whole list
+    // replaced. Emitted after the model's own signal for it.
+    void entriesChanged();
+
+public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

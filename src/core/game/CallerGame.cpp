@@ -182,23 +182,28 @@ bool CallerGame::isCalled(const QString& answer) const
     return false;
 }
 
+void CallerGame::clear()
+{
+    m_order.clear();
+    m_called = 0;
+    m_position = 0;
+    emit orderChanged();
+    emit changed();
+}
+
 bool CallerGame::restore(std::vector<QuestionEntry> order, qint64 called, qint64 position)
 {
     const qint64 total = qint64(order.size());
-    const bool valid = called >= 0 && called <= total && position >= 0 && position <= called &&
-                       (position > 0 || called == 0);
-    if (valid) {
-        m_order = std::move(order);
-        m_called = called;
-        m_position = position;
-    } else {
-        m_order.clear();
-        m_called = 0;
-        m_position = 0;
+    if (called < 0 || called > total || position < 0 || position > called || (position == 0 && called > 0)) {
+        clear();
+        return false;
     }
+    m_order = std::move(order);
+    m_called = called;
+    m_position = position;
     emit orderChanged();
     emit changed();
-    return valid;
+    return true;
 }
 
 bool CallerGame::load(QSettings& settings)
@@ -211,14 +216,13 @@ bool CallerGame::load(QSettings& settings)
     const qint64 called = settings.value(QStringLiteral("called")).toLongLong(&calledRead);
     const qint64 position = settings.value(QStringLiteral("position")).toLongLong(&positionRead);
     settings.endGroup();
-    std::vector<QuestionEntry> order;
-    if (calledRead && positionRead && answers.size() == questions.size()) {
-        order.reserve(size_t(questions.size()));
-        for (qsizetype i = 0; i < questions.size(); ++i)
-            order.push_back(QuestionEntry{questions[i], answers[i]});
-    } else {
-        // Not a game: restore() refuses it whatever the numbers say.
-        return restore({}, 1, 0);
+    if (!calledRead || !positionRead || answers.size() != questions.size()) {
+        clear();
+        return false;
     }
+    std::vector<QuestionEntry> order;
+    order.reserve(size_t(questions.size()));
+    for (qsizetype i = 0; i < questions.size(); ++i)
+        order.push_back(QuestionEntry{questions[i], answers[i]});
     return restore(std::move(order), called, position);
 }

@@ -59,6 +59,8 @@ public:
 
     // The whole order, called entries first.
     const std::vector<QuestionEntry>& order() const { return m_order; }
+    // No game: nothing in the order, nothing called or shown.
+    void clear();
     // Takes a game kept between runs: its order, how many of it were called and the position shown.
     // False, with a game that is not started, when they do not make a game (more calls than
     // entries, a position beyond the calls, or none shown after calls).

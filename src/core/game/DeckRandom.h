@@ -56,9 +56,13 @@ private:
 
     // splitmix64: one add and a mix per draw, and fully specified, unlike the standard library's
     // distributions.
+    static quint64 splitmix(quint64& state)
+    {
+        return mix64(state += 0x9e3779b97f4a7c15ULL);
+    }
     quint64 nextBits()
     {
-        return mix64(m_state += 0x9e3779b97f4a7c15ULL);
+        return splitmix(m_state);
     }
 
     quint64 m_state;

@@ -1,6 +1,7 @@
 #include "core/game/SavedGame.h"
 
 #include "core/card/QuestionEntry.h"
+#include "core/documents/ChosenFile.h"
 #include "core/documents/ReplacingFile.h"
 #include "core/game/CallerGame.h"
 
@@ -163,13 +164,15 @@ bool SavedGame::saveProgress(const CallerGame& game) const
 
 bool SavedGame::load(CallerGame& game) const
 {
-    const auto refuse = [&game] { return game.restore({}, 1, 0); };
-    QFile file(m_path);
-    // Only a regular file is read: whatever else sits there is not a game.
-    if (!QFileInfo(m_path).isFile() || !file.open(QIODevice::ReadOnly))
+    const auto refuse = [&game] {
+        game.clear();
+        return false;
+    };
+    // Only a regular file is read, as any file is: whatever else sits there is not a game.
+    QByteArray data;
+    ChosenFile file(m_path);
+    if (!file.open() || !file.readAll(&data))
         return refuse();
-    const QByteArray data = file.readAll();
-    file.close();
 
     Lines lines(data);
     QByteArrayView line;

@@ -139,12 +139,7 @@ CallWindow::CallWindow(GameNight& game, const QuestionList& list, QWidget* paren
     connect(&m_game, &GameNight::callsDropped, this, &CallWindow::showDroppedCalls);
     // Where the entries sit in the list means nothing to the game, but a move is followed all the
     // same: following a list that holds the same entries changes nothing.
-    connect(&m_list, &QAbstractItemModel::rowsInserted, this, &CallWindow::followList);
-    connect(&m_list, &QAbstractItemModel::rowsRemoved, this, &CallWindow::followList);
-    connect(&m_list, &QAbstractItemModel::rowsMoved, this, &CallWindow::followList);
-    connect(&m_list, &QAbstractItemModel::dataChanged, this, &CallWindow::followList);
-    connect(&m_list, &QAbstractItemModel::modelReset, this, &CallWindow::followList);
-    connect(&m_list, &QAbstractItemModel::layoutChanged, this, &CallWindow::followList);
+    connect(&m_list, &QuestionList::entriesChanged, this, &CallWindow::followList);
 
     resize(960, 600);
     followList();

@@ -179,12 +179,7 @@ CheckWindow::CheckWindow(GameNight& game, const QuestionList& list, QWidget* par
     connect(&m_game.caller(), &CallerGame::changed, this, &CheckWindow::showCalls);
     // The cards dealt again are kept for the next check of the same deck, as long as the list
     // stays as it is.
-    connect(&m_list, &QAbstractItemModel::modelReset, this, &CheckWindow::listChanged);
-    connect(&m_list, &QAbstractItemModel::rowsInserted, this, &CheckWindow::listChanged);
-    connect(&m_list, &QAbstractItemModel::rowsRemoved, this, &CheckWindow::listChanged);
-    connect(&m_list, &QAbstractItemModel::rowsMoved, this, &CheckWindow::listChanged);
-    connect(&m_list, &QAbstractItemModel::dataChanged, this, &CheckWindow::listChanged);
-    connect(&m_list, &QAbstractItemModel::layoutChanged, this, &CheckWindow::listChanged);
+    connect(&m_list, &QuestionList::entriesChanged, this, &CheckWindow::listChanged);
     answerMenuCommand(MenuCommand::FileClose, [this] { FileClose(); });
 }
 

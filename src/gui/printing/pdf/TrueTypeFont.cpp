@@ -24,35 +24,21 @@ constexpr int kHheaSize = 36;
 constexpr int kHheaAscender = 4;
 constexpr int kHheaDescender = 6;
 
-template<typename T>
-struct HbDeleter;
-template<>
-struct HbDeleter<hb_blob_t>
+// Owns a HarfBuzz object and destroys it with the library's own function.
+template<auto Destroy>
+struct HbDestroyer
 {
-    void operator()(hb_blob_t* blob) const { hb_blob_destroy(blob); }
+    template<typename T>
+    void operator()(T* object) const
+    {
+        Destroy(object);
+    }
 };
-template<>
-struct HbDeleter<hb_face_t>
-{
-    void operator()(hb_face_t* face) const { hb_face_destroy(face); }
-};
-template<>
-struct HbDeleter<hb_font_t>
-{
-    void operator()(hb_font_t* font) const { hb_font_destroy(font); }
-};
-template<>
-struct HbDeleter<hb_subset_input_t>
-{
-    void operator()(hb_subset_input_t* input) const { hb_subset_input_destroy(input); }
-};
-template<>
-struct HbDeleter<hb_subset_plan_t>
-{
-    void operator()(hb_subset_plan_t* plan) const { hb_subset_plan_destroy(plan); }
-};
-template<typename T>
-using HbPointer = std::unique_ptr<T, HbDeleter<T>>;
+using HbBlob = std::unique_ptr<hb_blob_t, HbDestroyer<hb_blob_destroy>>;
+using HbFace = std::unique_ptr<hb_face_t, HbDestroyer<hb_face_destroy>>;
+using HbFont = std::unique_ptr<hb_font_t, HbDestroyer<hb_font_destroy>>;
+using HbSubsetInput = std::unique_ptr<hb_subset_input_t, HbDestroyer<hb_subset_input_destroy>>;
+using HbSubsetPlan = std::unique_ptr<hb_subset_plan_t, HbDestroyer<hb_subset_plan_destroy>>;
 
 hb_tag_t tagOf(const char* name)
 {
@@ -60,9 +46,9 @@ hb_tag_t tagOf(const char* name)
 }
 
 // A blob over bytes that the caller keeps alive for as long as the blob lives.
-HbPointer<hb_blob_t> blobOver(const QByteArray& bytes)
+HbBlob blobOver(const QByteArray& bytes)
 {
-    return HbPointer<hb_blob_t>(
+    return HbBlob(
         hb_blob_create(bytes.constData(), uint(bytes.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr));
 }
 
@@ -70,9 +56,9 @@ HbPointer<hb_blob_t> blobOver(const QByteArray& bytes)
 
 struct TrueTypeFont::Face
 {
-    HbPointer<hb_face_t> face;
+    HbFace face;
     // At the face's own scale, so that advances come in font units.
-    HbPointer<hb_font_t> font;
+    HbFont font;
 };
 
 std::optional<TrueTypeFont> TrueTypeFont::read(const TableReader& tables)
@@ -99,11 +85,11 @@ std::optional<TrueTypeFont> TrueTypeFont::read(const TableReader& tables)
     font.m_descent = qFromBigEndian<qint16>(hhea.constData() + kHheaDescender);
 
     // A font file of these tables alone, which the subsetter reads like any other.
-    HbPointer<hb_blob_t> file;
+    HbBlob file;
     {
-        HbPointer<hb_face_t> builder(hb_face_builder_create());
+        HbFace builder(hb_face_builder_create());
         for (qsizetype k = 0; k < bytes.size(); ++k) {
-            const HbPointer<hb_blob_t> table = blobOver(bytes.at(k));
+            const HbBlob table = blobOver(bytes.at(k));
             if (!hb_face_builder_add_table(builder.get(), tagOf(kTables[k]), table.get()))
                 return std::nullopt;
         }
@@ -132,7 +118,7 @@ TrueTypeFont::Subset TrueTypeFont::subset(const QList<quint32>& glyphs) const
 {
     Subset subset;
     subset.glyphs.fill(0, glyphs.size());
-    HbPointer<hb_subset_input_t> input(hb_subset_input_create_or_fail());
+    HbSubsetInput input(hb_subset_input_create_or_fail());
     if (!input)
         return subset;
     hb_set_t* kept = hb_subset_input_glyph_set(input.get());
@@ -140,13 +126,13 @@ TrueTypeFont::Subset TrueTypeFont::subset(const QList<quint32>& glyphs) const
         hb_set_add(kept, glyph);
     hb_subset_input_set_flags(input.get(), HB_SUBSET_FLAGS_NO_HINTING | HB_SUBSET_FLAGS_NOTDEF_OUTLINE);
 
-    HbPointer<hb_subset_plan_t> plan(hb_subset_plan_create_or_fail(m_face->face.get(), input.get()));
+    HbSubsetPlan plan(hb_subset_plan_create_or_fail(m_face->face.get(), input.get()));
     if (!plan)
         return subset;
-    HbPointer<hb_face_t> result(hb_subset_plan_execute_or_fail(plan.get()));
+    HbFace result(hb_subset_plan_execute_or_fail(plan.get()));
     if (!result)
         return subset;
-    const HbPointer<hb_blob_t> program(hb_face_reference_blob(result.get()));
+    const HbBlob program(hb_face_reference_blob(result.get()));
     unsigned length = 0;
     const char* data = hb_blob_get_data(program.get(), &length);
     if (length == 0)
