@@ -45,7 +45,7 @@ CardTexts textsOf(const QuestionList& list, const FairBatch::Rows& rows, bool ce
     for (int k = 0; k < 25; ++k)
         texts[size_t(k)] = list.entryAt(rows[size_t(k)]).answer;
     if (centreOption)
-        texts[12] = Session::centreText();
+        texts[12] = Session::defaultCentreText();
     return texts;
 }
 

@@ -102,6 +102,19 @@ void Session::showRows(const std::array<qint64, CardGrid::CellCount>& rows)
         m_card.setCell(CardGrid::CentreCell, centreText());
 }
 
+QString Session::centreText() const
+{
+    return m_layout.freeSpaceText.isEmpty() ? defaultCentreText() : m_layout.freeSpaceText;
+}
+
+void Session::setLayout(const PrintLayout& layout)
+{
+    if (layout == m_layout)
+        return;
+    m_layout = layout;
+    emit layoutChanged();
+}
+
 void Session::reset()
 {
     m_questions.clear();

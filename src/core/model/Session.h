@@ -2,6 +2,7 @@
 
 #include "core/card/CardGrid.h"
 #include "core/card/QuestionList.h"
+#include "core/model/PrintLayout.h"
 
 #include <QObject>
 #include <QString>
@@ -23,8 +24,11 @@ public:
     explicit Session(QObject* parent = nullptr);
 
     static QString defaultTitle() { return QStringLiteral("Bingo"); }
-    // The text the centre cell carries while the centre option is on.
-    static QString centreText() { return QStringLiteral("Tessaline"); }
+    // The centre cell's text while the centre option is on, unless the layout gives one.
+    static QString defaultCentreText() { return QStringLiteral("Tessaline"); }
+    // The text the centre cell carries while the centre option is on: the layout's free-space
+    // text, or the program's name.
+    QString centreText() const;
 
     QuestionList& questions() { return m_questions; }
     const QuestionList& questions() const { return m_questions; }
@@ -72,6 +76,10 @@ public:
     // the option is on: what a deal does once it has chosen its rows.
     void showRows(const std::array<qint64, CardGrid::CellCount>& rows);
 
+    // How cards go on paper, and the free-space text; not saved here (see PrintLayout::save).
+    const PrintLayout& layout() const { return m_layout; }
+    void setLayout(const PrintLayout& layout);
+
     // An empty list and title as at start: what Reset does.
     void reset();
 
@@ -82,6 +90,7 @@ signals:
     void shownEntryCountChanged(qint64 count);
     void centreOptionChanged(bool on);
     void batchCountTextChanged(const QString& text);
+    void layoutChanged();
 
 private:
     QuestionList m_questions;
@@ -94,4 +103,5 @@ private:
     qint64 m_shownEntryCount = 0;
     bool m_centreOption = false;
     QString m_batchCountText;
+    PrintLayout m_layout;
 };

@@ -228,7 +228,7 @@ void CheckWindow::PushButton1_Action()
     for (int k = 0; k < CardGrid::CellCount; ++k)
         m_texts[size_t(k)] = m_list.entryAt(rows[size_t(k)]).answer;
     if (m_centreOption)
-        m_texts[CardGrid::CentreCell - 1] = Session::centreText();
+        m_texts[CardGrid::CentreCell - 1] = Session::defaultCentreText();
     for (int k = 0; k < CardGrid::CellCount; ++k)
         m_cells[size_t(k)]->setText(m_texts[size_t(k)]);
     StaticText29->setText(tr("Card %1 of deck %2").arg(card->number).arg(card->code.text()));

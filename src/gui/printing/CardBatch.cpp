@@ -125,6 +125,10 @@ void CardBatch::toPdf(qint64 entryCount)
     run(output, entryCount);
 }
 
+void CardBatch::toPictures(qint64)
+{
+}
+
 void CardBatch::run(CardPageOutput& output, qint64 entryCount)
 {
     const qint64 count = checkedCount(entryCount);

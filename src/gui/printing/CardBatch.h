@@ -45,6 +45,8 @@ public:
     // "Save PDF": all cards into the export file, which replaces any earlier one only when the
     // whole batch has been written. A write that fails ends the batch at once, with a message.
     void toPdf(qint64 entryCount);
+    // "Save Cards as Pictures...": asks for a folder, then writes each card as a PNG file there.
+    void toPictures(qint64 entryCount);
     // The batch's cards into any output.
     void run(CardPageOutput& output, qint64 entryCount);
 

@@ -18,7 +18,7 @@ struct CardPage
     QString title;
     // Cell 1 first, row by row.
     std::array<QString, CardGrid::CellCount> cells;
-    // Whether the centre cell is fixed to Session::centreText() rather than dealt.
+    // Whether the centre cell is fixed to Session::defaultCentreText() rather than dealt.
     bool centreFixed = false;
     // The picture the card is printed on: the sharp card picture; null for none.
     QPixmap picture;
