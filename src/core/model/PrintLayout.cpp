@@ -29,8 +29,7 @@ PrintLayout PrintLayout::load()
         break;
     }
     layout.cutMarks = settings.value(kCutMarks, true).toBool();
-    layout.pdfPaper =
-        settings.value(kPaper).toString() == QLatin1String("A4") ? Paper::A4 : Paper::Letter;
+    layout.pdfPaper = settings.value(kPaper).toString() == QLatin1String("A4") ? Paper::A4 : Paper::Letter;
     // A hand-edited setting longer than the field takes is cut to what the field would take.
     layout.freeSpaceText = settings.value(kFreeSpace).toString().left(FreeSpaceLimit);
     return layout;

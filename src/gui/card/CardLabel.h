@@ -1,25 +1,19 @@
 #pragma once
 
+#include "gui/card/FittedText.h"
 #include "gui/card/PlacedGlyphs.h"
 
-#include <QGlyphRun>
-#include <QHash>
 #include <QLabel>
 #include <QList>
 #include <QPointF>
 
-#include <memory>
-#include <utility>
-
 class QPainter;
-class QTextLayout;
 
 // A one-line label that always shows its whole text: a cell or the title of the card, or a number
 // beside the list. A text that fits is drawn in the label's font; a wider one is drawn in a smaller
 // size of it, just small enough to fit. The text is placed by the label's alignment (centred both
 // ways unless set otherwise) and is cut at the label's edges only if it is too wide even at the
-// smallest size. The label keeps the layout of the texts it has shown, so that showing the same
-// answer again (the next card, the next page of a batch) costs no new text layout.
+// smallest size (see FittedText, which keeps the layouts of the texts shown).
 class CardLabel : public QLabel
 {
     Q_OBJECT
@@ -56,19 +50,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
-    const QTextLayout& laidOut(const QString& text);
-    // The glyph runs of a text laid out by laidOut(), kept as long as its layout.
-    const QList<QGlyphRun>& glyphRunsOf(const QString& text, const QTextLayout& layout);
-    void forgetLayouts();
-    // Whether a text laid out by laidOut() is cut at the label's edges.
-    bool isCut(const QTextLayout& layout) const;
+    // The label's fitted text, set to its present font, contents and alignment.
+    FittedText& fitted();
 
-    // Layouts by text, for the label's present font, place and alignment, recorded below.
-    QHash<QString, std::shared_ptr<QTextLayout>> m_layouts;
-    QHash<QString, QList<QGlyphRun>> m_glyphRuns;
-    QRect m_layoutRect;
-    Qt::Alignment m_layoutAlignment;
+    FittedText m_fitted;
 };

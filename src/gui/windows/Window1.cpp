@@ -9,6 +9,7 @@
 #include "core/model/Session.h"
 #include "gui/card/CardCanvas.h"
 #include "gui/card/CardLabel.h"
+#include "gui/card/CardLook.h"
 #include "gui/card/QuestionListView.h"
 #include "gui/documents/DocumentCommands.h"
 #include "gui/documents/SpreadsheetCommands.h"
@@ -114,11 +115,8 @@ void Window1::buildCardView()
     StaticText26 = new CardLabel(Canvas1);
     StaticText26->setObjectName(QStringLiteral("StaticText26"));
     StaticText26->setGeometry(CardGeometry::onCanvas(CardGeometry::TitleRect));
-    QFont titleFont = StaticText26->font();
-    titleFont.setPixelSize(40); // 40 points: one window point is one pixel
-    titleFont.setBold(true);
-    StaticText26->setFont(titleFont);
-    setTextColour(StaticText26, Qt::black);
+    StaticText26->setFont(CardLook::titleFont());
+    setTextColour(StaticText26, CardLook::textColour());
 
     for (int k = 1; k <= CardGrid::CellCount; ++k) {
         const QByteArray name = "StaticText" + QByteArray::number(k);
@@ -126,7 +124,7 @@ void Window1::buildCardView()
         cell->setObjectName(QLatin1String(name));
         cell->setGeometry(CardGeometry::onCanvas(CardGeometry::cellRect(k)));
         cell->setText(m_card->cell(k));
-        setTextColour(cell, Qt::black);
+        setTextColour(cell, CardLook::textColour());
         m_cells[size_t(k - 1)] = cell;
     }
 }
