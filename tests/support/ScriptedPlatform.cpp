@@ -25,6 +25,8 @@ QString kindName(ScriptedPlatform::Kind kind)
         return QStringLiteral("web address");
     case ScriptedPlatform::Kind::ImportPreview:
         return QStringLiteral("import preview");
+    case ScriptedPlatform::Kind::FolderDialog:
+        return QStringLiteral("folder dialog");
     }
     return {};
 }
@@ -57,6 +59,11 @@ void ScriptedPlatform::answerImportPreview(bool import)
 void ScriptedPlatform::answerOpenDialog(const QString& path)
 {
     m_answers.push_back({Kind::OpenDialog, CloseChoice::Cancel, path, false, {}});
+}
+
+void ScriptedPlatform::answerFolderDialog(const QString& path)
+{
+    m_answers.push_back({Kind::FolderDialog, CloseChoice::Cancel, path, false, {}});
 }
 
 void ScriptedPlatform::answerSaveDialog(const QString& path)
@@ -225,6 +232,17 @@ QString ScriptedPlatform::chooseFileToSave(QWidget*, const SaveRequest& request)
     m_asked << asked;
     Answer answer{};
     return takeAnswer(Kind::SaveDialog, &answer) ? answer.path : QString();
+}
+
+QString ScriptedPlatform::chooseFolder(QWidget*, const OpenRequest& request)
+{
+    Asked asked;
+    asked.kind = Kind::FolderDialog;
+    asked.folder = request.folder;
+    asked.title = request.title;
+    m_asked << asked;
+    Answer answer{};
+    return takeAnswer(Kind::FolderDialog, &answer) ? answer.path : QString();
 }
 
 bool ScriptedPlatform::runPrintDialog(QWidget*, QPrinter& printer)

@@ -26,7 +26,8 @@ public:
         SaveDialog,
         PrintDialog,
         WebAddress,
-        ImportPreview
+        ImportPreview,
+        FolderDialog
     };
 
     struct Asked
@@ -66,8 +67,9 @@ public:
     void answerCloseQuestion(CloseChoice choice);
     void answerConfirm(bool yes);
     void answerImportPreview(bool import);
-    void answerOpenDialog(const QString& path); // an empty path cancels
-    void answerSaveDialog(const QString& path); // an empty path cancels
+    void answerOpenDialog(const QString& path);   // an empty path cancels
+    void answerSaveDialog(const QString& path);   // an empty path cancels
+    void answerFolderDialog(const QString& path); // an empty path cancels
     void answerPrintDialog(bool accept);
     // Accepts the print dialog with the printer pointed at a PDF file, or at the named printer.
     // A PDF file stands for a printer that cannot print to the paper's edge: its pages keep
@@ -108,6 +110,7 @@ public:
     bool previewImport(QWidget* parent, const ImportPreview& preview) override;
     QString chooseFileToOpen(QWidget* parent, const OpenRequest& request) override;
     QString chooseFileToSave(QWidget* parent, const SaveRequest& request) override;
+    QString chooseFolder(QWidget* parent, const OpenRequest& request) override;
     bool runPrintDialog(QWidget* parent, QPrinter& printer) override;
     QString defaultPrinterName() override { return defaultPrinter; }
     // The real print system's answer: tests that use a private printer queue stop or pause it.

@@ -34,3 +34,8 @@ void Platform::install(Platform* platform)
 {
     g_installed = platform;
 }
+
+QString Platform::chooseFolder(QWidget*, const OpenRequest&)
+{
+    return {};
+}

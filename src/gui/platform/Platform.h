@@ -78,6 +78,9 @@ public:
     // The chosen file's path, or an empty string when the dialog was cancelled.
     virtual QString chooseFileToOpen(QWidget* parent, const OpenRequest& request) = 0;
     virtual QString chooseFileToSave(QWidget* parent, const SaveRequest& request) = 0;
+    // The chosen folder's path, or an empty string when the dialog was cancelled. A platform that
+    // does not ask chooses none, so nothing is written.
+    virtual QString chooseFolder(QWidget* parent, const OpenRequest& request);
     // Lets the user set up the printer; false when cancelled.
     virtual bool runPrintDialog(QWidget* parent, QPrinter& printer) = 0;
     // Name of the default printer, or an empty string when there is none.

@@ -208,6 +208,11 @@ std::unique_ptr<Platform::Progress> QtPlatform::startProgress(QWidget* parent, c
     return std::make_unique<DialogProgress>(parent, label, total);
 }
 
+QString QtPlatform::chooseFolder(QWidget* parent, const OpenRequest& request)
+{
+    return QFileDialog::getExistingDirectory(parent, request.title, request.folder);
+}
+
 QString QtPlatform::desktopFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);

@@ -14,6 +14,7 @@ public:
     bool previewImport(QWidget* parent, const ImportPreview& preview) override;
     QString chooseFileToOpen(QWidget* parent, const OpenRequest& request) override;
     QString chooseFileToSave(QWidget* parent, const SaveRequest& request) override;
+    QString chooseFolder(QWidget* parent, const OpenRequest& request) override;
     bool runPrintDialog(QWidget* parent, QPrinter& printer) override;
     QString defaultPrinterName() override;
     PrinterState printerState(const QString& printerName) override;

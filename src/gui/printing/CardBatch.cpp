@@ -9,6 +9,7 @@
 #include "gui/printing/CardPage.h"
 #include "gui/printing/CardPageOutput.h"
 #include "gui/printing/PdfFileOutput.h"
+#include "gui/printing/PictureFilesOutput.h"
 #include "gui/printing/PrinterJobsOutput.h"
 
 #include <QCoreApplication>
@@ -115,18 +116,20 @@ qint64 CardBatch::checkedCount(qint64 entryCount) const
 
 void CardBatch::toPrinter(qint64 entryCount)
 {
-    PrinterJobsOutput output(m_drawing, m_parent);
+    PrinterJobsOutput output(m_drawing, m_session.layout(), m_parent);
     run(output, entryCount);
 }
 
 void CardBatch::toPdf(qint64 entryCount)
 {
-    PdfFileOutput output(m_drawing);
+    PdfFileOutput output(m_drawing, m_session.layout());
     run(output, entryCount);
 }
 
-void CardBatch::toPictures(qint64)
+void CardBatch::toPictures(qint64 entryCount)
 {
+    PictureFilesOutput output(m_parent);
+    run(output, entryCount);
 }
 
 void CardBatch::run(CardPageOutput& output, qint64 entryCount)
@@ -154,10 +157,11 @@ void CardBatch::run(CardPageOutput& output, qint64 entryCount)
             break;
         }
         dealer.dealNext();
-        if (output.countsDown())
-            m_session.setBatchCountText(NumberText::fromCount(count - card));
         const QString line = dealer.code().isEmpty() ? QString() : pageLineText(card, count, dealer.code());
-        if (!output.write(CardPage::fromSession(m_session, line))) {
+        const bool written = output.write(CardPage::fromSession(m_session, line));
+        if (output.countsDown())
+            m_session.setBatchCountText(NumberText::fromCount(count - output.cardsSent()));
+        if (!written) {
             // What was written goes before the message is shown, which stands alone.
             output.discard();
             progress.reset();
@@ -172,6 +176,8 @@ void CardBatch::run(CardPageOutput& output, qint64 entryCount)
     }
     progress.reset();
     const bool finished = output.finish();
+    if (output.countsDown())
+        m_session.setBatchCountText(NumberText::fromCount(count - output.cardsSent()));
     if (!finished && !output.keepsPagesWhenStopped()) {
         platform.showMessage(m_parent, output.errorString());
         return;

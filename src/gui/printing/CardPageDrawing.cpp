@@ -1,12 +1,9 @@
 #include "gui/printing/CardPageDrawing.h"
 
+#include "gui/printing/CardDrawing.h"
 #include "gui/printing/CardPage.h"
 
-#include <QFont>
-#include <QGlyphRun>
-#include <QGuiApplication>
 #include <QPainter>
-#include <QTextLayout>
 
 CardPageDrawing::CardPageDrawing(const WindowCapture& look)
     : m_look(look)
@@ -14,29 +11,7 @@ CardPageDrawing::CardPageDrawing(const WindowCapture& look)
 
 QList<PlacedGlyphs> CardPageDrawing::numberLineGlyphs(const QString& text)
 {
-    QList<PlacedGlyphs> runs;
-    if (text.isEmpty())
-        return runs;
-    QFont font = QGuiApplication::font();
-    font.setPixelSize(8); // page units are points
-    // Placed as the font designs it, the same on every printer and in the PDF.
-    font.setHintingPreference(QFont::PreferNoHinting);
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    option.setUseDesignMetrics(true);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    layout.endLayout();
-    if (!line.isValid())
-        return runs;
-    line.setPosition(QPointF(NumberLineRight - line.naturalTextWidth(), NumberLineBaseline - line.ascent()));
-    const QList<QGlyphRun> glyphRuns = layout.glyphRuns();
-    for (const QGlyphRun& run : glyphRuns)
-        runs << PlacedGlyphs{
-            run.rawFont(), QColor(0x40, 0x40, 0x40), run.glyphIndexes(), run.positions(), text, {}};
-    return runs;
+    return CardDrawing::numberLine(text, NumberLineRight, NumberLineBaseline);
 }
 
 void CardPageDrawing::draw(QPainter& painter, const CardPage& card, const QPointF& at,

@@ -14,8 +14,10 @@ public:
 
     // The progress's text, "%1" cards done of "%2".
     virtual QString progressText() const = 0;
-    // Whether the batch count field counts down card by card while the batch runs.
+    // Whether the batch count field counts down while the batch runs, by the cards sent.
     virtual bool countsDown() const { return false; }
+    // The cards sent on so far: an output that gathers cards into sheets sends them a sheet at a time.
+    virtual qint64 cardsSent() const { return 0; }
     // Gets ready for `count` pages like `sample` before any card is dealt. False when the output takes
     // no page; errorString() is then the message to show, or empty when one has been shown.
     virtual bool open(const CardPage& sample, qint64 count) = 0;

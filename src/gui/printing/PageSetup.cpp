@@ -19,17 +19,37 @@ void PageSetup::takeDefaultPaper(QPrinter& printer)
         printer.setPageSize(paper);
 }
 
-void PageSetup::prepareCardPrinter(QPrinter& printer)
+namespace {
+
+QPageSize pageSizeOf(PrintLayout::Paper paper)
+{
+    return QPageSize(paper == PrintLayout::Paper::A4 ? QPageSize::A4 : QPageSize::Letter);
+}
+
+} // namespace
+
+void PageSetup::prepareCardPrinter(QPrinter& printer, QPageLayout::Orientation orientation)
 {
     takeDefaultPaper(printer);
     printer.setDocName(QStringLiteral("Tessaline card"));
-    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setPageOrientation(orientation);
 }
 
 void PageSetup::prepareLetterLandscape(QPdfWriter& writer)
 {
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape,
-                                     QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+    preparePdf(writer, PrintLayout::Paper::Letter, QPageLayout::Landscape);
+}
+
+void PageSetup::preparePdf(QPdfWriter& writer, PrintLayout::Paper paper, QPageLayout::Orientation orientation)
+{
+    writer.setPageLayout(
+        QPageLayout(pageSizeOf(paper), orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+}
+
+QRectF PageSetup::paperRect(PrintLayout::Paper paper, QPageLayout::Orientation orientation)
+{
+    return QPageLayout(pageSizeOf(paper), orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Point)
+        .fullRect(QPageLayout::Point);
 }
 
 bool PageSetup::begin(QPainter& painter, QPagedPaintDevice* device)

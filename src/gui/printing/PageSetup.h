@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/model/PrintLayout.h"
+
 #include <QPageLayout>
 #include <QRectF>
 #include <QString>
@@ -27,11 +29,17 @@ public:
     // otherwise get (Qt starts every printer on A4). Leaves the paper as it is when the printer
     // does not say.
     static void takeDefaultPaper(QPrinter& printer);
-    // A printer for card pages: its own default paper, landscape, the job named as a card.
-    // Everything else, margins included, keeps the platform's set-up.
-    static void prepareCardPrinter(QPrinter& printer);
+    // A printer for card pages: its own default paper, landscape unless told, the job named as a
+    // card. Everything else, margins included, keeps the platform's set-up.
+    static void prepareCardPrinter(QPrinter& printer,
+                                   QPageLayout::Orientation orientation = QPageLayout::Landscape);
     // US Letter, landscape, without margins.
     static void prepareLetterLandscape(QPdfWriter& writer);
+    // The paper, in this orientation, without margins.
+    static void preparePdf(QPdfWriter& writer, PrintLayout::Paper paper,
+                           QPageLayout::Orientation orientation);
+    // The whole paper in this orientation, in points.
+    static QRectF paperRect(PrintLayout::Paper paper, QPageLayout::Orientation orientation);
 
     // Begins painting on the device and scales the painter to points. The painter's default font
     // keeps its size in points on paper. False when the device cannot be painted on.

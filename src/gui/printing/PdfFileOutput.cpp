@@ -13,8 +13,9 @@
 #include <QFileInfo>
 #include <QPdfWriter>
 
-PdfFileOutput::PdfFileOutput(const CardPageDrawing& drawing)
+PdfFileOutput::PdfFileOutput(const CardPageDrawing& drawing, const PrintLayout& layout)
     : m_drawing(drawing)
+    , m_layout(layout)
 {}
 
 PdfFileOutput::~PdfFileOutput()
@@ -49,13 +50,26 @@ bool PdfFileOutput::open(const CardPage& sample, qint64)
         m_file.reset();
         return false;
     }
-    const QRectF paper = PageSetup::letterLandscape();
+    const QPageLayout::Orientation orientation = SheetLayout::orientation(m_layout.perSheet);
+    m_paper = PageSetup::paperRect(m_layout.pdfPaper, orientation);
     const QString creator = QStringLiteral("Tessaline");
     const QString title = QStringLiteral("Tessaline cards");
     // The fonts of the sample page stand for those of every page.
-    if (m_drawing.hasScene(CardBatch::cardPosition(), paper) &&
-        CardPdfWriter::keepsText(m_drawing.scene(sample, CardBatch::cardPosition(), paper))) {
-        m_direct = std::make_unique<CardPdfWriter>(&m_file->device(), paper.size());
+    bool direct = false;
+    if (severalASheet()) {
+        m_sheet = SheetLayout::of(m_layout.perSheet,
+                                  m_paper.adjusted(SheetLayout::PdfMargin, SheetLayout::PdfMargin,
+                                                   -SheetLayout::PdfMargin, -SheetLayout::PdfMargin),
+                                  m_layout.cutMarks);
+        direct = CardPdfWriter::keepsText(m_sheet.scene(m_cards, {sample}, m_paper));
+    } else {
+        // A page never shows more of the window than US Letter landscape would.
+        const QRectF shown = m_paper & PageSetup::letterLandscape();
+        direct = m_drawing.hasScene(CardBatch::cardPosition(), shown) &&
+                 CardPdfWriter::keepsText(m_drawing.scene(sample, CardBatch::cardPosition(), shown));
+    }
+    if (direct) {
+        m_direct = std::make_unique<CardPdfWriter>(&m_file->device(), m_paper.size());
         m_direct->setCreator(creator);
         m_direct->setTitle(title);
         m_direct->setPicture(CardPicture::sharpPixmap(), CardPicture::sharpPath());
@@ -64,7 +78,7 @@ bool PdfFileOutput::open(const CardPage& sample, qint64)
     m_writer = std::make_unique<QPdfWriter>(&m_file->device());
     m_writer->setCreator(creator);
     m_writer->setTitle(title);
-    PageSetup::prepareLetterLandscape(*m_writer);
+    PageSetup::preparePdf(*m_writer, m_layout.pdfPaper, orientation);
     if (!PageSetup::begin(m_painter, m_writer.get())) {
         fail(m_file->errorString());
         discard();
@@ -75,14 +89,41 @@ bool PdfFileOutput::open(const CardPage& sample, qint64)
 
 bool PdfFileOutput::write(const CardPage& page)
 {
+    if (severalASheet()) {
+        m_gathered << page;
+        if (m_gathered.size() == m_layout.cardsPerSheet())
+            writeSheet();
+        return deviceTakesMore();
+    }
     if (m_direct) {
-        m_direct->writePage(m_drawing.scene(page, CardBatch::cardPosition(), PageSetup::letterLandscape()));
+        m_direct->writePage(
+            m_drawing.scene(page, CardBatch::cardPosition(), m_paper & PageSetup::letterLandscape()));
     } else {
         if (!m_firstPage)
             m_writer->newPage();
         m_drawing.draw(m_painter, page, CardBatch::cardPosition(), PageSetup::cardPageRect(*m_writer));
     }
     m_firstPage = false;
+    return deviceTakesMore();
+}
+
+void PdfFileOutput::writeSheet()
+{
+    if (m_gathered.isEmpty())
+        return;
+    if (m_direct) {
+        m_direct->writePage(m_sheet.scene(m_cards, m_gathered, m_paper));
+    } else {
+        if (!m_firstPage)
+            m_writer->newPage();
+        m_sheet.draw(m_painter, m_cards, m_gathered);
+    }
+    m_firstPage = false;
+    m_gathered.clear();
+}
+
+bool PdfFileOutput::deviceTakesMore()
+{
     // A device that failed (a full disk) takes nothing more: the batch stops rather than go on
     // dealing cards into it.
     if (m_file->failed()) {
@@ -94,6 +135,7 @@ bool PdfFileOutput::write(const CardPage& page)
 
 bool PdfFileOutput::finish()
 {
+    writeSheet();
     if (m_direct)
         m_direct->finish();
     else
@@ -113,6 +155,7 @@ void PdfFileOutput::discard()
         m_painter.end();
     m_direct.reset();
     m_writer.reset();
+    m_gathered.clear();
     if (m_file)
         m_file->cancel();
     m_file.reset();

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "core/model/PrintLayout.h"
+#include "gui/printing/CardDrawing.h"
+#include "gui/printing/CardPage.h"
 #include "gui/printing/CardPageDrawing.h"
 #include "gui/printing/CardPageOutput.h"
+#include "gui/printing/SheetLayout.h"
 
 #include <QPainter>
 #include <QString>
@@ -14,14 +18,16 @@ class QPdfWriter;
 class QWidget;
 class ReplacingFile;
 
-// Card pages as the pages of one PDF file on the Desktop, US Letter landscape, each with the
-// card's window corner at (15, 25). The file replaces an earlier export only once every page is
-// written. Pages that show just the card over the window's background, in TrueType fonts, are
-// written by CardPdfWriter; any other goes through QPdfWriter.
+// Card pages as the pages of one PDF file on the Desktop, on the layout's paper (US Letter or
+// A4). At one card a sheet each page is landscape, with the card's window corner at (15, 25); at
+// two or four, each sheet holds that many cards alone (SheetLayout) within a margin. The file
+// replaces an earlier export only once every page is written. Pages in TrueType fonts, showing
+// no more of the window than the card over its background, are written by CardPdfWriter; any
+// other goes through QPdfWriter.
 class PdfFileOutput final : public CardPageOutput
 {
 public:
-    explicit PdfFileOutput(const CardPageDrawing& drawing);
+    PdfFileOutput(const CardPageDrawing& drawing, const PrintLayout& layout);
     ~PdfFileOutput() override;
 
     // The file a PDF batch writes, in the Desktop folder.
@@ -38,8 +44,18 @@ public:
 private:
     // Says why the file could not be written.
     void fail(const QString& reason);
+    bool severalASheet() const { return m_layout.perSheet != PrintLayout::PerSheet::One; }
+    // Writes the sheet gathered so far, if any.
+    void writeSheet();
+    // False, with the message set, once the file takes nothing more.
+    bool deviceTakesMore();
 
     CardPageDrawing m_drawing;
+    PrintLayout m_layout;
+    QRectF m_paper;
+    CardDrawing m_cards;
+    SheetLayout m_sheet;
+    QList<CardPage> m_gathered;
     QString m_path;
     std::unique_ptr<ReplacingFile> m_file;
     std::unique_ptr<CardPdfWriter> m_direct;

@@ -4,12 +4,15 @@
 #include "gui/platform/Platform.h"
 #include "gui/printing/CardBatch.h"
 #include "gui/printing/PageSetup.h"
+#include "gui/printing/SheetLayout.h"
 
 #include <QCoreApplication>
 #include <QPainter>
 
-PrinterJobsOutput::PrinterJobsOutput(const CardPageDrawing& drawing, QWidget* parent)
+PrinterJobsOutput::PrinterJobsOutput(const CardPageDrawing& drawing, const PrintLayout& layout,
+                                     QWidget* parent)
     : m_drawing(drawing)
+    , m_layout(layout)
     , m_parent(parent)
 {}
 
@@ -27,7 +30,7 @@ bool PrinterJobsOutput::open(const CardPage&, qint64 count)
                          "the system's printer settings, then try again.");
         return false;
     }
-    PageSetup::prepareCardPrinter(m_printer);
+    PageSetup::prepareCardPrinter(m_printer, SheetLayout::orientation(m_layout.perSheet));
     // Checked before any card is dealt, so that a refusing printer changes nothing; it says why.
     m_error.clear();
     return PageSetup::printerTakesJobs(m_printer, m_parent);
@@ -35,20 +38,38 @@ bool PrinterJobsOutput::open(const CardPage&, qint64 count)
 
 bool PrinterJobsOutput::write(const CardPage& page)
 {
-    // Every card is a job of its own: the job goes out when the painter ends.
-    QPainter painter;
-    if (PageSetup::begin(painter, &m_printer)) {
-        m_drawing.draw(painter, page, CardBatch::cardPosition(), PageSetup::cardPageRect(m_printer));
-        if (!painter.end())
-            ++m_failed;
-    } else {
-        ++m_failed;
-    }
+    m_gathered << page;
+    if (m_gathered.size() == m_layout.cardsPerSheet())
+        sendSheet();
     return true;
+}
+
+void PrinterJobsOutput::sendSheet()
+{
+    if (m_gathered.isEmpty())
+        return;
+    // Every sheet is a job of its own: the job goes out when the painter ends.
+    QPainter painter;
+    bool sent = false;
+    if (PageSetup::begin(painter, &m_printer)) {
+        if (m_layout.perSheet == PrintLayout::PerSheet::One) {
+            m_drawing.draw(painter, m_gathered.constFirst(), CardBatch::cardPosition(),
+                           PageSetup::cardPageRect(m_printer));
+        } else {
+            SheetLayout::of(m_layout.perSheet, PageSetup::pageRect(m_printer), m_layout.cutMarks)
+                .draw(painter, m_cards, m_gathered);
+        }
+        sent = painter.end();
+    }
+    if (!sent)
+        m_failed += m_gathered.size();
+    m_sent += m_gathered.size();
+    m_gathered.clear();
 }
 
 bool PrinterJobsOutput::finish()
 {
+    sendSheet();
     if (m_failed == 0)
         return true;
     m_error = QCoreApplication::translate("CardBatch", "%1 of the %2 cards could not be sent to %3.")

@@ -82,6 +82,14 @@ void appendFillColour(std::string& out, const QColor& colour)
     out += "rg\n";
 }
 
+void appendStrokeColour(std::string& out, const QColor& colour)
+{
+    appendNumber(out, colour.redF());
+    appendNumber(out, colour.greenF());
+    appendNumber(out, colour.blueF());
+    out += "RG\n";
+}
+
 void appendRect(std::string& out, const QRectF& rect)
 {
     appendNumber(out, rect.x());
@@ -215,14 +223,20 @@ struct CardPdfWriter::Font
 bool CardPdfWriter::keepsText(const PageScene& scene)
 {
     QList<QRawFont> checked;
-    for (const PlacedGlyphs& text : scene.texts) {
-        if (checked.contains(text.font))
-            continue;
-        if (!TrueTypeFont::read([&text](const char* tag) { return text.font.fontTable(tag); }))
-            return false;
-        checked << text.font;
-    }
-    return true;
+    const auto keep = [&checked](const QList<PlacedGlyphs>& texts) {
+        for (const PlacedGlyphs& text : texts) {
+            if (checked.contains(text.font))
+                continue;
+            if (!TrueTypeFont::read([&text](const char* tag) { return text.font.fontTable(tag); }))
+                return false;
+            checked << text.font;
+        }
+        return true;
+    };
+    if (!keep(scene.texts))
+        return false;
+    return std::all_of(scene.cards.cbegin(), scene.cards.cend(),
+                       [&keep](const PageScene::Card& card) { return keep(card.texts); });
 }
 
 CardPdfWriter::CardPdfWriter(QIODevice* device, const QSizeF& pagePoints)
@@ -521,6 +535,20 @@ void CardPdfWriter::appendText(std::string& out, const PlacedGlyphs& text)
     }
 }
 
+void CardPdfWriter::appendPicture(std::string& out, const QRectF& place) const
+{
+    if (place.isNull() || m_pictureObject == 0)
+        return;
+    // The picture's top row at the top of its place.
+    out += "q ";
+    appendNumber(out, place.width());
+    out += "0 0 ";
+    appendNumber(out, -place.height());
+    appendNumber(out, place.x());
+    appendNumber(out, place.bottom());
+    out += "cm /Im1 Do Q\n";
+}
+
 void CardPdfWriter::writePage(const PageScene& scene)
 {
     start();
@@ -539,18 +567,36 @@ void CardPdfWriter::writePage(const PageScene& scene)
             appendRect(m_content, rect);
         m_content += "f\n";
     }
-    if (!scene.picture.isNull() && m_pictureObject != 0) {
-        // The picture's top row at the top of its place.
-        m_content += "q ";
-        appendNumber(m_content, scene.picture.width());
-        m_content += "0 0 ";
-        appendNumber(m_content, -scene.picture.height());
-        appendNumber(m_content, scene.picture.x());
-        appendNumber(m_content, scene.picture.bottom());
-        m_content += "cm /Im1 Do Q\n";
-    }
+    appendPicture(m_content, scene.picture);
     for (const PlacedGlyphs& text : scene.texts)
         appendText(m_content, text);
+    for (const PageScene::Card& card : scene.cards) {
+        const QTransform& place = card.place;
+        m_content += "q ";
+        for (const double value :
+             {place.m11(), place.m12(), place.m21(), place.m22(), place.dx(), place.dy()})
+            appendNumber(m_content, value);
+        m_content += "cm\n";
+        appendPicture(m_content, card.picture);
+        for (const PlacedGlyphs& text : card.texts)
+            appendText(m_content, text);
+        m_content += "Q\n";
+    }
+    if (!scene.marks.isEmpty()) {
+        m_content += "q ";
+        appendNumber(m_content, scene.markWidth);
+        m_content += "w ";
+        appendStrokeColour(m_content, scene.markColour);
+        for (const QLineF& mark : scene.marks) {
+            appendNumber(m_content, mark.x1());
+            appendNumber(m_content, mark.y1());
+            m_content += "m ";
+            appendNumber(m_content, mark.x2());
+            appendNumber(m_content, mark.y2());
+            m_content += "l\n";
+        }
+        m_content += "S Q\n";
+    }
 
     const int content = newObject();
     putStream(content, std::string(), m_content.data(), qint64(m_content.size()), true);

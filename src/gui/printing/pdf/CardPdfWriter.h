@@ -14,6 +14,7 @@
 class QIODevice;
 class QPixmap;
 class QRawFont;
+class QRectF;
 struct z_stream_s;
 
 // Writes card pages into a PDF file of its own making, several times faster than QPdfWriter
@@ -61,6 +62,7 @@ private:
 
     Font& fontFor(const QRawFont& font);
     void appendText(std::string& out, const PlacedGlyphs& text);
+    void appendPicture(std::string& out, const QRectF& place) const;
     void appendOutline(std::string& out, const QRawFont& font, quint32 glyph, const QPointF& at);
     void writeFont(Font& font);
     static void addUnicodeOfShapedGlyphs(Font& font);
