@@ -1,6 +1,8 @@
+#include "core/card/CardGeometry.h"
 #include "core/game/Deck.h"
 #include "core/game/GameNight.h"
 #include "gui/platform/QtPlatform.h"
+#include "gui/printing/SheetLayout.h"
 #include "gui/shell/MenuBar1.h"
 #include "gui/windows/Window1.h"
 #include "support/CardLayout.h"
@@ -91,6 +93,8 @@ private slots:
     void jobsAsSentAndAsPrinted_data();
     void jobsAsSentAndAsPrinted();
     void numberedJobsCarryTheirLine();
+    void sheetsAsSentAndAsPrinted_data();
+    void sheetsAsSentAndAsPrinted();
     void cancelStopsBeforeTheNextJob();
     void refusingQueueGetsNothingAndChangesNothing_data();
     void refusingQueueGetsNothingAndChangesNothing();
@@ -336,6 +340,107 @@ void TestPrinterQueue::jobsAsSentAndAsPrinted()
     QStringList faults;
     for (int i = 0; i < cards; ++i)
         faults << sentFaults(jobs.at(i), dealt.at(i), origin) << printedFaults(jobs.at(i));
+    for (const QString& fault : std::as_const(faults))
+        qWarning().noquote() << fault;
+    QVERIFY2(faults.isEmpty(),
+             qPrintable(QStringLiteral("%1 faults, the first: %2").arg(faults.size()).arg(faults.value(0))));
+}
+
+void TestPrinterQueue::sheetsAsSentAndAsPrinted_data()
+{
+    QTest::addColumn<int>("perSheet");
+    QTest::addColumn<QList<int>>("sheets"); // the cards of each job
+    QTest::newRow("two a sheet") << 2 << QList<int>{2, 1};
+    QTest::newRow("four a sheet") << 4 << QList<int>{3};
+}
+
+void TestPrinterQueue::sheetsAsSentAndAsPrinted()
+{
+    QFETCH(int, perSheet);
+    QFETCH(QList<int>, sheets);
+    PrintLayout layout;
+    layout.perSheet = PrintLayout::PerSheet(perSheet);
+    m_window->session().setLayout(layout);
+    const QList<int> before = m_cups.jobs();
+    m_window->session().setBatchCountText(QStringLiteral("3"));
+    const DealRecorder recorder(*m_window);
+    clickControl("PushButton7");
+    QCOMPARE(m_platform->takeMessages(), QStringList());
+    QCOMPARE(m_window->session().batchCountText(), QStringLiteral("0"));
+    const QList<QStringList> dealt = recorder.cards();
+    const QList<int> jobs = m_cups.jobs().mid(before.size());
+    QCOMPARE(jobs.size(), sheets.size());
+
+    // The sheet on the queue's paper, turned as the layout wants, its cards in the printable area.
+    const QPageLayout::Orientation orientation = SheetLayout::orientation(layout.perSheet);
+    QPrinter printer(QPrinterInfo::printerInfo(m_queue), QPrinter::HighResolution);
+    printer.setPageSize(m_paper);
+    printer.setPageOrientation(orientation);
+    const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Point);
+    const SheetLayout sheet =
+        SheetLayout::of(layout.perSheet, QRectF(QPointF(0, 0), printable.size()), layout.cutMarks);
+    const QSizeF paper = orientation == QPageLayout::Portrait ? m_paper.size(QPageSize::Point)
+                                                              : m_paper.size(QPageSize::Point).transposed();
+    QStringList faults;
+    int card = 0;
+    for (int job = 0; job < jobs.size(); ++job) {
+        const QString sentOf = QStringLiteral("job %1 as sent: ").arg(jobs.at(job));
+        const PdfReader sent(m_cups.jobDocument(jobs.at(job)));
+        if (!sent.ok() || sent.pageCount() != 1) {
+            faults << sentOf + (sent.ok() ? QStringLiteral("%1 pages").arg(sent.pageCount()) : sent.error());
+            card += sheets.at(job);
+            continue;
+        }
+        const QSizeF page = shownPageSize(sent, 0);
+        if (qAbs(page.width() - paper.width()) > 1 || qAbs(page.height() - paper.height()) > 1)
+            faults << sentOf +
+                          QStringLiteral("page %1, not %2 (%3)").arg(size(page), m_paper.name(), size(paper));
+        // Each card's texts in its own cells, and no other words.
+        for (int place = 0; place < sheets.at(job); ++place, ++card) {
+            const QTransform at =
+                sheet.places.at(place) * QTransform::fromTranslate(printable.left(), printable.top());
+            for (int k = 1; k <= 25; ++k) {
+                const QRectF cell = at.mapRect(QRectF(CardGeometry::onCanvas(CardGeometry::cellRect(k))));
+                const QString text = sent.textIn(0, cell);
+                if (text != dealt.at(card).at(k - 1))
+                    faults << sentOf + QStringLiteral("card %1 cell %2 \"%3\" not \"%4\"")
+                                           .arg(card + 1)
+                                           .arg(k)
+                                           .arg(text, dealt.at(card).at(k - 1));
+            }
+        }
+        if (sent.allWords().size() != 26 * sheets.at(job))
+            faults << sentOf + QStringLiteral("%1 words").arg(sent.allWords().size());
+        if (sent.imagesShown() != sheets.at(job))
+            faults << sentOf + QStringLiteral("the card picture shown %1 times").arg(sent.imagesShown());
+
+        // What came out: small, still vector, one page.
+        const QString printedOf = QStringLiteral("job %1 as printed: ").arg(jobs.at(job));
+        const QString output = m_cups.waitForOutput(jobs.at(job));
+        if (output.isEmpty()) {
+            faults << printedOf + QStringLiteral("no PDF came out");
+            continue;
+        }
+        const PdfReader printed(output);
+        if (!printed.ok() || printed.pageCount() != 1) {
+            faults << printedOf + (printed.ok() ? QStringLiteral("%1 pages").arg(printed.pageCount())
+                                                : printed.error());
+            continue;
+        }
+        const qint64 bytes = QFileInfo(output).size();
+        if (bytes > maxJobBytes)
+            faults << printedOf +
+                          QStringLiteral("%1 KB, more than %2 KB").arg(bytes / 1024).arg(maxJobBytes / 1024);
+        const QSizeF printedPage = shownPageSize(printed, 0);
+        if (!sameSize(printedPage, m_paper.size(QPageSize::Point), 1))
+            faults << printedOf + QStringLiteral("page %1, not %2").arg(size(printedPage), m_paper.name());
+        const double pageArea = printedPage.width() * printedPage.height();
+        for (const PdfReader::Image& image : printed.images()) {
+            if (image.shown().width() * image.shown().height() >= 0.9 * pageArea)
+                faults << printedOf + QStringLiteral("a picture of the whole page; images: %1")
+                                          .arg(imageList(printed));
+        }
+    }
     for (const QString& fault : std::as_const(faults))
         qWarning().noquote() << fault;
     QVERIFY2(faults.isEmpty(),
