@@ -53,6 +53,8 @@ public:
         return previewAccepted;
     }
     QString chooseFileToSave(QWidget*, const SaveRequest&) override { return saveAnswer; }
+    QString folderAnswer;
+    QString chooseFolder(QWidget*, const OpenRequest&) override { return folderAnswer; }
     bool runPrintDialog(QWidget* parent, QPrinter& printer) override
     {
         return m_real.runPrintDialog(parent, printer);

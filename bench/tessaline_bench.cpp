@@ -1,7 +1,7 @@
 // Measures how fast, how small and how lean the program is, and prints the figures as a table.
 //
-//   build/bin/tessaline_bench [deal] [check] [pdf] [xvfb] [printer] [documents] [spreadsheets]
-//                             [import-memory] [game] [startup] [memory]
+//   build/bin/tessaline_bench [deal] [check] [pdf] [layouts] [xvfb] [printer] [documents]
+//                             [spreadsheets] [import-memory] [game] [startup] [memory]
 //
 // With no argument it measures every figure. The printer figure needs a private CUPS server with
 // a stock cups-pdf queue on US Letter (as the tests start one), so it runs as root with cups
@@ -16,6 +16,7 @@
 #include "core/game/FairBatch.h"
 #include "core/game/GameNight.h"
 #include "core/game/SavedGame.h"
+#include "core/model/PrintLayout.h"
 #include "gui/shell/MenuBar1.h"
 #include "gui/windows/Window1.h"
 #include "support/PdfReader.h"
@@ -677,13 +678,69 @@ void benchPrinter(BenchPlatform& platform)
     Q_UNUSED(platform);
 }
 
-// Peak resident memory of a PDF batch, measured in a process of its own.
-qint64 peakMemoryOfBatch(int cards)
+void benchLayouts(BenchPlatform& platform)
+{
+    std::puts("layouts");
+    const int cards = 1000;
+    auto window = cardWindow();
+    const auto medianOf3 = [&](int perSheet) {
+        PrintLayout layout;
+        layout.perSheet = PrintLayout::PerSheet(perSheet);
+        window->session().setLayout(layout);
+        savePdf(platform, *window, 5);
+        std::vector<PdfRun> runs;
+        for (int run = 0; run < 3; ++run)
+            runs.push_back(savePdf(platform, *window, cards));
+        std::sort(runs.begin(), runs.end(),
+                  [](const PdfRun& a, const PdfRun& b) { return a.seconds < b.seconds; });
+        return runs[1];
+    };
+    const PdfRun one = medianOf3(1);
+    const PdfRun four = medianOf3(4);
+    const double ratio = four.seconds / one.seconds;
+    report(QStringLiteral("layouts"),
+           QStringLiteral("\"Save PDF\" of %L1 cards, four a sheet against one (median of 3)").arg(cards),
+           QStringLiteral("%1 s (%2 pages, %3 KB) against %4 s: %5 times")
+               .arg(number(four.seconds, 2))
+               .arg(four.pages)
+               .arg(four.bytes / 1024)
+               .arg(number(one.seconds, 2), number(ratio, 2)),
+           QStringLiteral("<= 1.3 times"), four.pages == cards / 4 && ratio <= 1.3);
+
+    // File > Save Cards as Pictures... of 100 cards, as the user chooses it.
+    PrintLayout layout;
+    window->session().setLayout(layout);
+    QTemporaryDir folder;
+    platform.folderAnswer = folder.path();
+    window->session().setBatchCountText(QStringLiteral("100"));
+    const bool active = activate(*window);
+    QAction* item = MenuBar1::instance().item(QStringLiteral("FileSavePictures"));
+    QElapsedTimer timer;
+    timer.start();
+    if (active && item)
+        item->trigger();
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    platform.folderAnswer.clear();
+    const QStringList written = QDir(folder.path()).entryList(QDir::Files);
+    qint64 bytes = 0;
+    for (const QString& name : written)
+        bytes += QFileInfo(QDir(folder.path()).filePath(name)).size();
+    report(QStringLiteral("layouts"),
+           QStringLiteral("\"Save Cards as Pictures...\" of 100 cards, 1420 x 1022"),
+           QStringLiteral("%1 s, %2 files, %3 KB a picture")
+               .arg(number(seconds, 2))
+               .arg(written.size())
+               .arg(bytes / 1024 / std::max<qsizetype>(1, written.size())),
+           QStringLiteral("<= 3 s"), written.size() == 100 && seconds <= 3);
+}
+
+// Peak resident memory of a PDF batch at so many cards a sheet, measured in a process of its own.
+qint64 peakMemoryOfBatch(int cards, int perSheet = 1)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(QCoreApplication::applicationFilePath(),
-                  {QStringLiteral("memory-child"), QString::number(cards)});
+                  {QStringLiteral("memory-child"), QString::number(cards), QString::number(perSheet)});
     process.waitForFinished(-1);
     return process.readAllStandardOutput().trimmed().toLongLong();
 }
@@ -691,14 +748,17 @@ qint64 peakMemoryOfBatch(int cards)
 void benchMemory()
 {
     std::puts("memory");
-    const qint64 small = peakMemoryOfBatch(10);
-    const qint64 large = peakMemoryOfBatch(10000);
-    const double growth = double(large - small) / 1024.0;
-    report(QStringLiteral("memory"),
-           QStringLiteral("peak resident memory, PDF batch of 10 and of 10,000 cards"),
-           QStringLiteral("%1 MB and %2 MB: %3 MB more")
-               .arg(number(small / 1024.0), number(large / 1024.0), number(growth)),
-           QStringLiteral("< 50 MB more"), large > 0 && small > 0 && growth < 50);
+    for (const int perSheet : {1, 4}) {
+        const qint64 small = peakMemoryOfBatch(10, perSheet);
+        const qint64 large = peakMemoryOfBatch(10000, perSheet);
+        const double growth = double(large - small) / 1024.0;
+        report(QStringLiteral("memory"),
+               QStringLiteral("peak resident memory, PDF batch of 10 and of 10,000 cards, %1 a sheet")
+                   .arg(perSheet == 1 ? QStringLiteral("one") : QStringLiteral("four")),
+               QStringLiteral("%1 MB and %2 MB: %3 MB more")
+                   .arg(number(small / 1024.0), number(large / 1024.0), number(growth)),
+               QStringLiteral("< 50 MB more"), large > 0 && small > 0 && growth < 50);
+    }
 }
 
 // A figure of this process's memory in KB from /proc/self/status: "VmHWM" the peak resident memory,
@@ -722,10 +782,13 @@ qint64 peakResidentKb()
     return statusKb("VmHWM");
 }
 
-int memoryChild(int cards)
+int memoryChild(int cards, int perSheet)
 {
     BenchPlatform platform;
     auto window = cardWindow();
+    PrintLayout layout;
+    layout.perSheet = PrintLayout::PerSheet(perSheet);
+    window->session().setLayout(layout);
     const PdfRun run = savePdf(platform, *window, cards);
     std::printf("%lld\n", run.pages == cards ? peakResidentKb() : 0LL);
     return 0;
@@ -1021,8 +1084,8 @@ int main(int argc, char** argv)
     // ... and the caller's game is kept there too.
     qputenv("XDG_DATA_HOME", QFile::encodeName(settings.path()));
     QStringList wanted = app.arguments().mid(1);
-    if (wanted.size() == 2 && wanted[0] == QLatin1String("memory-child"))
-        return memoryChild(wanted[1].toInt());
+    if (wanted.size() == 3 && wanted[0] == QLatin1String("memory-child"))
+        return memoryChild(wanted[1].toInt(), wanted[2].toInt());
     if (wanted.size() == 3 && wanted[0] == QLatin1String("import-memory-child"))
         return importMemoryChild(wanted[1], wanted[2] == QLatin1String("import"));
     if (wanted.size() == 3 && wanted[0] == QLatin1String("click-child"))
@@ -1037,6 +1100,8 @@ int main(int argc, char** argv)
         benchCheck();
     if (want("pdf"))
         benchPdf(platform);
+    if (want("layouts"))
+        benchLayouts(platform);
     if (want("xvfb"))
         benchXvfb();
     if (want("printer"))
