@@ -14,12 +14,14 @@
 #include "support/WindowHelpers.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStorageInfo>
 #include <QTemporaryDir>
@@ -593,14 +595,15 @@ void TestBatches::pdfShowsWideAnswersAndTitlesWhole()
     // label reads back whole.
     QFETCH(QString, title);
     QFETCH(QString, cellFont);
+    // The card's font is the labels' font of the application, which the cells show and pages use.
+    const QFont labelFont = QApplication::font("QLabel");
+    const auto restoreFont = qScopeGuard([&labelFont] { QApplication::setFont(labelFont, "QLabel"); });
     if (!cellFont.isEmpty()) {
-        for (int k = 1; k <= 25; ++k) {
-            auto* cell = child<QLabel>(m_window.get(), qPrintable(QStringLiteral("StaticText%1").arg(k)));
-            QFont font = cell->font();
-            font.setFamily(cellFont);
-            cell->setFont(font);
-            QVERIFY2(QFontInfo(font).family().startsWith(cellFont), qPrintable(QFontInfo(font).family()));
-        }
+        QFont font = labelFont;
+        font.setFamily(cellFont);
+        QApplication::setFont(font, "QLabel");
+        const QFont shown = child<QLabel>(m_window.get(), "StaticText1")->font();
+        QVERIFY2(QFontInfo(shown).family().startsWith(cellFont), qPrintable(QFontInfo(shown).family()));
     }
     const QStringList answers = {QString(16, u'W'), QStringLiteral("1234567890123456"), QString(16, u'M'),
                                  QStringLiteral("ÆØÅÆØÅÆØÅÆØÅÆØÅÆ"), QStringLiteral("WWWWWWW WWWWWWWW")};

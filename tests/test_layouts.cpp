@@ -139,6 +139,12 @@ private:
         const qreal margin = SheetLayout::PdfMargin;
         return SheetLayout::of(perSheet, whole.adjusted(margin, margin, -margin, -margin), cutMarks);
     }
+    // File > Save Cards as Pictures..., the main window in front.
+    void savePictures()
+    {
+        m_window->show();
+        chooseMenuItem("FileSavePictures");
+    }
     QString picturesFolder() const { return m_dir->filePath(QStringLiteral("Pictures")); }
     QStringList picturesWritten() const
     {
@@ -488,7 +494,7 @@ void TestLayouts::picturesAreTheCardsAlone()
         numberCards();
     m_window->session().setBatchCountText(QStringLiteral("3"));
     m_platform->answerFolderDialog(picturesFolder());
-    chooseMenuItem("FileSavePictures");
+    savePictures();
     const QList<ScriptedPlatform::Asked> asked = m_platform->takeDialogs();
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked.constFirst().kind, ScriptedPlatform::Kind::FolderDialog);
@@ -548,7 +554,7 @@ void TestLayouts::pictureNamesTakeTheCountsWidth()
     fill(*m_window, 30);
     m_window->session().setBatchCountText(QString::number(count));
     m_platform->answerFolderDialog(picturesFolder());
-    chooseMenuItem("FileSavePictures");
+    savePictures();
     QCOMPARE(m_platform->takeDialogs().size(), 1);
     QCOMPARE(m_platform->takeMessages(), QStringList());
     const QStringList written = picturesWritten();
@@ -578,7 +584,7 @@ void TestLayouts::takenNamesAreReplacedOnlyWhenAgreed()
     m_window->session().setBatchCountText(QStringLiteral("3"));
     m_platform->answerFolderDialog(picturesFolder());
     m_platform->answerConfirm(agree);
-    chooseMenuItem("FileSavePictures");
+    savePictures();
     const QList<ScriptedPlatform::Asked> asked = m_platform->takeDialogs();
     // Asked once, for the two names the batch takes; "Card 9.png" is not one of them.
     QCOMPARE(asked.size(), 2);
@@ -614,7 +620,7 @@ void TestLayouts::cancelledPicturesKeepWhatWasWritten()
     m_window->session().setBatchCountText(QStringLiteral("10"));
     m_platform->answerFolderDialog(picturesFolder());
     m_platform->cancelProgressAt(4);
-    chooseMenuItem("FileSavePictures");
+    savePictures();
     QCOMPARE(m_platform->takeDialogs().size(), 1);
     QCOMPARE(picturesWritten(), (QStringList{"Card 01.png", "Card 02.png", "Card 03.png", "Card 04.png"}));
     QCOMPARE(m_platform->takeMessages(),
@@ -632,7 +638,7 @@ void TestLayouts::picturesNeedAWritableFolder()
     fill(*m_window, 30);
     m_window->session().setBatchCountText(QStringLiteral("2"));
     m_platform->answerFolderDialog(locked);
-    chooseMenuItem("FileSavePictures");
+    savePictures();
     QCOMPARE(m_platform->takeDialogs().size(), 1);
     QCOMPARE(
         m_platform->takeMessages(),
@@ -656,7 +662,7 @@ void TestLayouts::fullDiskLeavesNoHalfPicture()
     fill(*m_window, 30);
     m_window->session().setBatchCountText(QStringLiteral("10"));
     m_platform->answerFolderDialog(small);
-    chooseMenuItem("FileSavePictures");
+    savePictures();
     QCOMPARE(m_platform->takeDialogs().size(), 1);
     const QStringList messages = m_platform->takeMessages();
     QCOMPARE(messages.size(), 1);

@@ -70,7 +70,7 @@ QList<PlacedGlyphs> CardDrawing::texts(const CardPage& page, LinePlace line)
         m_cell.appendGlyphs(texts, onCard(CardGeometry::cellRect(k)), page.cell(k), colour);
     if (line == LinePlace::Above)
         texts += numberLine(page.numberLine, cardSize().width(), -NumberBand + 9);
-    else
+    else if (line == LinePlace::Inside)
         texts += numberLine(page.numberLine, kInsideLineRight, kInsideLineBaseline);
     return texts;
 }
@@ -86,13 +86,13 @@ void CardDrawing::draw(QPainter& painter, const CardPage& page, const QTransform
     painter.restore();
 }
 
-PageScene::Card CardDrawing::scene(const CardPage& page, const QTransform& place)
+PageScene::Card CardDrawing::scene(const CardPage& page, const QTransform& place, LinePlace line)
 {
     PageScene::Card card;
     card.place = place;
     if (!page.picture.isNull())
         card.picture = QRectF(QPointF(0, 0), cardSize());
-    card.texts = texts(page);
+    card.texts = texts(page, line);
     return card;
 }
 

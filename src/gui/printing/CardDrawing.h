@@ -36,9 +36,9 @@ public:
     static QList<PlacedGlyphs> numberLine(const QString& text, qreal right, qreal baseline);
 
     // Where a card's number line goes: above the card, in the band, ending at its right edge, as
-    // on paper; or inside the card's top edge, over the picture's border, as on a picture of the
-    // card alone.
-    enum class LinePlace { Above, Inside };
+    // on paper; inside the card, under its grid, as on a picture of the card alone; or nowhere,
+    // for a page that draws it itself.
+    enum class LinePlace { Above, Inside, None };
 
     // The card's texts as glyphs, in card points.
     QList<PlacedGlyphs> texts(const CardPage& page, LinePlace line = LinePlace::Above);
@@ -46,7 +46,7 @@ public:
     void draw(QPainter& painter, const CardPage& page, const QTransform& place,
               LinePlace line = LinePlace::Above);
     // The card as CardPdfWriter writes it.
-    PageScene::Card scene(const CardPage& page, const QTransform& place);
+    PageScene::Card scene(const CardPage& page, const QTransform& place, LinePlace line = LinePlace::Above);
     // The card alone as a picture at `pixelsPerPoint` (1420 by 1022 at 2), its number line inside.
     QImage picture(const CardPage& page, qreal pixelsPerPoint = 2);
 

@@ -1,6 +1,5 @@
 #include "gui/printing/WindowCapture.h"
 
-#include "core/card/CardGeometry.h"
 #include "gui/card/CardCanvas.h"
 #include "gui/card/CardLabel.h"
 #include "gui/card/CardPicture.h"
@@ -175,7 +174,7 @@ bool WindowCapture::hasScene(const QPointF& at, const QRectF& page) const
         return true;
     if (!shown.backgroundOnly || m_content->palette().color(QPalette::Window).alpha() != 255)
         return false;
-    const QList<CardLabel::OnPage> labels = labelsShown(*shown.canvas, shown.rect, nullptr);
+    const QList<CardLabel::OnPage> labels = labelsShown(*shown.canvas, shown.rect);
     return std::all_of(labels.cbegin(), labels.cend(),
                        [](const CardLabel::OnPage& label) { return label.label->drawsAsGlyphs(); });
 }
@@ -192,46 +191,43 @@ PageScene WindowCapture::scene(const QPointF& at, const QRectF& page, const Card
         scene.backgroundRects << QRectF(part).translated(at);
     if (!shown.canvas->geometry().intersects(shown.rect))
         return scene;
-    if (!(card ? card->picture : CardPicture::sharpPixmap()).isNull())
+    if (card) {
+        scene.cards << m_cards->scene(
+            *card, QTransform::fromTranslate(shown.canvas->x() + at.x(), shown.canvas->y() + at.y()),
+            CardDrawing::LinePlace::None);
+        return scene;
+    }
+    if (!CardPicture::sharpPixmap().isNull())
         scene.picture =
             QRectF(QPointF(shown.canvas->pos()) + at, QSizeF(CardPicture::Width, CardPicture::Height));
-    QList<CardLabel::OnPage> labels = labelsShown(*shown.canvas, shown.rect, card);
+    QList<CardLabel::OnPage> labels = labelsShown(*shown.canvas, shown.rect);
     for (CardLabel::OnPage& label : labels)
         label.origin += at;
     scene.texts = CardLabel::glyphsOf(labels, nullptr);
     return scene;
 }
 
-QList<CardLabel::OnPage> WindowCapture::labelsShown(const CardCanvas& canvas, const QRect& shown,
-                                                    const CardPage* card)
+QList<CardLabel::OnPage> WindowCapture::labelsShown(const CardCanvas& canvas, const QRect& shown)
 {
-    // A card's texts go to the labels that lie where the card geometry puts its title and cells.
-    const auto textOf = [card](const CardLabel& label) {
-        if (!card)
-            return label.text();
-        const QRect place = label.geometry();
-        if (place == CardGeometry::onCanvas(CardGeometry::TitleRect))
-            return card->title;
-        for (int k = 1; k <= CardGrid::CellCount; ++k) {
-            if (place == CardGeometry::onCanvas(CardGeometry::cellRect(k)))
-                return card->cell(k);
-        }
-        return label.text();
-    };
     const QPoint origin = canvas.pos();
     QList<CardLabel::OnPage> labels;
     for (QObject* child : canvas.children()) {
         auto* label = qobject_cast<CardLabel*>(child);
         // A label wholly off the page is left out, as render leaves it out.
         if (label && !label->isHidden() && label->geometry().translated(origin).intersects(shown))
-            labels.append({label, QPointF(origin + label->pos()), textOf(*label)});
+            labels.append({label, QPointF(origin + label->pos()), label->text()});
     }
     return labels;
 }
 
 void WindowCapture::drawCard(QPainter& capture, const CardCanvas& canvas, const QRect& shown,
-                             const CardPage* card)
+                             const CardPage* card) const
 {
+    if (card) {
+        m_cards->draw(capture, *card, QTransform::fromTranslate(canvas.x(), canvas.y()),
+                      CardDrawing::LinePlace::None);
+        return;
+    }
     canvas.drawOnto(capture, canvas.pos());
-    CardLabel::drawTogether(capture, labelsShown(canvas, shown, card));
+    CardLabel::drawTogether(capture, labelsShown(canvas, shown));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/card/CardLabel.h"
+#include "gui/printing/CardDrawing.h"
 #include "gui/printing/pdf/PageScene.h"
 
 #include <QList>
@@ -9,6 +10,7 @@
 #include <QRectF>
 #include <QRegion>
 
+#include <memory>
 #include <utility>
 
 class CardCanvas;
@@ -28,8 +30,9 @@ public:
 
     // Draws the content with its top-left corner at `at`. Only the part that falls inside `page`
     // (both in the painter's coordinates) is drawn; controls wholly outside it are left out. On a
-    // printer or PDF page the card picture is drawn at two pixels a point. Given a card, its title,
-    // cells and picture are drawn in place of those the window shows.
+    // printer or PDF page the card picture is drawn at two pixels a point. Given a card, the card
+    // is drawn from it (CardDrawing) in place of the canvas and labels the window shows; the
+    // capture then gives only what lies around it.
     void draw(QPainter& painter, const QPointF& at, const QRectF& page, const CardPage* card = nullptr) const;
 
     // Whether scene() stands for draw() on this page: there the window shows only the card over
@@ -52,14 +55,16 @@ private:
     };
     Shown shownOn(const QPointF& at, const QRectF& page) const;
 
-    // The card picture and the labels over it, drawn by themselves, in the content's coordinates.
-    static void drawCard(QPainter& capture, const CardCanvas& canvas, const QRect& shown,
-                         const CardPage* card);
+    // The card picture and the labels over it, drawn by themselves, in the content's coordinates;
+    // or the card given, drawn from its page where the canvas lies.
+    void drawCard(QPainter& capture, const CardCanvas& canvas, const QRect& shown,
+                  const CardPage* card) const;
     // The shown labels of the card, each with its top-left corner in the content's coordinates and
-    // the text it shows: the card's where one is given, else the label's own.
-    static QList<CardLabel::OnPage> labelsShown(const CardCanvas& canvas, const QRect& shown,
-                                                const CardPage* card);
+    // the text it shows.
+    static QList<CardLabel::OnPage> labelsShown(const CardCanvas& canvas, const QRect& shown);
 
     QWidget* m_content;
     QWidget* m_hidden;
+    // Draws given cards; shared by the copies of a capture, with the text layouts it keeps.
+    std::shared_ptr<CardDrawing> m_cards = std::make_shared<CardDrawing>();
 };
