@@ -13,13 +13,14 @@ class RandomSource;
 class Session;
 class QWidget;
 
-// Batches of freshly dealt cards, their pages going to an output: one job per card on the default
-// printer, or every card as a page of one PDF file on the Desktop. One loop deals the cards,
-// keeps them fair (no two cards of a batch share a line; where the list is too short for that,
-// one message afterwards says how many do), numbers them, shows the progress and stops on Cancel;
-// the output only takes pages. Each page is the card just dealt in the window's look, its corner at
-// (15, 25). A numbered batch is a deck: each page carries the card's number and the deck's code.
-// The cards go to the session; the window shows the last one once the batch is over.
+// Batches of freshly dealt cards, their pages going to an output: jobs on the default printer,
+// the pages of one PDF file on the Desktop, or picture files. One loop deals the cards, keeps them
+// fair (no two cards of a batch share a line; where the list is too short for that, one message
+// afterwards says how many do), numbers them, shows the progress and stops on Cancel; the output
+// only takes pages, and lays them out as the session's PrintLayout says (one card a sheet in the
+// window's look, its corner at (15, 25), or two or four cards alone a sheet). A numbered batch is a
+// deck: each card carries its number and the deck's code. The cards go to the session; the window
+// shows the last one once the batch is over.
 class CardBatch
 {
 public:
@@ -40,7 +41,7 @@ public:
     static QString exportFileName();
     static QPointF cardPosition() { return QPointF(15, 25); }
 
-    // "Print": one print job per card on the default printer, the count field counting down to 0.
+    // "Print": one print job per sheet on the default printer, the count field counting down to 0.
     void toPrinter(qint64 entryCount);
     // "Save PDF": all cards into the export file, which replaces any earlier one only when the
     // whole batch has been written. A write that fails ends the batch at once, with a message.
