@@ -790,7 +790,8 @@ int memoryChild(int cards, int perSheet)
     layout.perSheet = PrintLayout::PerSheet(perSheet);
     window->session().setLayout(layout);
     const PdfRun run = savePdf(platform, *window, cards);
-    std::printf("%lld\n", run.pages == cards ? peakResidentKb() : 0LL);
+    const int sheets = (cards + perSheet - 1) / perSheet;
+    std::printf("%lld\n", run.pages == sheets ? peakResidentKb() : 0LL);
     return 0;
 }
 
