@@ -36,6 +36,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -54,7 +55,7 @@ constexpr int kTitleLimit = 27;
 // The centre option's check box as laid out; it grows to the right for a longer caption.
 constexpr QRect kCentreOptionRect(973, 403, 136, 20);
 // The smallest its caption is drawn, should the window's edge leave too little room.
-constexpr int kSmallestCaptionPixels = 8;
+constexpr int kSmallestCaptionPixels = 6;
 
 void setTextColour(QWidget* widget, const QColor& colour)
 {
@@ -306,16 +307,25 @@ void Window1::showLayout()
 
     // The caption shows whole: the box keeps its left edge and grows to the right as far as the
     // window's edge; a caption wider still is drawn smaller.
-    CheckBox1->setText(tr("Offer %1").arg(m_session->centreText()));
+    const QString caption = tr("Offer %1").arg(m_session->centreText());
     CheckBox1->setFont(QFont());
+    CheckBox1->setText(caption);
     const int room = ContentWidth - kCentreOptionRect.left();
+    // The box's indicator and spacing, besides the text.
+    const auto textWidth = [&caption](const QFont& font) {
+        return QFontMetrics(font).size(Qt::TextShowMnemonic, caption).width();
+    };
     QFont font = CheckBox1->font();
-    int pixels = QFontInfo(font).pixelSize();
-    while (CheckBox1->sizeHint().width() > room && pixels > kSmallestCaptionPixels) {
-        font.setPixelSize(--pixels);
-        CheckBox1->setFont(font);
+    const int chrome = CheckBox1->sizeHint().width() - textWidth(font);
+    int needed = chrome + textWidth(font);
+    for (int pixels = QFontInfo(font).pixelSize() - 1; needed > room && pixels >= kSmallestCaptionPixels;
+         --pixels) {
+        font.setPixelSize(pixels);
+        needed = chrome + textWidth(font);
     }
-    const int width = std::clamp(CheckBox1->sizeHint().width(), kCentreOptionRect.width(), room);
+    if (font != CheckBox1->font())
+        CheckBox1->setFont(font);
+    const int width = std::clamp(needed, kCentreOptionRect.width(), room);
     CheckBox1->setGeometry(QRect(kCentreOptionRect.topLeft(), QSize(width, kCentreOptionRect.height())));
 }
 
