@@ -311,13 +311,14 @@ void Window1::showLayout()
     CheckBox1->setFont(QFont());
     CheckBox1->setText(caption);
     const int room = ContentWidth - kCentreOptionRect.left();
-    // The box's indicator and spacing, besides the text.
+    // The caption's width in a font, measured as the check box measures it.
     const auto textWidth = [&caption](const QFont& font) {
         return QFontMetrics(font).size(Qt::TextShowMnemonic, caption).width();
     };
     QFont font = CheckBox1->font();
-    const int chrome = CheckBox1->sizeHint().width() - textWidth(font);
-    int needed = chrome + textWidth(font);
+    int needed = CheckBox1->sizeHint().width();
+    // The box's indicator and spacing, besides the text.
+    const int chrome = needed - textWidth(font);
     for (int pixels = QFontInfo(font).pixelSize() - 1; needed > room && pixels >= kSmallestCaptionPixels;
          --pixels) {
         font.setPixelSize(pixels);
