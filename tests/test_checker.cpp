@@ -218,7 +218,7 @@ void TestChecker::windowAndControls()
     QCOMPARE(m_checker->windowTitle(), QStringLiteral("Check Card"));
     auto* bar = m_checker->findChild<QMenuBar*>(QStringLiteral("MenuBar1"));
     QVERIFY(bar);
-    QCOMPARE(bar->actions().size(), 3);
+    QCOMPARE(bar->actions().size(), 4);
 
     // Each field is named by its caption.
     QCOMPARE(child<QLabel>(m_checker, "StaticText26")->text(), QStringLiteral("Deck:"));

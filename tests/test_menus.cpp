@@ -1,4 +1,5 @@
 #include "core/card/QuestionList.h"
+#include "core/model/PrintLayout.h"
 #include "gui/shell/MenuBar1.h"
 #include "gui/windows/Author.h"
 #include "gui/windows/Version.h"
@@ -9,9 +10,11 @@
 #include "support/WindowHelpers.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QClipboard>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -25,9 +28,14 @@ QAction* item(const char* name)
     return MenuBar1::instance().item(QLatin1String(name));
 }
 
-const QStringList kWindowItems = {"FileOpen",   "FileClose",       "FileSave2", "FileSave",
-                                  "FileImport", "FileExport",      "FileQuit",  "EditSelectAll",
-                                  "EditAbout",  "GameNumberCards", "GameCall",  "GameCheck"};
+const QStringList kWindowItems = {
+    "FileOpen",         "FileClose", "FileSave2",      "FileSave",      "FileImport", "FileExport",
+    "FileSavePictures", "FileQuit",  "EditCopyCard",   "EditSelectAll", "EditAbout",  "GameNumberCards",
+    "GameCall",         "GameCheck", "LayoutOne",      "LayoutTwo",     "LayoutFour", "LayoutCutMarks",
+    "LayoutLetter",     "LayoutA4",  "LayoutFreeSpace"};
+
+const QStringList kLayoutItems = {"LayoutOne",    "LayoutTwo", "LayoutFour",     "LayoutCutMarks",
+                                  "LayoutLetter", "LayoutA4",  "LayoutFreeSpace"};
 
 QStringList enabledWindowItems()
 {
@@ -38,6 +46,17 @@ QStringList enabledWindowItems()
             on << name;
     }
     return on;
+}
+
+// The Layout menu's items that are checked.
+QStringList checkedLayoutItems()
+{
+    QStringList checked;
+    for (const QString& name : kLayoutItems) {
+        if (MenuBar1::instance().item(name)->isChecked())
+            checked << name;
+    }
+    return checked;
 }
 
 } // namespace
@@ -68,6 +87,12 @@ private slots:
     void aboutWindowLayout_data();
     void aboutWindowLayout();
     void bevelButtonOpensTheWebPage();
+    void layoutItemsAreCheckableInTheirGroups_data();
+    void layoutItemsAreCheckableInTheirGroups();
+    void layoutChoicesAreKeptAndRemembered_data();
+    void layoutChoicesAreKeptAndRemembered();
+    void copyCardPutsTheCardPictureOnTheClipboard_data();
+    void copyCardPutsTheCardPictureOnTheClipboard();
 
 private:
     void activate(QWidget* window);
@@ -78,6 +103,8 @@ private:
 void TestMenus::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
+    // The layout and the numbered decks are settings kept between runs: every case starts from none.
+    QSettings().clear();
     makePlatform();
     m_platform->documents = m_dir->path();
     makeWindow(Shown::Active);
@@ -114,19 +141,32 @@ void TestMenus::itemsMatchTheTables_data()
     row("FileMenu", 3, "FileSave", "Save As...", "");
     row("FileMenu", 4, "FileImport", "Import Questions...", "Ctrl+I");
     row("FileMenu", 5, "FileExport", "Export Questions as CSV...", "");
-    row("FileMenu", 6, "FileQuit", "&Quit", "Ctrl+Q");
+    row("FileMenu", 6, "FileSavePictures", "Save Cards as Pictures...", "");
+    row("FileMenu", 7, "FileQuit", "&Quit", "Ctrl+Q");
     row("EditMenu", 0, "EditUndo", "&Undo", "Ctrl+Z");
     row("EditMenu", 1, "UntitledMenu1", "", "");
     row("EditMenu", 2, "EditCut", "Cu&t", "Ctrl+X");
     row("EditMenu", 3, "EditCopy", "&Copy", "Ctrl+C");
     row("EditMenu", 4, "EditPaste", "&Paste", "Ctrl+V");
     row("EditMenu", 5, "EditClear", "&Delete", "");
-    row("EditMenu", 6, "UntitledMenu0", "", "");
-    row("EditMenu", 7, "EditSelectAll", "Select &All", "Ctrl+A");
-    row("EditMenu", 8, "EditAbout", "About Tessaline...", "");
+    row("EditMenu", 6, "UntitledMenu2", "", "");
+    row("EditMenu", 7, "EditCopyCard", "Copy Card", "Ctrl+Shift+C");
+    row("EditMenu", 8, "UntitledMenu0", "", "");
+    row("EditMenu", 9, "EditSelectAll", "Select &All", "Ctrl+A");
+    row("EditMenu", 10, "EditAbout", "About Tessaline...", "");
     row("GameMenu", 0, "GameNumberCards", "Number Batch Cards", "");
     row("GameMenu", 1, "GameCall", "Call Questions...", "Ctrl+K");
     row("GameMenu", 2, "GameCheck", "Check Card...", "Ctrl+Shift+K");
+    row("LayoutMenu", 0, "LayoutOne", "One Card a Sheet", "");
+    row("LayoutMenu", 1, "LayoutTwo", "Two Cards a Sheet", "");
+    row("LayoutMenu", 2, "LayoutFour", "Four Cards a Sheet", "");
+    row("LayoutMenu", 3, "UntitledMenu3", "", "");
+    row("LayoutMenu", 4, "LayoutCutMarks", "Cut Marks", "");
+    row("LayoutMenu", 5, "UntitledMenu4", "", "");
+    row("LayoutMenu", 6, "LayoutLetter", "PDF on Letter Paper", "");
+    row("LayoutMenu", 7, "LayoutA4", "PDF on A4 Paper", "");
+    row("LayoutMenu", 8, "UntitledMenu5", "", "");
+    row("LayoutMenu", 9, "LayoutFreeSpace", "Free Space Text...", "");
 }
 
 void TestMenus::itemsMatchTheTables()
@@ -161,13 +201,15 @@ void TestMenus::everyWindowShowsTheMenus()
                                 static_cast<QMainWindow*>(about)}) {
         auto* bar = window->findChild<QMenuBar*>(QStringLiteral("MenuBar1"));
         QVERIFY(bar);
-        QCOMPARE(bar->actions().size(), 3);
+        QCOMPARE(bar->actions().size(), 4);
         QCOMPARE(bar->actions().at(0)->text(), QStringLiteral("&File"));
         QCOMPARE(bar->actions().at(1)->text(), QStringLiteral("&Edit"));
         QCOMPARE(bar->actions().at(2)->text(), QStringLiteral("&Game"));
-        QCOMPARE(bar->actions().at(0)->menu()->actions().size(), 7);
-        QCOMPARE(bar->actions().at(1)->menu()->actions().size(), 9);
+        QCOMPARE(bar->actions().at(3)->text(), QStringLiteral("&Layout"));
+        QCOMPARE(bar->actions().at(0)->menu()->actions().size(), 8);
+        QCOMPARE(bar->actions().at(1)->menu()->actions().size(), 11);
         QCOMPARE(bar->actions().at(2)->menu()->actions().size(), 3);
+        QCOMPARE(bar->actions().at(3)->menu()->actions().size(), 10);
     }
 }
 
@@ -175,17 +217,19 @@ void TestMenus::enabledItemsFollowTheFrontWindow_data()
 {
     QTest::addColumn<QString>("front");
     QTest::addColumn<QStringList>("enabled");
-    // The Game items are the main window's, on whatever window is in front.
-    const QStringList game = {"GameNumberCards", "GameCall", "GameCheck"};
+    // The Game and Layout items are the main window's, on whatever window is in front.
+    const QStringList mainWindows = QStringList{"GameNumberCards", "GameCall", "GameCheck"} + kLayoutItems;
     QTest::newRow("main window") << "Window1"
-                                 << QStringList{"FileOpen",   "FileSave2", "FileSave",      "FileImport",
-                                                "FileExport", "FileQuit",  "EditSelectAll", "EditAbout"} +
-                                        game;
+                                 << QStringList{"FileOpen",   "FileSave2",    "FileSave",
+                                                "FileImport", "FileExport",   "FileSavePictures",
+                                                "FileQuit",   "EditCopyCard", "EditSelectAll",
+                                                "EditAbout"} +
+                                        mainWindows;
     QTest::newRow("entry window") << "editwindow"
                                   << QStringList{"FileClose", "FileSave2", "FileSave", "FileQuit",
                                                  "EditAbout"} +
-                                         game;
-    QTest::newRow("About window") << "Author" << QStringList{"FileClose", "FileQuit"} + game;
+                                         mainWindows;
+    QTest::newRow("About window") << "Author" << QStringList{"FileClose", "FileQuit"} + mainWindows;
 }
 
 void TestMenus::enabledItemsFollowTheFrontWindow()
@@ -416,6 +460,127 @@ void TestMenus::bevelButtonOpensTheWebPage()
     QCOMPARE(asked[0].text, Author::webAddress().toString());
     QVERIFY(Author::webAddress().isValid());
     QCOMPARE(Author::webAddress().scheme(), QStringLiteral("https"));
+}
+
+void TestMenus::layoutItemsAreCheckableInTheirGroups_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("checkable");
+    // The items only one of which is checked at a time, this one among them; empty when it stands
+    // alone.
+    QTest::addColumn<QStringList>("choice");
+    const QStringList perSheet = {"LayoutOne", "LayoutTwo", "LayoutFour"};
+    const QStringList paper = {"LayoutLetter", "LayoutA4"};
+    QTest::newRow("LayoutOne") << "LayoutOne" << true << perSheet;
+    QTest::newRow("LayoutTwo") << "LayoutTwo" << true << perSheet;
+    QTest::newRow("LayoutFour") << "LayoutFour" << true << perSheet;
+    QTest::newRow("LayoutCutMarks") << "LayoutCutMarks" << true << QStringList();
+    QTest::newRow("LayoutLetter") << "LayoutLetter" << true << paper;
+    QTest::newRow("LayoutA4") << "LayoutA4" << true << paper;
+    QTest::newRow("LayoutFreeSpace") << "LayoutFreeSpace" << false << QStringList();
+}
+
+void TestMenus::layoutItemsAreCheckableInTheirGroups()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, checkable);
+    QFETCH(QStringList, choice);
+    QAction* action = MenuBar1::instance().item(name);
+    QVERIFY(action);
+    QCOMPARE(action->isCheckable(), checkable);
+    QActionGroup* group = action->actionGroup();
+    QCOMPARE(group != nullptr, !choice.isEmpty());
+    if (!group)
+        return;
+    QCOMPARE(group->exclusionPolicy(), QActionGroup::ExclusionPolicy::Exclusive);
+    QStringList members;
+    for (const QAction* member : group->actions())
+        members << member->objectName();
+    QCOMPARE(members, choice);
+}
+
+void TestMenus::layoutChoicesAreKeptAndRemembered_data()
+{
+    QTest::addColumn<QStringList>("chosen");
+    QTest::addColumn<bool>("fromEntryWindow");
+    QTest::addColumn<int>("perSheet");
+    QTest::addColumn<bool>("cutMarks");
+    QTest::addColumn<bool>("a4");
+    QTest::addColumn<QStringList>("checked");
+    QTest::newRow("two a sheet") << QStringList{"LayoutTwo"} << false << 2 << true << false
+                                 << QStringList{"LayoutTwo", "LayoutCutMarks", "LayoutLetter"};
+    QTest::newRow("two, then four") << QStringList{"LayoutTwo", "LayoutFour"} << false << 4 << true << false
+                                    << QStringList{"LayoutFour", "LayoutCutMarks", "LayoutLetter"};
+    QTest::newRow("four, then one") << QStringList{"LayoutFour", "LayoutOne"} << false << 1 << true << false
+                                    << QStringList{"LayoutOne", "LayoutCutMarks", "LayoutLetter"};
+    QTest::newRow("one again stays on") << QStringList{"LayoutOne"} << false << 1 << true << false
+                                        << QStringList{"LayoutOne", "LayoutCutMarks", "LayoutLetter"};
+    QTest::newRow("no cut marks") << QStringList{"LayoutCutMarks"} << false << 1 << false << false
+                                  << QStringList{"LayoutOne", "LayoutLetter"};
+    QTest::newRow("cut marks off and on")
+        << QStringList{"LayoutCutMarks", "LayoutCutMarks"} << false << 1 << true << false
+        << QStringList{"LayoutOne", "LayoutCutMarks", "LayoutLetter"};
+    QTest::newRow("A4") << QStringList{"LayoutA4"} << false << 1 << true << true
+                        << QStringList{"LayoutOne", "LayoutCutMarks", "LayoutA4"};
+    QTest::newRow("A4, then Letter") << QStringList{"LayoutA4", "LayoutLetter"} << false << 1 << true << false
+                                     << QStringList{"LayoutOne", "LayoutCutMarks", "LayoutLetter"};
+    QTest::newRow("everything from the entry window")
+        << QStringList{"LayoutFour", "LayoutCutMarks", "LayoutA4"} << true << 4 << false << true
+        << QStringList{"LayoutFour", "LayoutA4"};
+}
+
+void TestMenus::layoutChoicesAreKeptAndRemembered()
+{
+    QFETCH(QStringList, chosen);
+    QFETCH(bool, fromEntryWindow);
+    QFETCH(int, perSheet);
+    QFETCH(bool, cutMarks);
+    QFETCH(bool, a4);
+    QFETCH(QStringList, checked);
+
+    // At first: one card a sheet, cut marks, Letter paper.
+    QCOMPARE(m_window->session().layout(), PrintLayout());
+    QCOMPARE(checkedLayoutItems(), (QStringList{"LayoutOne", "LayoutCutMarks", "LayoutLetter"}));
+
+    QMainWindow* front = m_window.get();
+    if (fromEntryWindow)
+        front = m_window->showEntryWindow();
+    for (const QString& name : chosen)
+        chooseMenuItem(front, qPrintable(name));
+
+    const PrintLayout layout = m_window->session().layout();
+    QCOMPARE(layout.cardsPerSheet(), perSheet);
+    QCOMPARE(layout.cutMarks, cutMarks);
+    QCOMPARE(layout.pdfPaper, a4 ? PrintLayout::Paper::A4 : PrintLayout::Paper::Letter);
+    QCOMPARE(checkedLayoutItems(), checked);
+
+    // The next run starts with the same choices, on the menu as in the session.
+    closeWindow();
+    makeWindow();
+    QCOMPARE(m_window->session().layout(), layout);
+    QCOMPARE(checkedLayoutItems(), checked);
+}
+
+void TestMenus::copyCardPutsTheCardPictureOnTheClipboard_data()
+{
+    QTest::addColumn<bool>("byShortcut");
+    QTest::newRow("menu item") << false;
+    QTest::newRow("shortcut") << true;
+}
+
+void TestMenus::copyCardPutsTheCardPictureOnTheClipboard()
+{
+    QFETCH(bool, byShortcut);
+    QGuiApplication::clipboard()->setText(QStringLiteral("not a picture"));
+    if (byShortcut)
+        QTest::keyClick(m_window.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    else
+        chooseMenuItem("EditCopyCard");
+    const QImage image = QGuiApplication::clipboard()->image();
+    QCOMPARE(image.size(), QSize(1420, 1022));
+    // Nothing else came of it: no dialog, and the title field kept its text.
+    QCOMPARE(m_platform->takeAsked().size(), 0);
+    QCOMPARE(child<QLineEdit>(m_window.get(), "EditField1")->text(), QStringLiteral("Bingo"));
 }
 
 QTEST_MAIN(TestMenus)

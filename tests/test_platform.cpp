@@ -2,6 +2,8 @@
 #include "support/ModalAnswerer.h"
 
 #include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QProgressDialog>
@@ -38,6 +40,8 @@ private slots:
     void hugeTotalsAreScaled();
     void progressShowsByTimeWhateverTheCount_data();
     void progressShowsByTimeWhateverTheCount();
+    void freeSpaceText_data();
+    void freeSpaceText();
 };
 
 void TestPlatform::initTestCase()
@@ -232,6 +236,76 @@ void TestPlatform::progressShowsByTimeWhateverTheCount()
         progress->setDone(done);
     QVERIFY(!dialog->isVisible());
     QVERIFY(progress->cancelled());
+}
+
+void TestPlatform::freeSpaceText_data()
+{
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("closedBy"); // "OK", "Cancel", "return" or "escape"
+    QTest::addColumn<bool>("answered");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("offered text kept") << "FREE" << QString() << "OK" << true << "FREE";
+    QTest::newRow("typing replaces it") << "FREE"
+                                        << "Star"
+                                        << "OK" << true << "Star";
+    QTest::newRow("at most 16 characters") << QString() << "ABCDEFGHIJKLMNOPQRST"
+                                           << "OK" << true << "ABCDEFGHIJKLMNOP";
+    QTest::newRow("blanks as typed") << QString() << "  a b  "
+                                     << "return" << true << "  a b  ";
+    QTest::newRow("Cancel") << "FREE"
+                            << "Star"
+                            << "Cancel" << false << QString();
+    QTest::newRow("Escape") << "FREE"
+                            << "Star"
+                            << "escape" << false << QString();
+}
+
+void TestPlatform::freeSpaceText()
+{
+    QFETCH(QString, current);
+    QFETCH(QString, typed);
+    QFETCH(QString, closedBy);
+    QFETCH(bool, answered);
+    QFETCH(QString, text);
+    QtPlatform platform;
+    QString title;
+    QString offered;
+    QString selected;
+    QStringList buttons;
+    ModalAnswerer answerer([&](QWidget* modal) {
+        title = modal->windowTitle();
+        auto* field = modal->findChild<QLineEdit*>();
+        auto* box = modal->findChild<QDialogButtonBox*>();
+        QVERIFY(field && box);
+        offered = field->text();
+        selected = field->selectedText();
+        for (QAbstractButton* button : box->buttons())
+            buttons << button->text().remove(QLatin1Char('&'));
+        QTest::keyClicks(field, typed);
+        if (closedBy == QLatin1String("return") || closedBy == QLatin1String("escape")) {
+            QTest::keyClick(field, closedBy == QLatin1String("return") ? Qt::Key_Return : Qt::Key_Escape);
+            return;
+        }
+        for (QAbstractButton* button : box->buttons()) {
+            if (button->text().remove(QLatin1Char('&')) == closedBy) {
+                button->click();
+                return;
+            }
+        }
+        QFAIL("button not found");
+    });
+    const std::optional<QString> result = platform.askFreeSpaceText(nullptr, current, 16);
+    QVERIFY(answerer.seen());
+    QCOMPARE(title, QStringLiteral("Free Space Text"));
+    // The text in use is offered, selected, so that typing replaces it.
+    QCOMPARE(offered, current);
+    QCOMPARE(selected, current);
+    buttons.sort();
+    QCOMPARE(buttons, (QStringList{"Cancel", "OK"}));
+    QCOMPARE(result.has_value(), answered);
+    if (answered)
+        QCOMPARE(*result, text);
 }
 
 QTEST_MAIN(TestPlatform)

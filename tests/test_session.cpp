@@ -47,6 +47,10 @@ private slots:
     void dealWarnings();
     void dealFillsTheCard_data();
     void dealFillsTheCard();
+    void centreTextComesFromTheLayout_data();
+    void centreTextComesFromTheLayout();
+    void fixedCentreFollowsTheFreeSpaceText_data();
+    void fixedCentreFollowsTheFreeSpaceText();
 };
 
 void TestSession::startsAsTheWindowShowsIt()
@@ -174,6 +178,80 @@ void TestSession::dealFillsTheCard()
                                                                      : QStringLiteral("Answer %1").arg(k);
         QCOMPARE(card.at(k - 1), expected);
     }
+}
+
+void TestSession::centreTextComesFromTheLayout_data()
+{
+    QTest::addColumn<QString>("freeSpace");
+    QTest::addColumn<QString>("centre");
+    QTest::newRow("none") << QString() << QStringLiteral("Tessaline");
+    QTest::newRow("blanks alone") << QStringLiteral("   ") << QStringLiteral("Tessaline");
+    QTest::newRow("a word") << QStringLiteral("FREE") << QStringLiteral("FREE");
+    QTest::newRow("kept as typed") << QStringLiteral(" Free Space ") << QStringLiteral(" Free Space ");
+}
+
+void TestSession::centreTextComesFromTheLayout()
+{
+    QFETCH(QString, freeSpace);
+    QFETCH(QString, centre);
+    Session session;
+    fill(session, 40);
+    PrintLayout layout;
+    layout.freeSpaceText = freeSpace;
+    session.setLayout(layout);
+    QCOMPARE(session.centreText(), centre);
+    session.setCentreOption(true);
+    CountingSource source;
+    QVERIFY(session.deal(source));
+    QCOMPARE(session.card().cell(CardGrid::CentreCell), centre);
+}
+
+void TestSession::fixedCentreFollowsTheFreeSpaceText_data()
+{
+    QTest::addColumn<bool>("deal");
+    QTest::addColumn<bool>("optionAtDeal");
+    QTest::addColumn<bool>("optionAfter");
+    QTest::addColumn<bool>("follows");
+    QTest::newRow("dealt with the option") << true << true << true << true;
+    QTest::newRow("dealt with the option, since switched off") << true << true << false << true;
+    QTest::newRow("dealt without the option") << true << false << false << false;
+    QTest::newRow("dealt without the option, since switched on") << true << false << true << false;
+    QTest::newRow("not dealt yet, option on") << false << true << true << false;
+}
+
+void TestSession::fixedCentreFollowsTheFreeSpaceText()
+{
+    QFETCH(bool, deal);
+    QFETCH(bool, optionAtDeal);
+    QFETCH(bool, optionAfter);
+    QFETCH(bool, follows);
+    Session session;
+    fill(session, 40);
+    session.setCentreOption(optionAtDeal);
+    CountingSource source;
+    if (deal)
+        QVERIFY(session.deal(source));
+    session.setCentreOption(optionAfter);
+    QCOMPARE(session.centreFixed(), follows);
+    const QStringList before = cells(session);
+
+    PrintLayout layout;
+    layout.freeSpaceText = QStringLiteral("FREE");
+    session.setLayout(layout);
+    QStringList expected = before;
+    if (follows)
+        expected[CardGrid::CentreCell - 1] = QStringLiteral("FREE");
+    QCOMPARE(cells(session), expected);
+
+    // Another choice of the layout leaves the card alone; an emptied text brings the name back.
+    layout.perSheet = PrintLayout::PerSheet::Four;
+    session.setLayout(layout);
+    QCOMPARE(cells(session), expected);
+    layout.freeSpaceText.clear();
+    session.setLayout(layout);
+    if (follows)
+        expected[CardGrid::CentreCell - 1] = QStringLiteral("Tessaline");
+    QCOMPARE(cells(session), expected);
 }
 
 QTEST_MAIN(TestSession)

@@ -1,6 +1,7 @@
 #include "core/card/CardGrid.h"
 #include "core/card/Dealing.h"
 #include "core/card/QuestionList.h"
+#include "core/model/PrintLayout.h"
 #include "gui/windows/Version.h"
 #include "gui/windows/Window1.h"
 #include "support/ScriptedPlatform.h"
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTableView>
 #include <QtTest>
 
@@ -95,13 +97,42 @@ private slots:
     void dealingRepeatsOnlyWhenTheListIsShort();
     void millionRowsScrollToTheEnd();
 
+    void freeSpaceTextReachesTheCaptionAndTheCentre_data();
+    void freeSpaceTextReachesTheCaptionAndTheCentre();
+    void shownCardTakesTheFreeSpaceTextAtOnce_data();
+    void shownCardTakesTheFreeSpaceTextAtOnce();
+    void cancelledFreeSpaceTextChangesNothing();
+    void freeSpaceTextIsRemembered();
+
 private:
+    // Layout > Free Space Text..., answered by typing `typed` into its field and OK (or Cancel).
+    // Returns the text the dialog offered.
+    QString chooseFreeSpaceText(const QString& typed, bool ok = true);
 };
 
 void TestWindow1::init()
 {
+    // The layout is a setting kept between runs: every case starts from none.
+    QSettings().clear();
     makePlatform();
     makeWindow();
+}
+
+QString TestWindow1::chooseFreeSpaceText(const QString& typed, bool ok)
+{
+    if (!m_window->isVisible())
+        m_window->show();
+    m_platform->answerFreeSpaceText(typed, ok);
+    chooseMenuItem("LayoutFreeSpace");
+    const QList<ScriptedPlatform::Asked> asked = m_platform->takeDialogs();
+    if (asked.size() != 1) {
+        qWarning("the Free Space Text dialog came %d times", int(asked.size()));
+        return QStringLiteral("(no dialog)");
+    }
+    if (asked[0].kind != ScriptedPlatform::Kind::FreeSpaceText ||
+        asked[0].title != QLatin1String("Free Space Text"))
+        return QStringLiteral("(another dialog)");
+    return asked[0].text;
 }
 
 void TestWindow1::cleanup()
@@ -535,6 +566,132 @@ void TestWindow1::millionRowsScrollToTheEnd()
     QVERIFY(last.row() > 999980);
     QCOMPARE(list->selectionModel()->selectedRows().constFirst().row(), 999999);
     QVERIFY(list->grab().width() > 0);
+}
+
+void TestWindow1::freeSpaceTextReachesTheCaptionAndTheCentre_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("centre");
+    QTest::newRow("a word") << "FREE"
+                            << "FREE"
+                            << "Offer FREE"
+                            << "FREE";
+    QTest::newRow("kept as typed") << " Free Space "
+                                   << " Free Space "
+                                   << "Offer  Free Space "
+                                   << " Free Space ";
+    QTest::newRow("cut at 16 characters") << "ABCDEFGHIJKLMNOPQRST"
+                                          << "ABCDEFGHIJKLMNOP"
+                                          << "Offer ABCDEFGHIJKLMNOP"
+                                          << "ABCDEFGHIJKLMNOP";
+    QTest::newRow("the widest 16") << "WWWWWWWWWWWWWWWW"
+                                   << "WWWWWWWWWWWWWWWW"
+                                   << "Offer WWWWWWWWWWWWWWWW"
+                                   << "WWWWWWWWWWWWWWWW";
+    QTest::newRow("blanks alone") << "    " << QString() << "Offer Tessaline"
+                                  << "Tessaline";
+    QTest::newRow("emptied") << QString() << QString() << "Offer Tessaline"
+                             << "Tessaline";
+}
+
+void TestWindow1::freeSpaceTextReachesTheCaptionAndTheCentre()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    QFETCH(QString, caption);
+    QFETCH(QString, centre);
+    auto* box = child<QCheckBox>(m_window.get(), "CheckBox1");
+    // A text there before shows that an emptied one is emptied.
+    QCOMPARE(chooseFreeSpaceText(QStringLiteral("Star")), QString());
+    QCOMPARE(box->text(), QStringLiteral("Offer Star"));
+
+    QCOMPARE(chooseFreeSpaceText(typed), QStringLiteral("Star"));
+    QCOMPARE(m_window->session().layout().freeSpaceText, kept);
+    QCOMPARE(PrintLayout::load().freeSpaceText, kept);
+    QCOMPARE(box->text(), caption);
+    // The caption shows whole, from the box's left edge and inside the window.
+    const QRect place = geometryIn(box, m_window->centralWidget());
+    QCOMPARE(place.topLeft(), QPoint(973, 403));
+    QVERIFY(place.width() >= 136);
+    QVERIFY(box->sizeHint().width() <= place.width());
+    QVERIFY(place.right() < Window1::ContentWidth);
+
+    // Deals with the option on carry it in the centre; deals without it do not.
+    fill(*m_window, 30);
+    QTest::mouseClick(box, Qt::LeftButton);
+    QVERIFY(m_window->session().centreOption());
+    m_window->randomize();
+    QCOMPARE(cellTexts(*m_window).at(12), centre);
+    QTest::mouseClick(box, Qt::LeftButton);
+    QVERIFY(!m_window->session().centreOption());
+    m_window->randomize();
+    QVERIFY(cellTexts(*m_window).at(12).startsWith(QLatin1String("Answer ")));
+
+    // A short caption again: the box as laid out, its caption in the window's font.
+    chooseFreeSpaceText(QStringLiteral("Star"));
+    QCOMPARE(geometryIn(box, m_window->centralWidget()), QRect(973, 403, 136, 20));
+    QCOMPARE(QFontInfo(box->font()).pixelSize(), QFontInfo(m_window->font()).pixelSize());
+}
+
+void TestWindow1::shownCardTakesTheFreeSpaceTextAtOnce_data()
+{
+    QTest::addColumn<bool>("dealtWithOption");
+    QTest::newRow("dealt with the centre option") << true;
+    QTest::newRow("dealt without it") << false;
+}
+
+void TestWindow1::shownCardTakesTheFreeSpaceTextAtOnce()
+{
+    QFETCH(bool, dealtWithOption);
+    fill(*m_window, 30);
+    m_window->session().setCentreOption(dealtWithOption);
+    m_window->randomize();
+    const QStringList dealt = cellTexts(*m_window);
+    // The option's state now does not matter: the card was dealt as it was.
+    m_window->session().setCentreOption(!dealtWithOption);
+
+    chooseFreeSpaceText(QStringLiteral("FREE"));
+    QStringList expected = dealt;
+    if (dealtWithOption)
+        expected[12] = QStringLiteral("FREE");
+    QCOMPARE(cellTexts(*m_window), expected);
+
+    chooseFreeSpaceText(QString());
+    if (dealtWithOption)
+        expected[12] = QStringLiteral("Tessaline");
+    QCOMPARE(cellTexts(*m_window), expected);
+}
+
+void TestWindow1::cancelledFreeSpaceTextChangesNothing()
+{
+    fill(*m_window, 30);
+    m_window->session().setCentreOption(true);
+    m_window->randomize();
+    chooseFreeSpaceText(QStringLiteral("FREE"));
+    const QStringList before = cellTexts(*m_window);
+
+    QCOMPARE(chooseFreeSpaceText(QStringLiteral("Other"), false), QStringLiteral("FREE"));
+    QCOMPARE(m_window->session().layout().freeSpaceText, QStringLiteral("FREE"));
+    QCOMPARE(PrintLayout::load().freeSpaceText, QStringLiteral("FREE"));
+    QCOMPARE(captionOf(child(m_window.get(), "CheckBox1")), QStringLiteral("Offer FREE"));
+    QCOMPARE(cellTexts(*m_window), before);
+
+    // Cancel on an emptied field keeps the text as well.
+    chooseFreeSpaceText(QString(), false);
+    QCOMPARE(m_window->session().layout().freeSpaceText, QStringLiteral("FREE"));
+}
+
+void TestWindow1::freeSpaceTextIsRemembered()
+{
+    chooseFreeSpaceText(QStringLiteral("FREE"));
+    closeWindow();
+    makeWindow();
+    QCOMPARE(m_window->session().centreText(), QStringLiteral("FREE"));
+    QCOMPARE(captionOf(child(m_window.get(), "CheckBox1")), QStringLiteral("Offer FREE"));
+    // The dialog offers it again.
+    QCOMPARE(chooseFreeSpaceText(QStringLiteral("FREE")), QStringLiteral("FREE"));
 }
 
 QTEST_MAIN(TestWindow1)

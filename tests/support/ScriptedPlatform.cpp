@@ -1,10 +1,13 @@
 #include "support/ScriptedPlatform.h"
 
+#include "gui/platform/FreeSpaceDialog.h"
 #include "gui/platform/ImportPreviewDialog.h"
 #include "gui/platform/QtPlatform.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QPrinter>
+#include <QTest>
 
 QString kindName(ScriptedPlatform::Kind kind)
 {
@@ -27,6 +30,8 @@ QString kindName(ScriptedPlatform::Kind kind)
         return QStringLiteral("import preview");
     case ScriptedPlatform::Kind::FolderDialog:
         return QStringLiteral("folder dialog");
+    case ScriptedPlatform::Kind::FreeSpaceText:
+        return QStringLiteral("free space text dialog");
     }
     return {};
 }
@@ -54,6 +59,11 @@ void ScriptedPlatform::answerConfirm(bool yes)
 void ScriptedPlatform::answerImportPreview(bool import)
 {
     m_answers.push_back({Kind::ImportPreview, CloseChoice::Cancel, {}, import, {}});
+}
+
+void ScriptedPlatform::answerFreeSpaceText(const QString& typed, bool ok)
+{
+    m_answers.push_back({Kind::FreeSpaceText, CloseChoice::Cancel, typed, ok, {}});
 }
 
 void ScriptedPlatform::answerOpenDialog(const QString& path)
@@ -207,6 +217,27 @@ bool ScriptedPlatform::previewImport(QWidget* parent, const ImportPreview& previ
     m_asked << asked;
     Answer answer{};
     return takeAnswer(Kind::ImportPreview, &answer) && answer.accept;
+}
+
+std::optional<QString> ScriptedPlatform::askFreeSpaceText(QWidget* parent, const QString& current, int limit)
+{
+    // The real dialog, typed into as a user would.
+    FreeSpaceDialog dialog(current, limit, parent);
+    Asked asked;
+    asked.kind = Kind::FreeSpaceText;
+    asked.title = dialog.windowTitle();
+    asked.text = dialog.text();
+    m_asked << asked;
+    Answer answer{};
+    if (!takeAnswer(Kind::FreeSpaceText, &answer))
+        return std::nullopt;
+    if (answer.path.isEmpty())
+        dialog.field()->del(); // the offered text, shown selected
+    else
+        QTest::keyClicks(dialog.field(), answer.path);
+    if (!answer.accept)
+        return std::nullopt;
+    return dialog.text();
 }
 
 QString ScriptedPlatform::chooseFileToOpen(QWidget*, const OpenRequest& request)

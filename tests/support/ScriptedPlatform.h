@@ -27,13 +27,15 @@ public:
         PrintDialog,
         WebAddress,
         ImportPreview,
-        FolderDialog
+        FolderDialog,
+        FreeSpaceText
     };
 
     struct Asked
     {
         Kind kind = Kind::Message;
-        QString text;           // message text, close or confirm question text, or web address
+        // message text, close or confirm question text, web address, or the free-space text offered
+        QString text;
         QString explanation;    // close question's explanation
         QString confirmCaption; // confirm question's button that says yes
         QString folder;         // file dialogs
@@ -67,6 +69,9 @@ public:
     void answerCloseQuestion(CloseChoice choice);
     void answerConfirm(bool yes);
     void answerImportPreview(bool import);
+    // Types `typed` into the real "Free Space Text" dialog's field over the text it offers (which
+    // it shows selected), keys and all, so the field's limit applies; then OK, or Cancel.
+    void answerFreeSpaceText(const QString& typed, bool ok = true);
     void answerOpenDialog(const QString& path);   // an empty path cancels
     void answerSaveDialog(const QString& path);   // an empty path cancels
     void answerFolderDialog(const QString& path); // an empty path cancels
@@ -108,6 +113,7 @@ public:
                                      const QString& explanation) override;
     bool confirm(QWidget* parent, const QString& text, const QString& confirmCaption) override;
     bool previewImport(QWidget* parent, const ImportPreview& preview) override;
+    std::optional<QString> askFreeSpaceText(QWidget* parent, const QString& current, int limit) override;
     QString chooseFileToOpen(QWidget* parent, const OpenRequest& request) override;
     QString chooseFileToSave(QWidget* parent, const SaveRequest& request) override;
     QString chooseFolder(QWidget* parent, const OpenRequest& request) override;
@@ -126,7 +132,7 @@ private:
     {
         Kind kind;
         CloseChoice choice = CloseChoice::Cancel;
-        QString path;
+        QString path; // file dialogs, print dialog; what is typed into the free space text dialog
         bool accept = false;
         QString printerName;
     };

@@ -98,13 +98,14 @@ void Session::showRows(const std::array<qint64, CardGrid::CellCount>& rows)
 {
     for (int k = 1; k <= CardGrid::CellCount; ++k)
         m_card.setCell(k, m_questions.entryAt(rows[size_t(k - 1)]).answer);
-    if (m_centreOption)
+    m_centreFixed = m_centreOption;
+    if (m_centreFixed)
         m_card.setCell(CardGrid::CentreCell, centreText());
 }
 
 QString Session::centreText() const
 {
-    return m_layout.freeSpaceText.isEmpty() ? defaultCentreText() : m_layout.freeSpaceText;
+    return m_layout.freeSpaceText.trimmed().isEmpty() ? defaultCentreText() : m_layout.freeSpaceText;
 }
 
 void Session::setLayout(const PrintLayout& layout)
@@ -112,6 +113,8 @@ void Session::setLayout(const PrintLayout& layout)
     if (layout == m_layout)
         return;
     m_layout = layout;
+    if (m_centreFixed)
+        m_card.setCell(CardGrid::CentreCell, centreText());
     emit layoutChanged();
 }
 

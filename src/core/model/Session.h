@@ -27,7 +27,7 @@ public:
     // The centre cell's text while the centre option is on, unless the layout gives one.
     static QString defaultCentreText() { return QStringLiteral("Tessaline"); }
     // The text the centre cell carries while the centre option is on: the layout's free-space
-    // text, or the program's name.
+    // text, or the program's name when that is empty or blank.
     QString centreText() const;
 
     QuestionList& questions() { return m_questions; }
@@ -75,8 +75,12 @@ public:
     // Puts the answers of these list rows (cell 1 first) onto the card, the centre cell fixed when
     // the option is on: what a deal does once it has chosen its rows.
     void showRows(const std::array<qint64, CardGrid::CellCount>& rows);
+    // Whether the card's centre cell holds the centre text: the card was dealt with the centre
+    // option on. Such a cell follows the free-space text when the layout changes it.
+    bool centreFixed() const { return m_centreFixed; }
 
-    // How cards go on paper, and the free-space text; not saved here (see PrintLayout::save).
+    // How cards go on paper, and the free-space text; not saved here (see PrintLayout::save). A
+    // new free-space text goes into the card's centre cell at once when the centre is fixed.
     const PrintLayout& layout() const { return m_layout; }
     void setLayout(const PrintLayout& layout);
 
@@ -102,6 +106,7 @@ private:
     std::optional<qint64> m_runningCount;
     qint64 m_shownEntryCount = 0;
     bool m_centreOption = false;
+    bool m_centreFixed = false;
     QString m_batchCountText;
     PrintLayout m_layout;
 };

@@ -22,6 +22,11 @@ bool Platform::previewImport(QWidget*, const ImportPreview&)
     return false;
 }
 
+std::optional<QString> Platform::askFreeSpaceText(QWidget*, const QString&, int)
+{
+    return std::nullopt;
+}
+
 Platform& Platform::instance()
 {
     // main() installs the real platform before any window exists, and tests their own.

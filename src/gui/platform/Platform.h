@@ -7,14 +7,16 @@
 #include <QUrl>
 
 #include <memory>
+#include <optional>
 
 class QPrinter;
 class QWidget;
 
 // Everything modal, and everything outside the process that a test cannot drive, goes through
 // this one interface: message boxes, the question before closing, the question before throwing
-// something away, the file dialogs, the print dialog, the default printer, the user's folders and
-// the web browser. Window code never calls QMessageBox, QFileDialog or QPrintDialog itself.
+// something away, the free-space text, the file dialogs, the print dialog, the default printer,
+// the user's folders and the web browser. Window code never calls QMessageBox, QInputDialog,
+// QFileDialog or QPrintDialog itself.
 class Platform
 {
 public:
@@ -75,6 +77,10 @@ public:
     // Shows the rows an import would add ("Import Questions"): true when the user chose Import.
     // A platform that does not show it says no, so nothing changes.
     virtual bool previewImport(QWidget* parent, const ImportPreview& preview);
+    // "Free Space Text": asks for the text of the card's centre cell, offering `current`, in a field
+    // that takes at most `limit` characters. The text as typed on OK, nothing on Cancel. A
+    // platform that does not ask answers nothing, so nothing changes.
+    virtual std::optional<QString> askFreeSpaceText(QWidget* parent, const QString& current, int limit);
     // The chosen file's path, or an empty string when the dialog was cancelled.
     virtual QString chooseFileToOpen(QWidget* parent, const OpenRequest& request) = 0;
     virtual QString chooseFileToSave(QWidget* parent, const SaveRequest& request) = 0;

@@ -1,5 +1,6 @@
 #include "gui/platform/QtPlatform.h"
 
+#include "gui/platform/FreeSpaceDialog.h"
 #include "gui/platform/ImportPreviewDialog.h"
 
 #include <QApplication>
@@ -141,6 +142,14 @@ bool QtPlatform::previewImport(QWidget* parent, const ImportPreview& preview)
 {
     ImportPreviewDialog dialog(preview.source, *preview.rows, parent);
     return dialog.exec() == QDialog::Accepted;
+}
+
+std::optional<QString> QtPlatform::askFreeSpaceText(QWidget* parent, const QString& current, int limit)
+{
+    FreeSpaceDialog dialog(current, limit, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.text();
 }
 
 QString QtPlatform::chooseFileToOpen(QWidget* parent, const OpenRequest& request)

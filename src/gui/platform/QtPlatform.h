@@ -12,6 +12,7 @@ public:
                                      const QString& explanation) override;
     bool confirm(QWidget* parent, const QString& text, const QString& confirmCaption) override;
     bool previewImport(QWidget* parent, const ImportPreview& preview) override;
+    std::optional<QString> askFreeSpaceText(QWidget* parent, const QString& current, int limit) override;
     QString chooseFileToOpen(QWidget* parent, const OpenRequest& request) override;
     QString chooseFileToSave(QWidget* parent, const SaveRequest& request) override;
     QString chooseFolder(QWidget* parent, const OpenRequest& request) override;

@@ -5,11 +5,13 @@
 #include "gui/platform/Platform.h"
 #include "gui/printing/CardPage.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QSet>
+#include <QThread>
 
 PictureFilesOutput::PictureFilesOutput(QWidget* parent)
     : m_parent(parent)
@@ -87,30 +89,69 @@ void PictureFilesOutput::fail(const QString& path, const QString& reason)
 
 bool PictureFilesOutput::write(const CardPage& page)
 {
+    // One picture more than there are cores is being made at most: enough to keep them busy
+    // while this thread draws, no more memory whatever the count.
+    const size_t most = size_t(std::max(1, QThread::idealThreadCount())) + 1;
+    while (m_making.size() >= most) {
+        if (!writeOldest())
+            return false;
+    }
+    m_making.push_back(std::async(std::launch::async, [image = m_drawing.picture(page)] {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "png");
+        // Quick to write, at little cost in size: the card's flat colours compress well even so.
+        writer.setQuality(80);
+        return writer.write(image) ? png : QByteArray();
+    }));
+    return true;
+}
+
+bool PictureFilesOutput::writeOldest()
+{
+    const QByteArray png = m_making.front().get();
+    m_making.pop_front();
     const QString path = QDir(m_folder).filePath(fileName(m_written + 1, m_count));
+    if (png.isEmpty()) {
+        fail(path, QCoreApplication::translate("CardBatch", "the picture could not be made."));
+        return false;
+    }
     ReplacingFile file(path);
     if (!file.open()) {
         fail(path, file.errorString());
         return false;
     }
-    QImageWriter writer(&file.device(), "png");
-    // Quick to write at little cost in size: the card picture's flat colours compress well.
-    writer.setCompression(1);
-    if (!writer.write(m_drawing.picture(page))) {
-        fail(path, file.failed() ? file.errorString() : writer.errorString());
-        file.cancel();
-        return false;
-    }
-    if (!file.commit()) {
+    if (file.device().write(png) != png.size() || !file.commit()) {
         fail(path, file.errorString());
+        file.cancel();
         return false;
     }
     ++m_written;
     return true;
 }
 
+void PictureFilesOutput::discard()
+{
+    // Pictures being made are waited for and dropped; the files written stay.
+    for (std::future<QByteArray>& making : m_making)
+        making.wait();
+    m_making.clear();
+}
+
+PictureFilesOutput::~PictureFilesOutput()
+{
+    discard();
+}
+
 bool PictureFilesOutput::finish()
 {
+    while (!m_making.empty()) {
+        if (!writeOldest()) {
+            discard();
+            return false;
+        }
+    }
     if (m_written == m_count)
         return true;
     // Stopped early: what was written stays.

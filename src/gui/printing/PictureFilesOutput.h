@@ -3,7 +3,11 @@
 #include "gui/printing/CardDrawing.h"
 #include "gui/printing/CardPageOutput.h"
 
+#include <QByteArray>
 #include <QString>
+
+#include <deque>
+#include <future>
 
 class QWidget;
 
@@ -11,7 +15,8 @@ class QWidget;
 // a PNG file in a folder the user chooses: "Card 01.png" to "Card 30.png", numbered to the
 // count's width. Each file is written beside its name and then takes it, so none is ever half
 // written. Names already taken are replaced only once the user agrees, asked once. A batch that
-// stops early keeps the pictures written and says how many there are.
+// stops early keeps the pictures of the cards dealt and says how many there are. Pictures are
+// drawn here and made PNG files on other threads, a few at a time, and written in their order.
 class PictureFilesOutput final : public CardPageOutput
 {
 public:
@@ -24,7 +29,7 @@ public:
     bool open(const CardPage& sample, qint64 count) override;
     bool write(const CardPage& page) override;
     bool finish() override;
-    void discard() override {}
+    void discard() override;
     bool keepsPagesWhenStopped() const override { return true; }
     QString errorString() const override { return m_error; }
 
@@ -32,14 +37,20 @@ public:
     QString folder() const { return m_folder; }
     qint64 written() const { return m_written; }
 
+    ~PictureFilesOutput() override;
+
 private:
     // The message for a failure with `reason`, saying how many pictures were written before it.
     void fail(const QString& path, const QString& reason);
+    // Writes the oldest picture made, once it is ready. False when it could not be written.
+    bool writeOldest();
 
     QWidget* m_parent;
     CardDrawing m_drawing;
     QString m_folder;
     qint64 m_count = 0;
     qint64 m_written = 0;
+    // The pictures being made as PNG files, oldest first.
+    std::deque<std::future<QByteArray>> m_making;
     QString m_error;
 };

@@ -1,6 +1,7 @@
 #include "gui/shell/MenuBar1.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -17,7 +18,10 @@ namespace {
 // it answers the command), the application itself, or the main window whatever window is in front.
 enum class Answerer { Window, Field, Application, MainWindow };
 
-enum class Menu { File, Edit, Game };
+enum class Menu { File, Edit, Game, Layout };
+
+// The checkable items of which exactly one is on at a time.
+enum class Choice { None, CardsPerSheet, PdfPaper };
 
 // One row per item of the menu bar, in menu order. The menus are built from it, and it says for
 // each command who answers it and when it is on.
@@ -34,6 +38,7 @@ struct MenuRow
     bool (*fieldCanDo)(const QLineEdit& field);
     void (*fieldDoes)(QLineEdit& field);
     bool checkable = false;
+    Choice choice = Choice::None;
 };
 
 constexpr MenuRow windowItem(Menu menu, const char* name, const char* caption, const char* shortcut,
@@ -49,10 +54,10 @@ constexpr MenuRow fieldItem(const char* name, const char* caption, const char* s
             canDo,      does};
 }
 
-constexpr MenuRow separator(const char* name)
+constexpr MenuRow separator(const char* name, Menu menu = Menu::Edit)
 {
-    return {Menu::Edit,      name,    nullptr, nullptr, std::nullopt, Answerer::Application,
-            QAction::NoRole, nullptr, nullptr};
+    return {menu,    name,   nullptr, nullptr, std::nullopt, Answerer::Application, QAction::NoRole,
+            nullptr, nullptr};
 }
 
 // An item of the Game menu, answered by the main window from whatever window is in front.
@@ -61,6 +66,15 @@ constexpr MenuRow gameItem(const char* name, const char* caption, const char* sh
 {
     return {Menu::Game,      name,    caption, shortcut, command, Answerer::MainWindow,
             QAction::NoRole, nullptr, nullptr, checkable};
+}
+
+// An item of the Layout menu, answered by the main window from whatever window is in front. A
+// checkable item with a choice is one of the items of that choice.
+constexpr MenuRow layoutItem(const char* name, const char* caption, MenuCommand command,
+                             bool checkable = false, Choice choice = Choice::None)
+{
+    return {Menu::Layout,    name,    caption, nullptr,   command, Answerer::MainWindow,
+            QAction::NoRole, nullptr, nullptr, checkable, choice};
 }
 
 bool editable(const QLineEdit& field)
@@ -96,6 +110,8 @@ const MenuRow kMenuRows[] = {
                MenuCommand::FileImport),
     windowItem(Menu::File, "FileExport", QT_TRANSLATE_NOOP("MenuBar1", "Export Questions as CSV..."), nullptr,
                MenuCommand::FileExport),
+    windowItem(Menu::File, "FileSavePictures", QT_TRANSLATE_NOOP("MenuBar1", "Save Cards as Pictures..."),
+               nullptr, MenuCommand::FileSavePictures),
     {Menu::File, "FileQuit", QT_TRANSLATE_NOOP("MenuBar1", "&Quit"), "Ctrl+Q", MenuCommand::FileQuit,
      Answerer::Application, QAction::QuitRole, nullptr, nullptr},
     fieldItem("EditUndo", QT_TRANSLATE_NOOP("MenuBar1", "&Undo"), "Ctrl+Z", MenuCommand::EditUndo, canUndo,
@@ -109,6 +125,9 @@ const MenuRow kMenuRows[] = {
               editable, [](QLineEdit& field) { field.paste(); }),
     fieldItem("EditClear", QT_TRANSLATE_NOOP("MenuBar1", "&Delete"), nullptr, MenuCommand::EditClear, canCut,
               [](QLineEdit& field) { field.del(); }),
+    separator("UntitledMenu2"),
+    windowItem(Menu::Edit, "EditCopyCard", QT_TRANSLATE_NOOP("MenuBar1", "Copy Card"), "Ctrl+Shift+C",
+               MenuCommand::EditCopyCard),
     separator("UntitledMenu0"),
     windowItem(Menu::Edit, "EditSelectAll", QT_TRANSLATE_NOOP("MenuBar1", "Select &All"), "Ctrl+A",
                MenuCommand::EditSelectAll),
@@ -119,6 +138,23 @@ const MenuRow kMenuRows[] = {
     gameItem("GameCall", QT_TRANSLATE_NOOP("MenuBar1", "Call Questions..."), "Ctrl+K", MenuCommand::GameCall),
     gameItem("GameCheck", QT_TRANSLATE_NOOP("MenuBar1", "Check Card..."), "Ctrl+Shift+K",
              MenuCommand::GameCheck),
+    layoutItem("LayoutOne", QT_TRANSLATE_NOOP("MenuBar1", "One Card a Sheet"), MenuCommand::LayoutOne, true,
+               Choice::CardsPerSheet),
+    layoutItem("LayoutTwo", QT_TRANSLATE_NOOP("MenuBar1", "Two Cards a Sheet"), MenuCommand::LayoutTwo, true,
+               Choice::CardsPerSheet),
+    layoutItem("LayoutFour", QT_TRANSLATE_NOOP("MenuBar1", "Four Cards a Sheet"), MenuCommand::LayoutFour,
+               true, Choice::CardsPerSheet),
+    separator("UntitledMenu3", Menu::Layout),
+    layoutItem("LayoutCutMarks", QT_TRANSLATE_NOOP("MenuBar1", "Cut Marks"), MenuCommand::LayoutCutMarks,
+               true),
+    separator("UntitledMenu4", Menu::Layout),
+    layoutItem("LayoutLetter", QT_TRANSLATE_NOOP("MenuBar1", "PDF on Letter Paper"),
+               MenuCommand::LayoutLetter, true, Choice::PdfPaper),
+    layoutItem("LayoutA4", QT_TRANSLATE_NOOP("MenuBar1", "PDF on A4 Paper"), MenuCommand::LayoutA4, true,
+               Choice::PdfPaper),
+    separator("UntitledMenu5", Menu::Layout),
+    layoutItem("LayoutFreeSpace", QT_TRANSLATE_NOOP("MenuBar1", "Free Space Text..."),
+               MenuCommand::LayoutFreeSpace),
 };
 
 const MenuRow& rowOf(MenuCommand command)
@@ -188,6 +224,7 @@ MenuBar1::MenuBar1()
     : QObject(qApp)
 {
     setObjectName(QStringLiteral("MenuBar1"));
+    std::map<Choice, QActionGroup*> choices;
     for (const MenuRow& row : kMenuRows) {
         auto* action = new QAction(this);
         action->setObjectName(QLatin1String(row.name));
@@ -199,6 +236,14 @@ MenuBar1::MenuBar1()
                 action->setShortcut(QKeySequence(QLatin1String(row.shortcut)));
             action->setMenuRole(row.role);
             action->setCheckable(row.checkable);
+            if (row.choice != Choice::None) {
+                QActionGroup*& group = choices[row.choice];
+                if (!group) {
+                    group = new QActionGroup(this);
+                    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+                }
+                group->addAction(action);
+            }
             const MenuCommand command = *row.command;
             connect(action, &QAction::triggered, this, [this, command] { choose(command); });
             m_commands[command] = action;
@@ -213,6 +258,9 @@ MenuBar1::MenuBar1()
             break;
         case Menu::Game:
             m_gameItems << action;
+            break;
+        case Menu::Layout:
+            m_layoutItems << action;
             break;
         }
     }
@@ -237,7 +285,10 @@ QMenuBar* MenuBar1::attachTo(QMainWindow* window)
     QMenu* game = bar->addMenu(tr("&Game"));
     game->setObjectName(QStringLiteral("GameMenu"));
     game->addActions(m_gameItems);
-    for (QMenu* menu : {file, edit, game})
+    QMenu* layout = bar->addMenu(tr("&Layout"));
+    layout->setObjectName(QStringLiteral("LayoutMenu"));
+    layout->addActions(m_layoutItems);
+    for (QMenu* menu : {file, edit, game, layout})
         connect(menu, &QMenu::aboutToShow, this, &MenuBar1::refresh);
     window->setMenuBar(bar);
     return bar;

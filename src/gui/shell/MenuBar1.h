@@ -13,12 +13,12 @@ class QMainWindow;
 class QMenuBar;
 class QWidget;
 
-// The application menu bar: a File, an Edit and a Game menu whose items exist once for the whole
+// The application menu bar: a File, an Edit, a Game and a Layout menu whose items exist once for the whole
 // program. Every window shows them in a menu bar of its own; an item chosen there (or by its
 // shortcut) goes to the window in front, which answers it if it has a handler for it. Items a
 // window has no handler for are off while it is in front. Undo, Cut, Copy, Paste and Delete act
-// on the focused text field through its own editing; Quit is the application's. The Game items
-// are the main window's, from whatever window is in front.
+// on the focused text field through its own editing; Quit is the application's. The Game and
+// Layout items are the main window's, from whatever window is in front.
 class MenuBar1 : public QObject
 {
     Q_OBJECT
@@ -46,4 +46,5 @@ private:
     QList<QAction*> m_fileItems;
     QList<QAction*> m_editItems;
     QList<QAction*> m_gameItems;
+    QList<QAction*> m_layoutItems;
 };

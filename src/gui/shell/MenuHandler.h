@@ -12,17 +12,26 @@ enum class MenuCommand {
     FileSave,  // Save As...
     FileImport,
     FileExport,
+    FileSavePictures,
     FileQuit,
     EditUndo,
     EditCut,
     EditCopy,
     EditPaste,
     EditClear, // Delete
+    EditCopyCard,
     EditSelectAll,
     EditAbout,
     GameNumberCards, // checkable
     GameCall,
     GameCheck,
+    LayoutOne, // checkable, one of LayoutOne, LayoutTwo and LayoutFour
+    LayoutTwo,
+    LayoutFour,
+    LayoutCutMarks, // checkable
+    LayoutLetter,   // checkable, one of LayoutLetter and LayoutA4
+    LayoutA4,
+    LayoutFreeSpace,
 };
 
 // A window that answers commands of the application menu bar while it is in front. It registers

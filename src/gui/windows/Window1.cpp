@@ -17,6 +17,7 @@
 #include "gui/game/CheckWindow.h"
 #include "gui/platform/Platform.h"
 #include "gui/printing/CardBatch.h"
+#include "gui/printing/CardDrawing.h"
 #include "gui/printing/CardPage.h"
 #include "gui/printing/CardPageDrawing.h"
 #include "gui/printing/CardPrint.h"
@@ -24,16 +25,19 @@
 #include "gui/printing/WindowCapture.h"
 #include "gui/shell/FixedWindow.h"
 #include "gui/shell/MenuBar1.h"
+#include "gui/shell/TextFieldLimit.h"
 #include "gui/windows/Author.h"
 #include "gui/windows/DisclosureTriangle.h"
 #include "gui/windows/Tessaline.h"
-#include "gui/windows/TextFieldLimit.h"
 #include "gui/windows/editwindow.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,11 +45,18 @@
 #include <QScreen>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace {
 
 constexpr QPoint kGroupOrigin(794, 465);
 
 constexpr int kTitleLimit = 27;
+
+// The centre option's check box as laid out; it grows to the right for a longer caption.
+constexpr QRect kCentreOptionRect(973, 403, 136, 20);
+// The smallest its caption is drawn, should the window's edge leave too little room.
+constexpr int kSmallestCaptionPixels = 6;
 
 void setTextColour(QWidget* widget, const QColor& colour)
 {
@@ -81,12 +92,17 @@ Window1::Window1(QWidget* parent)
     buildControls();
     buildTabOrder();
     bindSession();
+    m_session->setLayout(PrintLayout::load());
+    showLayout();
+    connect(m_session, &Session::layoutChanged, this, &Window1::showLayout);
     answerMenuCommand(MenuCommand::FileOpen, [this] { FileOpen(); });
     answerMenuCommand(MenuCommand::FileSave2, [this] { SaveSaveAs(); });
     answerMenuCommand(MenuCommand::FileSave, [this] { SaveAs(); });
     answerMenuCommand(MenuCommand::EditSelectAll, [this] { EditSelectAll(); });
     answerMenuCommand(MenuCommand::FileImport, [this] { FileImport(); });
     answerMenuCommand(MenuCommand::FileExport, [this] { FileExport(); });
+    answerMenuCommand(MenuCommand::FileSavePictures, [this] { FileSavePictures(); });
+    answerMenuCommand(MenuCommand::EditCopyCard, [this] { EditCopyCard(); });
     // Paste into a text field stays the field's; with the list focused, it takes rows.
     answerMenuCommand(
         MenuCommand::EditPaste, [this] { EditPaste(); }, [this] { return ListBox1->hasFocus(); });
@@ -94,6 +110,13 @@ Window1::Window1(QWidget* parent)
     answerMenuCommand(MenuCommand::GameNumberCards, [this] { GameNumberCards(); });
     answerMenuCommand(MenuCommand::GameCall, [this] { GameCall(); });
     answerMenuCommand(MenuCommand::GameCheck, [this] { GameCheck(); });
+    answerMenuCommand(MenuCommand::LayoutOne, [this] { LayoutPerSheet(PrintLayout::PerSheet::One); });
+    answerMenuCommand(MenuCommand::LayoutTwo, [this] { LayoutPerSheet(PrintLayout::PerSheet::Two); });
+    answerMenuCommand(MenuCommand::LayoutFour, [this] { LayoutPerSheet(PrintLayout::PerSheet::Four); });
+    answerMenuCommand(MenuCommand::LayoutCutMarks, [this] { LayoutCutMarks(); });
+    answerMenuCommand(MenuCommand::LayoutLetter, [this] { LayoutPaper(PrintLayout::Paper::Letter); });
+    answerMenuCommand(MenuCommand::LayoutA4, [this] { LayoutPaper(PrintLayout::Paper::A4); });
+    answerMenuCommand(MenuCommand::LayoutFreeSpace, [this] { LayoutFreeSpace(); });
     MenuBar1::instance().item(MenuCommand::GameNumberCards)->setChecked(m_game->numberBatchCards());
     StaticText26_Open();
     Open();
@@ -160,7 +183,8 @@ void Window1::buildControls()
     StaticText31 = count;
 
     PushButton2 = makeButton(m_content, "PushButton2", tr("<-Bingo Card"), {794, 403, 126, 20});
-    CheckBox1 = makeCheckBox(m_content, "CheckBox1", tr("Offer Tessaline"), {973, 403, 136, 20});
+    CheckBox1 = makeCheckBox(m_content, "CheckBox1", tr("Offer %1").arg(Session::defaultCentreText()),
+                             kCentreOptionRect);
     PushButton3 = makeButton(m_content, "PushButton3", tr("Print Card..."), {794, 433, 114, 20});
     PushButton4 = makeButton(m_content, "PushButton4", tr("Print List..."), {973, 433, 105, 20});
 
@@ -266,6 +290,48 @@ void Window1::showDocumentState()
     CheckBox2->setChecked(m_session->documentLoaded());
     const std::optional<qint64> count = m_session->runningCount();
     EditField3->setText(count ? NumberText::fromCount(*count) : QString());
+}
+
+void Window1::showLayout()
+{
+    const PrintLayout& layout = m_session->layout();
+    const MenuBar1& menus = MenuBar1::instance();
+    menus.item(MenuCommand::LayoutOne)->setChecked(layout.perSheet == PrintLayout::PerSheet::One);
+    menus.item(MenuCommand::LayoutTwo)->setChecked(layout.perSheet == PrintLayout::PerSheet::Two);
+    menus.item(MenuCommand::LayoutFour)->setChecked(layout.perSheet == PrintLayout::PerSheet::Four);
+    menus.item(MenuCommand::LayoutCutMarks)->setChecked(layout.cutMarks);
+    menus.item(MenuCommand::LayoutLetter)->setChecked(layout.pdfPaper == PrintLayout::Paper::Letter);
+    menus.item(MenuCommand::LayoutA4)->setChecked(layout.pdfPaper == PrintLayout::Paper::A4);
+
+    // The caption shows whole: the box keeps its left edge and grows to the right as far as the
+    // window's edge; a caption wider still is drawn smaller.
+    const QString caption = tr("Offer %1").arg(m_session->centreText());
+    CheckBox1->setFont(QFont());
+    CheckBox1->setText(caption);
+    const int room = ContentWidth - kCentreOptionRect.left();
+    // The caption's width in a font, measured as the check box measures it.
+    const auto textWidth = [&caption](const QFont& font) {
+        return QFontMetrics(font).size(Qt::TextShowMnemonic, caption).width();
+    };
+    QFont font = CheckBox1->font();
+    int needed = CheckBox1->sizeHint().width();
+    // The box's indicator and spacing, besides the text.
+    const int chrome = needed - textWidth(font);
+    for (int pixels = QFontInfo(font).pixelSize() - 1; needed > room && pixels >= kSmallestCaptionPixels;
+         --pixels) {
+        font.setPixelSize(pixels);
+        needed = chrome + textWidth(font);
+    }
+    if (font != CheckBox1->font())
+        CheckBox1->setFont(font);
+    const int width = std::clamp(needed, kCentreOptionRect.width(), room);
+    CheckBox1->setGeometry(QRect(kCentreOptionRect.topLeft(), QSize(width, kCentreOptionRect.height())));
+}
+
+void Window1::changeLayout(const PrintLayout& layout)
+{
+    m_session->setLayout(layout);
+    layout.save();
 }
 
 bool Window1::statusRowShown() const
@@ -589,6 +655,49 @@ CheckWindow* Window1::checkWindow() const
 void Window1::GameNumberCards()
 {
     m_game->setNumberBatchCards(MenuBar1::instance().item(MenuCommand::GameNumberCards)->isChecked());
+}
+
+void Window1::LayoutPerSheet(PrintLayout::PerSheet perSheet)
+{
+    PrintLayout layout = m_session->layout();
+    layout.perSheet = perSheet;
+    changeLayout(layout);
+}
+
+void Window1::LayoutCutMarks()
+{
+    PrintLayout layout = m_session->layout();
+    layout.cutMarks = MenuBar1::instance().item(MenuCommand::LayoutCutMarks)->isChecked();
+    changeLayout(layout);
+}
+
+void Window1::LayoutPaper(PrintLayout::Paper paper)
+{
+    PrintLayout layout = m_session->layout();
+    layout.pdfPaper = paper;
+    changeLayout(layout);
+}
+
+void Window1::LayoutFreeSpace()
+{
+    const std::optional<QString> typed = Platform::instance().askFreeSpaceText(
+        this, m_session->layout().freeSpaceText, PrintLayout::FreeSpaceLimit);
+    if (!typed)
+        return;
+    PrintLayout layout = m_session->layout();
+    // Kept as typed; a text of blanks alone is no text.
+    layout.freeSpaceText = typed->trimmed().isEmpty() ? QString() : *typed;
+    changeLayout(layout);
+}
+
+void Window1::EditCopyCard()
+{
+    QGuiApplication::clipboard()->setImage(CardDrawing().picture(CardPage::fromSession(*m_session)));
+}
+
+void Window1::FileSavePictures()
+{
+    runBatch(&CardBatch::toPictures);
 }
 
 void Window1::GameCall()

@@ -118,6 +118,16 @@ private slots:
     void GameCall();
     void GameCheck();
 
+    // Layout menu: the choices go to the session and the settings at once.
+    void LayoutPerSheet(PrintLayout::PerSheet perSheet);
+    void LayoutCutMarks();
+    void LayoutPaper(PrintLayout::Paper paper);
+    void LayoutFreeSpace();
+
+    // The card on the clipboard as a picture; every card into picture files.
+    void EditCopyCard();
+    void FileSavePictures();
+
 private:
     // After Open: the entry window closes when a document was accepted, and the title and the
     // entry count follow the session.
@@ -142,6 +152,11 @@ private:
     // Shows the session's state in the controls, and keeps it following what the user types.
     void bindSession();
     void showDocumentState();
+    // The layout's choices on the Layout menu's items, and the centre text in the centre option's
+    // caption.
+    void showLayout();
+    // Gives the session the changed layout and keeps it for the next run.
+    void changeLayout(const PrintLayout& layout);
 
     Session* m_session = nullptr;
     QuestionList* m_questions = nullptr; // the session's

@@ -7,8 +7,8 @@
 #include "gui/platform/Platform.h"
 #include "gui/shell/FixedWindow.h"
 #include "gui/shell/MenuBar1.h"
+#include "gui/shell/TextFieldLimit.h"
 #include "gui/windows/Author.h"
-#include "gui/windows/TextFieldLimit.h"
 
 #include <QAction>
 #include <QKeyEvent>

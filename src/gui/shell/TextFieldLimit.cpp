@@ -1,4 +1,4 @@
-#include "gui/windows/TextFieldLimit.h"
+#include "gui/shell/TextFieldLimit.h"
 
 #include <QLineEdit>
 #include <QValidator>
