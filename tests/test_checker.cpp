@@ -94,6 +94,7 @@ private slots:
     void verdicts_data();
     void verdicts();
     void sameCodeAndNumberGiveTheSameCard();
+    void centreShowsTheFreeSpaceText();
     void badInputLeavesTheCardAsItWas_data();
     void badInputLeavesTheCardAsItWas();
     void marksFollowTheCalls();
@@ -325,6 +326,26 @@ void TestChecker::verdicts()
     if (centreOption)
         QCOMPARE(cell(13)->text(), QStringLiteral("Tessaline"));
     QCOMPARE(result(), verdict);
+}
+
+void TestChecker::centreShowsTheFreeSpaceText()
+{
+    // The checked card's fixed centre reads as the printed cards do, and follows a new text.
+    PrintLayout layout;
+    layout.freeSpaceText = QStringLiteral("FREE");
+    m_window->session().setLayout(layout);
+    const DeckCode code(kSeed, DeckCode::listCheckOf(list()), true);
+    openChecker();
+    check(code.text(), QStringLiteral("3"));
+    QCOMPARE(message(), QString());
+    QCOMPARE(cell(13)->text(), QStringLiteral("FREE"));
+    QCOMPARE(cell(13)->accessibleDescription(), QStringLiteral("Cell 13, called"));
+    layout.freeSpaceText = QStringLiteral("GRATIS");
+    m_window->session().setLayout(layout);
+    QCOMPARE(cell(13)->text(), QStringLiteral("GRATIS"));
+    // A deck dealt without the centre option keeps its dealt answer there.
+    check(DeckCode(kSeed, DeckCode::listCheckOf(list()), false).text(), QStringLiteral("3"));
+    QCOMPARE(cell(13)->text(), dealt(DeckCode(kSeed, DeckCode::listCheckOf(list()), false), false, 3)[12]);
 }
 
 void TestChecker::sameCodeAndNumberGiveTheSameCard()

@@ -122,6 +122,7 @@ CheckWindow::CheckWindow(GameNight& game, const QuestionList& list, QWidget* par
     : QMainWindow(parent)
     , m_game(game)
     , m_list(list)
+    , m_centreText(Session::defaultCentreText())
 {
     QWidget* content = setUpFixedWindow(this, QStringLiteral("CheckWindow"), tr("Check Card"),
                                         QSize(ContentWidth, ContentHeight));
@@ -228,11 +229,20 @@ void CheckWindow::PushButton1_Action()
     for (int k = 0; k < CardGrid::CellCount; ++k)
         m_texts[size_t(k)] = m_list.entryAt(rows[size_t(k)]).answer;
     if (m_centreOption)
-        m_texts[CardGrid::CentreCell - 1] = Session::defaultCentreText();
+        m_texts[CardGrid::CentreCell - 1] = m_centreText;
     for (int k = 0; k < CardGrid::CellCount; ++k)
         m_cells[size_t(k)]->setText(m_texts[size_t(k)]);
     StaticText29->setText(tr("Card %1 of deck %2").arg(card->number).arg(card->code.text()));
     showCalls();
+}
+
+void CheckWindow::setCentreText(const QString& text)
+{
+    m_centreText = text;
+    if (!m_cardShown || !m_centreOption)
+        return;
+    m_texts[CardGrid::CentreCell - 1] = text;
+    m_cells[CardGrid::CentreCell - 1]->setText(text);
 }
 
 bool CheckWindow::dealTo(qint64 card)

@@ -30,6 +30,9 @@ public:
     CheckWindow(GameNight& game, const QuestionList& list, QWidget* parent = nullptr);
     ~CheckWindow() override;
 
+    // The text a fixed centre cell shows: the free-space text the cards are printed with.
+    void setCentreText(const QString& text);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -52,6 +55,7 @@ private:
     // The card shown, once one has been checked.
     bool m_cardShown = false;
     bool m_centreOption = false;
+    QString m_centreText;
     std::array<QString, CardGrid::CellCount> m_texts;
 
     // The deck checked last, dealt as far as it has been asked for.

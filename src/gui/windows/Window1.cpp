@@ -305,6 +305,8 @@ void Window1::showLayout()
 
     // The caption shows whole: the box keeps its left edge and grows to the right as far as the
     // window's edge; a caption wider still is drawn smaller.
+    if (m_checkWindow)
+        m_checkWindow->setCentreText(m_session->centreText());
     const QString caption = tr("Offer %1").arg(m_session->centreText());
     CheckBox1->setFont(QFont());
     CheckBox1->setText(caption);
@@ -709,8 +711,10 @@ void Window1::GameCall()
 
 void Window1::GameCheck()
 {
-    if (!m_checkWindow)
+    if (!m_checkWindow) {
         m_checkWindow = new CheckWindow(*m_game, *m_questions);
+        m_checkWindow->setCentreText(m_session->centreText());
+    }
     bringToFront(m_checkWindow);
 }
 
