@@ -6,6 +6,9 @@
 #include "core/game/SavedGame.h"
 #include "core/model/Session.h"
 #include "gui/game/CheckWindow.h"
+#include "gui/game/CheckedCardView.h"
+#include "gui/printing/CardDrawing.h"
+#include "gui/printing/CardPage.h"
 #include "gui/shell/MenuBar1.h"
 #include "gui/windows/Window1.h"
 #include "support/WindowFixture.h"
@@ -15,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QSettings>
 #include <QtTest>
@@ -95,6 +99,9 @@ private slots:
     void verdicts();
     void sameCodeAndNumberGiveTheSameCard();
     void centreShowsTheFreeSpaceText();
+    void cardIsDrawnAsPrinted();
+    void callsAreDabbedAndWinsOutlined();
+    void cardGrowsWithTheWindow();
     void badInputLeavesTheCardAsItWas_data();
     void badInputLeavesTheCardAsItWas();
     void marksFollowTheCalls();
@@ -235,9 +242,16 @@ void TestChecker::windowAndControls()
         QCOMPARE(cell(k)->accessibleDescription(), QStringLiteral("Cell %1").arg(k));
         const QRect first = cell(1)->geometry();
         const QRect here = cell(k)->geometry();
-        QCOMPARE(here.size(), first.size());
-        QCOMPARE(here.left() - first.left(), ((k - 1) % 5) * (cell(2)->x() - first.left()));
-        QCOMPARE(here.top() - first.top(), ((k - 1) / 5) * (cell(6)->y() - first.top()));
+        // All of a size, give or take the pixel a scaled card rounds to.
+        QVERIFY(qAbs(here.width() - first.width()) <= 1 && qAbs(here.height() - first.height()) <= 1);
+        // A row's cells share their top, a column's their left; each lies right of the one
+        // before it in its row and below the one above it.
+        QCOMPARE(here.top(), cell(1 + (k - 1) / 5 * 5)->y());
+        QCOMPARE(here.left(), cell(1 + (k - 1) % 5)->x());
+        if ((k - 1) % 5 != 0)
+            QVERIFY(here.left() > cell(k - 1)->geometry().right());
+        if (k > 5)
+            QVERIFY(here.top() > cell(k - 5)->geometry().bottom());
     }
     QVERIFY(cell(2)->x() >= cell(1)->geometry().right());
     QVERIFY(cell(6)->y() >= cell(1)->geometry().bottom());
@@ -346,6 +360,117 @@ void TestChecker::centreShowsTheFreeSpaceText()
     // A deck dealt without the centre option keeps its dealt answer there.
     check(DeckCode(kSeed, DeckCode::listCheckOf(list()), false).text(), QStringLiteral("3"));
     QCOMPARE(cell(13)->text(), dealt(DeckCode(kSeed, DeckCode::listCheckOf(list()), false), false, 3)[12]);
+}
+
+namespace {
+
+// The card view as it shows now.
+QImage rendered(QWidget* view)
+{
+    QImage image(view->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    view->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+} // namespace
+
+void TestChecker::cardIsDrawnAsPrinted()
+{
+    // The card shown is the page a batch printed for it: its title, its cells, the free centre,
+    // drawn as the page draws them at the view's scale.
+    m_window->session().setTitle(QStringLiteral("Space Night"));
+    m_window->session().showTitle();
+    PrintLayout layout;
+    layout.freeSpaceText = QStringLiteral("FREE");
+    m_window->session().setLayout(layout);
+    const DeckCode code(kSeed, DeckCode::listCheckOf(list()), true);
+    Deck deck(code, list().count(), true);
+    for (int card = 1; card < 4; ++card)
+        deck.next();
+    m_window->session().setCentreOption(true);
+    m_window->session().showRows(deck.next());
+    const CardPage printed = CardPage::fromSession(m_window->session());
+
+    openChecker();
+    check(code.text(), QStringLiteral("4"));
+    QCOMPARE(message(), QString());
+    auto* view = child<CheckedCardView>(m_checker, "Canvas1");
+    QVERIFY(view->hasCard());
+    QCOMPARE(view->page().title, printed.title);
+    for (int k = 1; k <= 25; ++k)
+        QCOMPARE(view->page().cell(k), printed.cell(k));
+    QCOMPARE(view->page().cell(13), QStringLiteral("FREE"));
+
+    // Pixel for pixel the printed page at the view's place, the centre's dab aside; the number
+    // line above the card says less, the deck's size not being in its code.
+    QImage expected(view->size(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    {
+        QPainter painter(&expected);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                               QPainter::SmoothPixmapTransform);
+        CardDrawing().draw(painter, printed, view->place(), CardDrawing::LinePlace::None);
+    }
+    const QImage shown = rendered(view);
+    const QRect card = view->place().mapRect(QRectF(QPointF(0, 0), CardDrawing::cardSize())).toAlignedRect();
+    const QRect dab = view->dabRect(13).toAlignedRect().adjusted(-2, -2, 2, 2);
+    int differ = 0;
+    for (int y = card.top(); y <= card.bottom(); ++y) {
+        for (int x = card.left(); x <= card.right(); ++x) {
+            if (!dab.contains(x, y) && shown.pixel(x, y) != expected.pixel(x, y))
+                ++differ;
+        }
+    }
+    QCOMPARE(differ, 0);
+}
+
+void TestChecker::callsAreDabbedAndWinsOutlined()
+{
+    const DeckCode code(kSeed, DeckCode::listCheckOf(list()), false);
+    const CardTexts texts = dealt(code, false, 2);
+    // Row 1 complete, and cell 7 called too.
+    call({texts[0], texts[1], texts[2], texts[3], texts[4], texts[6]});
+    openChecker();
+    check(code.text(), QStringLiteral("2"));
+    QCOMPARE(result(), QStringLiteral("Bingo: row 1"));
+    auto* view = child<CheckedCardView>(m_checker, "Canvas1");
+    const QImage shown = rendered(view);
+    for (int k = 1; k <= 25; ++k) {
+        // Inside the dab, above the line of text: tinted where called, the cell's white elsewhere.
+        const QRectF dab = view->dabRect(k);
+        const QPoint inside = QPointF(dab.center().x(), dab.top() + dab.height() * 0.2).toPoint();
+        const QRgb pixel = shown.pixel(inside);
+        const bool called = k <= 5 || k == 7;
+        QVERIFY2((qRed(pixel) > qGreen(pixel) + 30) == called,
+                 qPrintable(QStringLiteral("cell %1: %2").arg(k).arg(QColor(pixel).name())));
+        // The winning cells' outline, on the middle of the box's left edge.
+        const QRectF box = view->cellBox(k);
+        const QRgb edge = shown.pixel(QPointF(box.left(), box.center().y()).toPoint());
+        const bool outlined = qGreen(edge) > qRed(edge) + 40 && qGreen(edge) > qBlue(edge) + 20;
+        QVERIFY2(outlined == (k <= 5),
+                 qPrintable(QStringLiteral("cell %1: %2").arg(k).arg(QColor(edge).name())));
+    }
+}
+
+void TestChecker::cardGrowsWithTheWindow()
+{
+    openChecker();
+    const DeckCode code(kSeed, DeckCode::listCheckOf(list()), false);
+    check(code.text(), QStringLiteral("1"));
+    auto* view = child<CheckedCardView>(m_checker, "Canvas1");
+    const QRectF before = view->cellRect(13);
+    QCOMPARE(cell(13)->geometry(), before.toAlignedRect());
+    m_checker->resize(1200, 900);
+    QTRY_VERIFY(view->width() > 1000);
+    const QRectF after = view->cellRect(13);
+    QVERIFY2(after.width() > before.width() * 1.4, qPrintable(QString::number(after.width())));
+    // The cells' labels follow the card, for screen readers.
+    QCOMPARE(cell(13)->geometry(), after.toAlignedRect());
+    // And the window cannot be made smaller than it starts.
+    m_checker->resize(200, 200);
+    QTRY_VERIFY(view->width() < 1000);
+    QVERIFY(m_checker->centralWidget()->width() >= CheckWindow::ContentWidth);
 }
 
 void TestChecker::sameCodeAndNumberGiveTheSameCard()

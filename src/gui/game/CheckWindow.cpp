@@ -7,12 +7,16 @@
 #include "core/game/DeckReplay.h"
 #include "core/game/GameNight.h"
 #include "core/model/Session.h"
+#include "gui/card/CardPicture.h"
+#include "gui/game/CheckedCardView.h"
 #include "gui/platform/Platform.h"
 #include "gui/shell/FixedWindow.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -21,21 +25,23 @@
 
 namespace {
 
-constexpr int kCellWidth = 104;
-constexpr int kCellHeight = 60;
-constexpr int kCellGap = 4;
-constexpr QPoint kGridOrigin(12, 108);
+// Where the card is drawn, from the content's top-left corner to this far from its bottom-right.
+constexpr QPoint kCardOrigin(12, 108);
+constexpr QSize kCardMargin(12, 40);
 
-// A called cell stands out from across the room: a strong fill and bold type.
-const QColor kCalledFill(255, 190, 0);
-const QColor kOpenFill(Qt::white);
+// A cell of the card as screen readers know it: its answer, and whether it is called. The card
+// view draws it; the label only lies over its place and draws nothing.
+class CellLabel final : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
+};
 
 void showCellState(QLabel* cell, int number, bool called)
 {
-    QPalette palette = cell->palette();
-    palette.setColor(QPalette::Window, called ? kCalledFill : kOpenFill);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    cell->setPalette(palette);
     QFont font = cell->font();
     font.setBold(called);
     cell->setFont(font);
@@ -149,24 +155,18 @@ CheckWindow::CheckWindow(GameNight& game, const QuestionList& list, QWidget* par
     StaticText29->setTextFormat(Qt::PlainText);
     StaticText29->setAccessibleDescription(tr("Card shown"));
 
+    Canvas1 = new CheckedCardView(content);
+    Canvas1->setObjectName(QStringLiteral("Canvas1"));
     for (int k = 1; k <= CardGrid::CellCount; ++k) {
-        const int row = (k - 1) / 5;
-        const int column = (k - 1) % 5;
-        const QRect place(kGridOrigin +
-                              QPoint(column * (kCellWidth + kCellGap), row * (kCellHeight + kCellGap)),
-                          QSize(kCellWidth, kCellHeight));
-        QLabel* cell =
-            makeLabel(content, ("StaticText" + QByteArray::number(k)).constData(), QString(), place);
+        auto* cell = new CellLabel(Canvas1);
+        cell->setObjectName(QStringLiteral("StaticText%1").arg(k));
         cell->setTextFormat(Qt::PlainText);
-        cell->setAlignment(Qt::AlignCenter);
-        cell->setWordWrap(true);
-        cell->setFrameShape(QFrame::Box);
-        cell->setAutoFillBackground(true);
+        cell->setTextInteractionFlags(Qt::NoTextInteraction);
         showCellState(cell, k, false);
         m_cells[size_t(k - 1)] = cell;
     }
 
-    StaticText30 = makeLabel(content, "StaticText30", QString(), {12, 434, 536, 24});
+    StaticText30 = makeLabel(content, "StaticText30", QString(), {12, ContentHeight - 36, 536, 24});
     StaticText30->setAccessibleDescription(tr("Result"));
     QFont bold = StaticText30->font();
     bold.setBold(true);
@@ -182,6 +182,35 @@ CheckWindow::CheckWindow(GameNight& game, const QuestionList& list, QWidget* par
     // stays as it is.
     connect(&m_list, &QuestionList::entriesChanged, this, &CheckWindow::listChanged);
     answerMenuCommand(MenuCommand::FileClose, [this] { FileClose(); });
+
+    // The card grows with the window: it can be made as large as the screen.
+    m_content = content;
+    content->setMinimumSize(ContentWidth, ContentHeight);
+    content->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    content->installEventFilter(this);
+    layOut();
+}
+
+bool CheckWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_content && event->type() == QEvent::Resize)
+        layOut();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CheckWindow::layOut()
+{
+    const QSize size = m_content->size();
+    const int width = size.width() - 2 * kCardOrigin.x();
+    StaticText28->resize(width, StaticText28->height());
+    StaticText29->resize(width, StaticText29->height());
+    StaticText30->setGeometry(kCardOrigin.x(), size.height() - 36, width, 24);
+    Canvas1->setGeometry(QRect(kCardOrigin, size - QSize(kCardOrigin.x() + kCardMargin.width(),
+                                                         kCardOrigin.y() + kCardMargin.height())));
+    for (int k = 1; k <= CardGrid::CellCount; ++k)
+        m_cells[size_t(k - 1)]->setGeometry(Canvas1->cellRect(k).toAlignedRect());
 }
 
 CheckWindow::~CheckWindow() = default;
@@ -233,6 +262,9 @@ void CheckWindow::PushButton1_Action()
     for (int k = 0; k < CardGrid::CellCount; ++k)
         m_cells[size_t(k)]->setText(m_texts[size_t(k)]);
     StaticText29->setText(tr("Card %1 of deck %2").arg(card->number).arg(card->code.text()));
+    m_cardNumber = card->number;
+    m_cardCode = card->code.text();
+    showPage();
     showCalls();
 }
 
@@ -243,6 +275,27 @@ void CheckWindow::setCentreText(const QString& text)
         return;
     m_texts[CardGrid::CentreCell - 1] = text;
     m_cells[CardGrid::CentreCell - 1]->setText(text);
+    showPage();
+}
+
+void CheckWindow::setTitle(const QString& title)
+{
+    m_title = title;
+    if (m_cardShown)
+        showPage();
+}
+
+void CheckWindow::showPage()
+{
+    CardPage page;
+    page.title = m_title;
+    for (int k = 0; k < CardGrid::CellCount; ++k)
+        page.cells[size_t(k)] = m_texts[size_t(k)];
+    page.centreFixed = m_centreOption;
+    page.picture = CardPicture::sharpPixmap();
+    // The count of the deck is not in its code: the line names the card and the deck.
+    page.numberLine = tr("Card %1 \u00b7 Deck %2").arg(m_cardNumber).arg(m_cardCode);
+    Canvas1->showCard(page);
 }
 
 bool CheckWindow::dealTo(qint64 card)
@@ -303,10 +356,17 @@ void CheckWindow::showCalls()
         marked[size_t(k - 1)] = called;
         showCellState(m_cells[size_t(k - 1)], k, called);
     }
+    const CardVerdict verdict = CardVerdict::of(marked);
+    std::array<bool, CardGrid::CellCount> winning{};
+    for (const CardLines::Line& line : verdict.complete) {
+        for (int k : line.cells)
+            winning[size_t(k - 1)] = true;
+    }
+    Canvas1->showMarks(marked, winning);
     if (caller.calledCount() == 0)
         StaticText30->setText(tr("Nothing has been called yet."));
     else
-        StaticText30->setText(CardVerdict::of(marked).text());
+        StaticText30->setText(verdict.text());
 }
 
 void CheckWindow::FileClose()

@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 
+class CheckedCardView;
 class DeckReplay;
 class GameNight;
 class QLabel;
@@ -16,15 +17,16 @@ class QLineEdit;
 class QPushButton;
 class QuestionList;
 
-// "Check Card": deals a card of a numbered deck again from its code and number, and shows which of
-// its cells have been called and whether it has a bingo.
+// "Check Card": deals a card of a numbered deck again from its code and number, draws it as it was
+// printed, and shows which of its cells have been called and whether it has a bingo.
 class CheckWindow : public QMainWindow, public MenuHandler
 {
     Q_OBJECT
 
 public:
-    static constexpr int ContentWidth = 560;
-    static constexpr int ContentHeight = 470;
+    // The content's size at first, and its least: the card grows with the window.
+    static constexpr int ContentWidth = 640;
+    static constexpr int ContentHeight = 560;
 
     // game: whose calls are checked; list: the question list the deck was dealt from.
     CheckWindow(GameNight& game, const QuestionList& list, QWidget* parent = nullptr);
@@ -32,9 +34,12 @@ public:
 
     // The text a fixed centre cell shows: the free-space text the cards are printed with.
     void setCentreText(const QString& text);
+    // The title the cards are printed with.
+    void setTitle(const QString& title);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void PushButton1_Action();
@@ -45,6 +50,10 @@ private slots:
 private:
     // Marks the cells of the card shown that have been called, and says whether it has a bingo.
     void showCalls();
+    // Draws the card shown as it was printed.
+    void showPage();
+    // Places the card and the labels that follow the window's width.
+    void layOut();
     // Deals the replay on up to card `card`, with a progress when that is far; false, with a
     // message, when the user stopped it or the list changed meanwhile.
     bool dealTo(qint64 card);
@@ -56,6 +65,10 @@ private:
     bool m_cardShown = false;
     bool m_centreOption = false;
     QString m_centreText;
+    QString m_title;
+    qint64 m_cardNumber = 0;
+    QString m_cardCode;
+    QWidget* m_content = nullptr;
     std::array<QString, CardGrid::CellCount> m_texts;
 
     // The deck checked last, dealt as far as it has been asked for.
@@ -63,13 +76,15 @@ private:
     bool m_dealing = false;
     bool m_listChanged = false;
 
-    std::array<QLabel*, CardGrid::CellCount> m_cells{}; // StaticText1 .. StaticText25: the card's cells
-    QLabel* StaticText26 = nullptr;                     // "Deck:" caption
-    QLineEdit* EditField1 = nullptr;                    // the deck code, as printed on the card
-    QLabel* StaticText27 = nullptr;                     // "Card:" caption
-    QLineEdit* EditField2 = nullptr;                    // the card's number in its deck
-    QPushButton* PushButton1 = nullptr;                 // "Check": deals the card again and checks it
-    QLabel* StaticText28 = nullptr;                     // why the fields could not be checked
-    QLabel* StaticText29 = nullptr;                     // which card the cells show
-    QLabel* StaticText30 = nullptr;                     // the verdict: bingo or how close
+    CheckedCardView* Canvas1 = nullptr; // the card as printed, with the calls marked
+    std::array<QLabel*, CardGrid::CellCount>
+        m_cells{};                      // StaticText1 .. StaticText25: the cells, for screen readers
+    QLabel* StaticText26 = nullptr;     // "Deck:" caption
+    QLineEdit* EditField1 = nullptr;    // the deck code, as printed on the card
+    QLabel* StaticText27 = nullptr;     // "Card:" caption
+    QLineEdit* EditField2 = nullptr;    // the card's number in its deck
+    QPushButton* PushButton1 = nullptr; // "Check": deals the card again and checks it
+    QLabel* StaticText28 = nullptr;     // why the fields could not be checked
+    QLabel* StaticText29 = nullptr;     // which card the cells show
+    QLabel* StaticText30 = nullptr;     // the verdict: bingo or how close
 };

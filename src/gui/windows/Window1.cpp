@@ -714,6 +714,8 @@ void Window1::GameCheck()
     if (!m_checkWindow) {
         m_checkWindow = new CheckWindow(*m_game, *m_questions);
         m_checkWindow->setCentreText(m_session->centreText());
+        m_checkWindow->setTitle(m_session->shownTitle());
+        connect(m_session, &Session::shownTitleChanged, m_checkWindow, &CheckWindow::setTitle);
     }
     bringToFront(m_checkWindow);
 }
