@@ -194,6 +194,7 @@ private slots:
     void everyControlByKeyboard();
     void escapeClosesAndKeepsTheGame();
     void boardShowsACallOnceItsAnswerIs();
+    void boardDrawsWhatItShows();
     void boardOrListByTheWindowsShape_data();
     void boardOrListByTheWindowsShape();
     void boardTypeReadsFromTheBackOfTheHall_data();
@@ -980,6 +981,44 @@ void TestCaller::boardShowsACallOnceItsAnswerIs()
             qWarning("at step %d", done);
             return;
         }
+    }
+}
+
+void TestCaller::boardDrawsWhatItShows()
+{
+    list().setEntries(entries(kAnswers));
+    CallWindow* window = openCaller();
+    QVERIFY(window);
+    // B and C called, C the latest with its answer shown; A, D and E not called.
+    QTest::keyClick(window, Qt::Key_Space);
+    QTest::keyClick(window, Qt::Key_Space);
+    QTest::keyClick(window, Qt::Key_A);
+    CalledBoard* board = boardOf(window);
+    const QImage drawn = board->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal scale = drawn.devicePixelRatio();
+    const CalledBoard::Fit fit = board->fitFor(board->size());
+    const QPalette& colours = board->palette();
+    const auto at = [&](const QPointF& point) { return QColor(drawn.pixel((point * scale).toPoint())); };
+
+    for (int tile = 0; tile < board->tileCount(); ++tile) {
+        const QString answer = board->answerAt(tile);
+        const bool called = answer == QLatin1String("B") || answer == QLatin1String("C");
+        const QRectF place = board->tileRect(board->size(), fit, tile);
+        const QRectF text = board->textRect(place, fit.font);
+        // The fill, inside the tile's border and away from its text.
+        const QColor fill = colours.color(called ? QPalette::Highlight : QPalette::Base);
+        QCOMPARE(at(QPointF(place.right() - 3, place.top() + 3)), fill);
+        // The tick, left of the text, on a called tile alone.
+        int marked = 0;
+        for (qreal x = place.left() + 2; x < text.left(); x += 1) {
+            for (qreal y = place.top() + 2; y < place.bottom() - 2; y += 1)
+                marked += at(QPointF(x, y)) != fill;
+        }
+        QVERIFY2(called ? marked > 0 : marked == 0, qPrintable(answer));
+        // The outline, in the gap beside the tile, round the latest call alone.
+        const QColor beside = at(QPointF(place.left() - 1.5, place.center().y()));
+        QVERIFY2((beside == colours.color(QPalette::WindowText)) == (answer == QLatin1String("C")),
+                 qPrintable(answer));
     }
 }
 
