@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -23,8 +25,9 @@ constexpr qreal TickRoom = 0.6;
 // The type never goes below or above these, in pixels.
 constexpr int SmallestPixels = 6;
 constexpr int LargestPixels = 200;
-// The grids whose estimated type comes this near the best are tried.
+// The grids whose estimated type comes this near the best are tried, the best few of them.
 constexpr qreal NearBest = 0.85;
+constexpr int TriedGrids = 8;
 // The measures are taken at this size and scaled.
 constexpr int MeasurePixels = 100;
 // How many sizes the board keeps fits for: a window dragged to size passes through many.
@@ -189,18 +192,19 @@ CalledBoard::Fit CalledBoard::fitFor(const QSize& size) const
     fit.font.setPixelSize(SmallestPixels);
     if (tileCount() > 0 && !size.isEmpty()) {
         measure();
-        std::vector<qreal> estimates(size_t(tileCount()) + 1, 0);
-        qreal best = 0;
-        for (int columns = 1; columns <= tileCount(); ++columns) {
-            estimates[size_t(columns)] = estimate(size, columns);
-            best = std::max(best, estimates[size_t(columns)]);
-        }
+        std::vector<std::pair<qreal, int>> estimates;
+        for (int columns = 1; columns <= tileCount(); ++columns)
+            estimates.emplace_back(estimate(size, columns), columns);
+        const size_t tried = std::min(estimates.size(), size_t(TriedGrids));
+        std::partial_sort(estimates.begin(), estimates.begin() + std::ptrdiff_t(tried), estimates.end(),
+                          std::greater<>());
+        estimates.resize(tried);
         // The estimate scales widths measured at one size, and Qt's wrapping and the type's own
-        // metrics differ a little: every grid the estimate puts near the best is tried for real.
+        // metrics differ a little: the grids the estimate puts near the best are tried for real.
         int bestPixels = 0;
-        for (int columns = 1; columns <= tileCount(); ++columns) {
-            if (estimates[size_t(columns)] < best * NearBest)
-                continue;
+        for (const auto& [estimated, columns] : estimates) {
+            if (estimated < estimates.front().first * NearBest)
+                break;
             Fit trial = fit;
             trial.columns = columns;
             trial.rows = (tileCount() + columns - 1) / columns;
@@ -208,8 +212,7 @@ CalledBoard::Fit CalledBoard::fitFor(const QSize& size) const
                 trial.font.setPixelSize(pixels);
                 return fitsAt(size, trial);
             };
-            int pixels =
-                std::clamp(int(std::floor(estimates[size_t(columns)])), SmallestPixels, LargestPixels);
+            int pixels = std::clamp(int(std::floor(estimated)), SmallestPixels, LargestPixels);
             while (pixels > SmallestPixels && !fitsWith(pixels))
                 --pixels;
             for (int more = 0; more < 8 && pixels < LargestPixels && fitsWith(pixels + 1); ++more)
