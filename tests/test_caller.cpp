@@ -3,6 +3,7 @@
 #include "core/game/GameNight.h"
 #include "core/game/SavedGame.h"
 #include "gui/game/CallWindow.h"
+#include "gui/game/CalledBoard.h"
 #include "gui/platform/Platform.h"
 #include "gui/platform/QtPlatform.h"
 #include "gui/shell/MenuBar1.h"
@@ -95,6 +96,56 @@ QStringList calledOf(const QStringList& order, int count)
     return called;
 }
 
+CalledBoard* boardOf(const QWidget* window)
+{
+    return window->findChild<CalledBoard*>();
+}
+
+// The called list or the board, whichever the window shows.
+QWidget* calledView(const QWidget* window)
+{
+    QWidget* list = calledList(window);
+    return list->isVisible() ? list : boardOf(window);
+}
+
+// The board's tiles as "answer" for a tile not called, "answer ✓" for a called one, and
+// "[answer ✓]" for the latest call.
+QStringList tilesOf(const CalledBoard* board)
+{
+    QStringList tiles;
+    for (int tile = 0; tile < board->tileCount(); ++tile) {
+        QString shown = board->answerAt(tile);
+        if (board->isCalled(tile))
+            shown += QStringLiteral(" \u2713");
+        if (board->latest() == tile)
+            shown = QLatin1Char('[') + shown + QLatin1Char(']');
+        tiles << shown;
+    }
+    return tiles;
+}
+
+// The tiles a board of `answers` in that order shows when `listed` are called, the latest first.
+QStringList tilesFor(const QStringList& answers, const QStringList& listed)
+{
+    QStringList tiles;
+    for (const QString& answer : answers) {
+        QString shown = answer;
+        if (listed.contains(answer))
+            shown += QStringLiteral(" \u2713");
+        if (!listed.isEmpty() && listed.constFirst() == answer)
+            shown = QLatin1Char('[') + shown + QLatin1Char(']');
+        tiles << shown;
+    }
+    return tiles;
+}
+
+QString describedCalls(const QStringList& listed)
+{
+    return listed.isEmpty()
+               ? QStringLiteral("Nothing called yet")
+               : QStringLiteral("Called, the latest first: ") + listed.join(QStringLiteral(", "));
+}
+
 QString accessibleText(QWidget* widget, QAccessible::Text text)
 {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
@@ -136,10 +187,20 @@ private slots:
     void closingKeepsTheGame();
     void emptyListHasNothingToCall();
     void screenReadersReadTheLabels();
+    void questionTypeGrowsWithTheWindow_data();
     void questionTypeGrowsWithTheWindow();
     void deletedCallStaysGoneAfterARestart();
+    void everyControlByKeyboard_data();
     void everyControlByKeyboard();
     void escapeClosesAndKeepsTheGame();
+    void boardShowsACallOnceItsAnswerIs();
+    void boardDrawsWhatItShows();
+    void boardOrListByTheWindowsShape_data();
+    void boardOrListByTheWindowsShape();
+    void boardTypeReadsFromTheBackOfTheHall_data();
+    void boardTypeReadsFromTheBackOfTheHall();
+    void fullScreenAndBack_data();
+    void fullScreenAndBack();
 
 private:
     QuestionList& list() const { return m_window->session().questions(); }
@@ -148,8 +209,10 @@ private:
     void useLowestDraws();
     // Opens the window from the Game menu, in front.
     CallWindow* openCaller();
-    // What the window shows at `position` of kOrder with `called` calls, over `total` entries.
-    void checkShown(CallWindow* window, int position, int called, int total = 5);
+    // What the window shows at `position` of kOrder with `called` calls, over a list of `answers`:
+    // the latest call only once it is not the question on screen, or `revealed`.
+    void checkShown(CallWindow* window, int position, int called, const QStringList& answers = kAnswers,
+                    bool revealed = false);
 
     std::shared_ptr<int> m_draws;
 };
@@ -184,8 +247,10 @@ CallWindow* TestCaller::openCaller()
     return window;
 }
 
-void TestCaller::checkShown(CallWindow* window, int position, int called, int total)
+void TestCaller::checkShown(CallWindow* window, int position, int called, const QStringList& answers,
+                            bool revealed)
 {
+    const int total = int(answers.size());
     QCOMPARE(game().position(), qint64(position));
     QCOMPARE(game().calledCount(), qint64(called));
     const QString question = described(window, "Question")->text();
@@ -197,7 +262,11 @@ void TestCaller::checkShown(CallWindow* window, int position, int called, int to
         QCOMPARE(question, questionOf(kOrder.at(position - 1)));
         QCOMPARE(shownPosition, QStringLiteral("Question %1 of %2").arg(position).arg(total));
     }
-    QCOMPARE(itemsOf(calledList(window)), calledOf(kOrder, called));
+    const bool hidden = position > 0 && position == called && !revealed;
+    const QStringList listed = calledOf(kOrder, hidden ? called - 1 : called);
+    QCOMPARE(itemsOf(calledList(window)), listed);
+    QCOMPARE(tilesOf(boardOf(window)), tilesFor(answers, listed));
+    QCOMPARE(accessibleText(boardOf(window), QAccessible::Description), describedCalls(listed));
     QCOMPARE(button(window, "Next")->isEnabled(), position < total);
     QCOMPARE(button(window, "Back")->isEnabled(), position > 1);
     QCOMPARE(button(window, "New Game")->isEnabled(), true);
@@ -234,7 +303,8 @@ void TestCaller::walkTheOrder_data()
     QTest::newRow("buttons") << "buttons";
     QTest::newRow("Space and Left") << "space";
     QTest::newRow("Right and Left") << "arrows";
-    QTest::newRow("keys with the called list focused") << "list focused";
+    QTest::newRow("keys with the board focused") << "board focused";
+    QTest::newRow("keys with the called list focused, window taller than wide") << "list focused";
 }
 
 void TestCaller::walkTheOrder()
@@ -244,8 +314,13 @@ void TestCaller::walkTheOrder()
     CallWindow* window = openCaller();
     QVERIFY(window);
     if (how == QLatin1String("list focused")) {
-        calledList(window)->setFocus();
-        QVERIFY(calledList(window)->hasFocus());
+        window->resize(500, 700);
+        QTRY_VERIFY(calledList(window)->isVisible());
+    }
+    if (how.endsWith(QLatin1String("focused"))) {
+        QWidget* view = calledView(window);
+        view->setFocus();
+        QVERIFY(view->hasFocus());
     }
     const auto step = [&](bool forward) {
         if (how == QLatin1String("buttons")) {
@@ -377,6 +452,7 @@ void TestCaller::newGameAsksBeforeThrowingCallsAway()
         QVERIFY(itemsOf(calledList(window)).isEmpty());
         QTest::keyClick(window, Qt::Key_Space);
         QCOMPARE(described(window, "Question")->text(), questionOf(kAnswers.at(0)));
+        QTest::keyClick(window, Qt::Key_A);
         QCOMPARE(itemsOf(calledList(window)), QStringList{kAnswers.at(0)});
     } else {
         checkShown(window, calls, calls);
@@ -403,6 +479,7 @@ void TestCaller::newGameThroughTheRealQuestion()
     CallWindow* window = openCaller();
     QVERIFY(window);
     QTest::keyClick(window, Qt::Key_Space);
+    QTest::keyClick(window, Qt::Key_A);
 
     QtPlatform real;
     Platform::install(&real);
@@ -473,13 +550,13 @@ void TestCaller::restartKeepsTheGame()
         QVERIFY(!button(window, "Next")->isEnabled());
         list().setEntries(entries(reordered));
     }
-    checkShown(window, 2, 3);
+    checkShown(window, 2, 3, reordered);
     QVERIFY(!described(window, "Notice")->isVisible());
     QCOMPARE(*m_draws, 0);
     QTest::keyClick(window, Qt::Key_Right);
-    checkShown(window, 3, 3);
+    checkShown(window, 3, 3, reordered);
     QTest::keyClick(window, Qt::Key_Right);
-    checkShown(window, 4, 4);
+    checkShown(window, 4, 4, reordered);
 }
 
 void TestCaller::listChangesWhileOpen_data()
@@ -555,12 +632,18 @@ void TestCaller::listChangesWhileOpen()
     }
     QCOMPARE(described(window, "Position")->text(), position);
     QCOMPARE(described(window, "Question")->text(), shown.isEmpty() ? kPrompt : questionOf(shown));
-    QCOMPARE(itemsOf(calledList(window)), called);
+    // The question on screen is the latest call: its answer waits.
+    QCOMPARE(itemsOf(calledList(window)), called.mid(1));
+    QStringList answers;
+    for (const QuestionEntry& entry : list().entries())
+        answers << entry.answer;
+    QCOMPARE(tilesOf(boardOf(window)), tilesFor(answers, called.mid(1)));
     // The game goes on from there; the notice goes once the caller moves on.
     QTest::keyClick(window, Qt::Key_Space);
     QVERIFY(!label->isVisible());
     QCOMPARE(game().calledCount(), qint64(called.size() + 1));
-    QCOMPARE(itemsOf(calledList(window)).mid(1), called);
+    QCOMPARE(itemsOf(calledList(window)), called);
+    QCOMPARE(tilesOf(boardOf(window)), tilesFor(answers, called));
 }
 
 void TestCaller::noticeShowsWhoeverFollowedFirst()
@@ -608,6 +691,8 @@ void TestCaller::closingKeepsTheGame()
     QCOMPARE(described(window, "Notice")->isVisible(), removeCalled);
     if (removeCalled) {
         QCOMPARE(described(window, "Question")->text(), questionOf(QStringLiteral("C")));
+        QCOMPARE(game().calledCount(), qint64(1));
+        QTest::keyClick(window, Qt::Key_A);
         QCOMPARE(itemsOf(calledList(window)), QStringList{QStringLiteral("C")});
     } else {
         checkShown(window, 2, 2);
@@ -648,6 +733,8 @@ void TestCaller::emptyListHasNothingToCall()
     QVERIFY(!described(window, "Answer")->isVisible());
     list().append({questionOf(QStringLiteral("A")), QStringLiteral("A")});
     QCOMPARE(described(window, "Position")->text(), QStringLiteral("Question 1 of 1"));
+    QCOMPARE(game().calledCount(), qint64(1));
+    QTest::keyClick(window, Qt::Key_A);
     QCOMPARE(itemsOf(calledList(window)), QStringList{QStringLiteral("A")});
 }
 
@@ -682,8 +769,21 @@ void TestCaller::screenReadersReadTheLabels()
     QCOMPARE(accessibleText(described(window, "Answer"), QAccessible::Name), QStringLiteral("<u>Yes</u>"));
 }
 
+void TestCaller::questionTypeGrowsWithTheWindow_data()
+{
+    QTest::addColumn<QSize>("small");
+    QTest::addColumn<QSize>("large");
+    QTest::addColumn<qreal>("growth");
+    // Beside the list the question has most of the width; beside the board it shares it.
+    QTest::newRow("taller than wide") << QSize(480, 720) << QSize(1200, 1800) << 2.0;
+    QTest::newRow("wider than tall") << QSize(640, 420) << QSize(1600, 1000) << 1.1;
+}
+
 void TestCaller::questionTypeGrowsWithTheWindow()
 {
+    QFETCH(QSize, small);
+    QFETCH(QSize, large);
+    QFETCH(qreal, growth);
     const QString longQuestion = QStringLiteral(
         "Which river runs through the most countries on its way from the mountains to the sea, and how "
         "many of them does it cross before it gets there?");
@@ -702,14 +802,15 @@ void TestCaller::questionTypeGrowsWithTheWindow()
 
     QTest::keyClick(window, Qt::Key_Space);
     QCOMPARE(question->text(), QStringLiteral("Short?"));
-    window->resize(640, 420);
-    QTRY_COMPARE(window->size(), QSize(640, 420));
+    window->resize(small);
+    QTRY_COMPARE(window->size(), small);
     QCoreApplication::processEvents();
-    const int small = pixels();
+    const int smallPixels = pixels();
     QVERIFY(fits());
-    window->resize(1600, 1000);
-    QTRY_VERIFY(pixels() > small);
-    QVERIFY2(pixels() >= 2 * small, qPrintable(QStringLiteral("%1 then %2").arg(small).arg(pixels())));
+    window->resize(large);
+    QTRY_VERIFY(pixels() > smallPixels);
+    QVERIFY2(pixels() >= growth * smallPixels,
+             qPrintable(QStringLiteral("%1 then %2").arg(smallPixels).arg(pixels())));
     QVERIFY(fits());
     const int shortAtLarge = pixels();
 
@@ -727,7 +828,8 @@ void TestCaller::deletedCallStaysGoneAfterARestart()
     QVERIFY(window);
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(window, Qt::Key_Space);
-    // B C D called, D shown: C goes from the list.
+    // B C D called, D shown with its answer: C goes from the list.
+    QTest::keyClick(window, Qt::Key_A);
     list().remove(kAnswers.indexOf(QStringLiteral("C")));
     QCOMPARE(itemsOf(calledList(window)), (QStringList{"D", "B"}));
     QCOMPARE(described(window, "Position")->text(), QStringLiteral("Question 2 of 4"));
@@ -739,28 +841,43 @@ void TestCaller::deletedCallStaysGoneAfterARestart()
     window = openCaller();
     QVERIFY(window);
     QVERIFY(!described(window, "Notice")->isVisible());
-    QCOMPARE(itemsOf(calledList(window)), (QStringList{"D", "B"}));
+    // D is on screen again, its answer not shown since the window opened.
+    QCOMPARE(itemsOf(calledList(window)), (QStringList{"B"}));
     QCOMPARE(described(window, "Question")->text(), questionOf(QStringLiteral("D")));
     QTest::keyClick(window, Qt::Key_Space);
     QCOMPARE(described(window, "Question")->text(), questionOf(QStringLiteral("E")));
+    QCOMPARE(itemsOf(calledList(window)), (QStringList{"D", "B"}));
     QCOMPARE(*m_draws, 0);
+}
+
+void TestCaller::everyControlByKeyboard_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("last");
+    QTest::newRow("wider than tall: the board") << QSize(960, 600) << "Board1";
+    QTest::newRow("taller than wide: the called list") << QSize(500, 700) << "ListBox1";
 }
 
 void TestCaller::everyControlByKeyboard()
 {
+    QFETCH(QSize, size);
+    QFETCH(QString, last);
     list().setEntries(entries(kAnswers));
     CallWindow* window = openCaller();
     QVERIFY(window);
+    window->resize(size);
+    QTRY_COMPARE(window->size(), size);
     QTest::keyClick(window, Qt::Key_Space);
     QTest::keyClick(window, Qt::Key_Space);
 
-    // Tab visits every button that can be pressed now, then the called list, and comes round.
+    // Tab visits every button that can be pressed now, then the board or the called list, and comes
+    // round.
     QPushButton* back = button(window, "Back");
     back->setFocus();
     QTRY_VERIFY(back->hasFocus());
     const QList<QWidget*> chain = tabChain();
     QCOMPARE(namesOf(chain),
-             (QStringList{"PushButton2", "PushButton1", "PushButton3", "PushButton4", "ListBox1"}));
+             (QStringList{"PushButton2", "PushButton1", "PushButton3", "PushButton4", "PushButton5", last}));
 
     // Space and Return press the button that has the focus.
     QPushButton* showAnswer = button(window, "Show Answer");
@@ -781,8 +898,19 @@ void TestCaller::everyControlByKeyboard()
     QCOMPARE(game().calledCount(), qint64(0));
 
     // Elsewhere Space calls the next question, as it always did.
-    calledList(window)->setFocus();
-    QTest::keyClick(calledList(window), Qt::Key_Space);
+    QWidget* view = calledView(window);
+    QCOMPARE(view->objectName(), last);
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Space);
+    QCOMPARE(game().calledCount(), qint64(1));
+
+    // Space on Full Screen fills the screen, and again comes back.
+    QPushButton* fullScreen = button(window, "Full Screen");
+    fullScreen->setFocus();
+    QTest::keyClick(fullScreen, Qt::Key_Space);
+    QVERIFY(window->isFullScreen());
+    QTest::keyClick(fullScreen, Qt::Key_Space);
+    QVERIFY(!window->isFullScreen());
     QCOMPARE(game().calledCount(), qint64(1));
 }
 
@@ -795,6 +923,274 @@ void TestCaller::escapeClosesAndKeepsTheGame()
     QTest::keyClick(window, Qt::Key_Escape);
     QTRY_VERIFY(!m_window->callWindow());
     QCOMPARE(game().calledCount(), qint64(1));
+}
+
+void TestCaller::boardShowsACallOnceItsAnswerIs()
+{
+    list().setEntries(entries(kAnswers));
+    CallWindow* window = openCaller();
+    QVERIFY(window);
+    CalledBoard* board = boardOf(window);
+    QVERIFY(board->isVisible());
+    QCOMPARE(accessibleText(board, QAccessible::Name), QStringLiteral("Board"));
+
+    // Each step, and the calls the board and the list show after it, the latest first; the order
+    // calls B C D E A. The question on screen, called last, shows once its answer is shown or
+    // another is called: before that, the board would say which answer it is.
+    const struct
+    {
+        const char* step;
+        QStringList listed;
+    } steps[] = {
+        {"space", {}},
+        {"answer", {"B"}},
+        // A new game calls B first again: its answer waits again.
+        {"new game", {}},
+        {"space", {}},
+        {"space", {"B"}},
+        {"answer", {"C", "B"}},
+        {"left", {"C", "B"}},
+        // Back on C: its answer was shown already.
+        {"right", {"C", "B"}},
+        {"space", {"C", "B"}},
+        // D was never shown its answer, but the caller moved on from it.
+        {"space", {"D", "C", "B"}},
+        {"answer", {"E", "D", "C", "B"}},
+    };
+    int done = 0;
+    for (const auto& s : steps) {
+        const QString step = QLatin1String(s.step);
+        if (step == QLatin1String("space"))
+            QTest::keyClick(window, Qt::Key_Space);
+        else if (step == QLatin1String("answer"))
+            QTest::keyClick(window, Qt::Key_A);
+        else if (step == QLatin1String("left"))
+            QTest::keyClick(window, Qt::Key_Left);
+        else if (step == QLatin1String("right"))
+            QTest::keyClick(window, Qt::Key_Right);
+        else {
+            m_platform->answerConfirm(true);
+            QTest::mouseClick(button(window, "New Game"), Qt::LeftButton);
+            QCOMPARE(m_platform->takeAsked().size(), 1);
+        }
+        ++done;
+        QCOMPARE(itemsOf(calledList(window)), s.listed);
+        QCOMPARE(tilesOf(board), tilesFor(kAnswers, s.listed));
+        QCOMPARE(accessibleText(board, QAccessible::Description), describedCalls(s.listed));
+        if (QTest::currentTestFailed()) {
+            qWarning("at step %d", done);
+            return;
+        }
+    }
+}
+
+void TestCaller::boardDrawsWhatItShows()
+{
+    list().setEntries(entries(kAnswers));
+    CallWindow* window = openCaller();
+    QVERIFY(window);
+    // B and C called, C the latest with its answer shown; A, D and E not called.
+    QTest::keyClick(window, Qt::Key_Space);
+    QTest::keyClick(window, Qt::Key_Space);
+    QTest::keyClick(window, Qt::Key_A);
+    CalledBoard* board = boardOf(window);
+    const QImage drawn = board->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal scale = drawn.devicePixelRatio();
+    const CalledBoard::Fit fit = board->fitFor(board->size());
+    const QPalette& colours = board->palette();
+    const auto at = [&](const QPointF& point) { return QColor(drawn.pixel((point * scale).toPoint())); };
+
+    for (int tile = 0; tile < board->tileCount(); ++tile) {
+        const QString answer = board->answerAt(tile);
+        const bool called = answer == QLatin1String("B") || answer == QLatin1String("C");
+        const QRectF place = board->tileRect(board->size(), fit, tile);
+        const QRectF text = board->textRect(place, fit.font);
+        // The fill, inside the tile's border and away from its text.
+        const QColor fill = colours.color(called ? QPalette::Highlight : QPalette::Base);
+        QCOMPARE(at(QPointF(place.right() - 3, place.top() + 3)), fill);
+        // The tick, left of the text, on a called tile alone.
+        int marked = 0;
+        for (qreal x = place.left() + 2; x < text.left(); x += 1) {
+            for (qreal y = place.top() + 2; y < place.bottom() - 2; y += 1)
+                marked += at(QPointF(x, y)) != fill;
+        }
+        QVERIFY2(called ? marked > 0 : marked == 0, qPrintable(answer));
+        // The outline, in the gap beside the tile, round the latest call alone.
+        const QColor beside = at(QPointF(place.left() - 1.5, place.center().y()));
+        QVERIFY2((beside == colours.color(QPalette::WindowText)) == (answer == QLatin1String("C")),
+                 qPrintable(answer));
+    }
+}
+
+void TestCaller::boardOrListByTheWindowsShape_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("board");
+    QTest::newRow("wider than tall") << QSize(960, 600) << true;
+    QTest::newRow("much wider than tall") << QSize(1400, 500) << true;
+    QTest::newRow("square") << QSize(600, 600) << false;
+    QTest::newRow("taller than wide") << QSize(500, 700) << false;
+}
+
+void TestCaller::boardOrListByTheWindowsShape()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, board);
+    list().setEntries(entries(kAnswers));
+    CallWindow* window = openCaller();
+    QVERIFY(window);
+    QTest::keyClick(window, Qt::Key_Space);
+    QTest::keyClick(window, Qt::Key_A);
+    // From the other shape to this one.
+    window->resize(size.transposed());
+    QTRY_COMPARE(window->size(), size.transposed());
+    window->resize(size);
+    QTRY_COMPARE(window->size(), size);
+    QCOMPARE(boardOf(window)->isVisible(), board);
+    QCOMPARE(calledList(window)->isVisible(), !board);
+    QCOMPARE(child<QLabel>(window, "StaticText5")->isVisible(), !board);
+    // Whichever shows, the other keeps up with the calls.
+    QCOMPARE(itemsOf(calledList(window)), QStringList{kOrder.at(0)});
+    QCOMPARE(tilesOf(boardOf(window)), tilesFor(kAnswers, {kOrder.at(0)}));
+}
+
+void TestCaller::boardTypeReadsFromTheBackOfTheHall_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<qreal>("points");
+    QTest::newRow("1280 by 720 on the whole screen") << QSize(1280, 720) << true << 14.0;
+    QTest::newRow("1920 by 1080 on the whole screen") << QSize(1920, 1080) << true << 20.0;
+    QTest::newRow("the window as it opens") << QSize(960, 600) << false << 0.0;
+}
+
+void TestCaller::boardTypeReadsFromTheBackOfTheHall()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, fullScreen);
+    QFETCH(qreal, points);
+    // 75 answers as long as the entry window lets them be: words, one long word, capitals, digits.
+    std::vector<QuestionEntry> game;
+    for (int i = 1; i <= 75; ++i) {
+        const QString number = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+        const QString answer = i % 3 == 0   ? QStringLiteral("Photosynthesis") + number
+                               : i % 3 == 1 ? QStringLiteral("Mount Everest ") + number
+                                            : QStringLiteral("The Danube ") + number + QStringLiteral(" km");
+        QCOMPARE(answer.size(), 16);
+        game.push_back({questionOf(answer), answer});
+    }
+    list().setEntries(game);
+    CallWindow* window = openCaller();
+    QVERIFY(window);
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(window, Qt::Key_Space);
+    if (fullScreen)
+        QTest::keyClick(window, Qt::Key_F11);
+    QCOMPARE(window->isFullScreen(), fullScreen);
+    window->resize(size);
+    QTRY_COMPARE(window->size(), size);
+    CalledBoard* board = boardOf(window);
+    QVERIFY(board->isVisible());
+    QCOMPARE(board->tileCount(), 75);
+
+    const CalledBoard::Fit fit = board->fitFor(board->size());
+    QVERIFY2(board->pointsOf(fit.font) >= points,
+             qPrintable(QStringLiteral("%1 points on a board of %2 by %3")
+                            .arg(board->pointsOf(fit.font))
+                            .arg(board->width())
+                            .arg(board->height())));
+    // The grid holds every tile, with no row to spare.
+    QVERIFY(fit.columns * fit.rows >= 75 && fit.columns * (fit.rows - 1) < 75);
+
+    // Whether every answer fits its tile on two lines at most, as Qt sets it, on a grid of `columns`
+    // at `pixels`.
+    const auto fits = [&](int columns, int pixels) {
+        CalledBoard::Fit tried = fit;
+        tried.columns = columns;
+        tried.rows = (75 + columns - 1) / columns;
+        tried.font.setPixelSize(pixels);
+        const QFontMetricsF metrics(tried.font);
+        const qreal twoLines =
+            metrics.boundingRect(QRectF(0, 0, 1000, 1000), 0, QStringLiteral("X\nX")).height();
+        const QRectF whole = board->rect();
+        for (int tile = 0; tile < 75; ++tile) {
+            const QRectF place = board->tileRect(board->size(), tried, tile);
+            const QRectF room = board->textRect(place, tried.font);
+            if (!whole.contains(place) || !place.contains(room) || room.isEmpty())
+                return false;
+            const QRectF needed = metrics.boundingRect(room, CalledBoard::TextFlags, board->answerAt(tile));
+            if (needed.width() > room.width() || needed.height() > std::min(room.height(), twoLines))
+                return false;
+        }
+        return true;
+    };
+    QVERIFY(fits(fit.columns, fit.font.pixelSize()));
+    // No grid takes larger type.
+    for (int columns = 1; columns <= 75; ++columns)
+        QVERIFY2(!fits(columns, fit.font.pixelSize() + 1), qPrintable(QString::number(columns)));
+}
+
+void TestCaller::fullScreenAndBack_data()
+{
+    QTest::addColumn<QString>("enter");
+    QTest::addColumn<QString>("leave");
+    QTest::newRow("F11, F11") << "F11"
+                              << "F11";
+    QTest::newRow("F11, Escape") << "F11"
+                                 << "Escape";
+    QTest::newRow("button, Escape") << "button"
+                                    << "Escape";
+    QTest::newRow("button, button") << "button"
+                                    << "button";
+}
+
+void TestCaller::fullScreenAndBack()
+{
+    QFETCH(QString, enter);
+    QFETCH(QString, leave);
+    list().setEntries(entries(kAnswers));
+    CallWindow* window = openCaller();
+    QVERIFY(window);
+    QTest::keyClick(window, Qt::Key_Space);
+    QWidget* bar = window->menuWidget();
+    QPushButton* fullScreen = button(window, "Full Screen");
+    QVERIFY(bar->isVisible());
+    QVERIFY(!fullScreen->isChecked());
+    const auto press = [&](const QString& how) {
+        if (how == QLatin1String("button"))
+            QTest::mouseClick(fullScreen, Qt::LeftButton);
+        else
+            QTest::keyClick(window, how == QLatin1String("F11") ? Qt::Key_F11 : Qt::Key_Escape);
+    };
+
+    press(enter);
+    QVERIFY(window->isFullScreen());
+    QVERIFY(window->windowState().testFlag(Qt::WindowFullScreen));
+    QVERIFY(!bar->isVisible());
+    QVERIFY(fullScreen->isChecked());
+    // The keys go on calling on the whole screen.
+    QTest::keyClick(window, Qt::Key_Space);
+    QCOMPARE(game().position(), qint64(2));
+    QTest::keyClick(window, Qt::Key_Left);
+    QCOMPARE(game().position(), qint64(1));
+    QTest::keyClick(window, Qt::Key_Right);
+    QTest::keyClick(window, Qt::Key_A);
+    QVERIFY(described(window, "Answer")->isVisible());
+    QCOMPARE(described(window, "Answer")->text(), kOrder.at(1));
+    QVERIFY(window->isFullScreen());
+
+    press(leave);
+    QVERIFY(!window->isFullScreen());
+    QVERIFY(bar->isVisible());
+    QVERIFY(!fullScreen->isChecked());
+    QCOMPARE(m_window->callWindow(), window);
+    QVERIFY(window->isVisible());
+    checkShown(window, 2, 2, kAnswers, true);
+
+    // Out of the whole screen, Escape closes as before.
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTRY_VERIFY(!m_window->callWindow());
+    QCOMPARE(game().calledCount(), qint64(2));
 }
 
 QTEST_MAIN(TestCaller)

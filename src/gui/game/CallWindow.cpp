@@ -2,11 +2,14 @@
 
 #include "core/card/QuestionList.h"
 #include "core/game/GameNight.h"
+#include "gui/game/CalledBoard.h"
 #include "gui/platform/Platform.h"
 #include "gui/shell/MenuBar1.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QFontMetrics>
+#include <QHash>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -14,6 +17,7 @@
 #include <QShortcut>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -133,7 +137,6 @@ CallWindow::CallWindow(GameNight& game, const QuestionList& list, QWidget* paren
     answerMenuCommand(MenuCommand::FileClose, [this] { FileClose(); });
 
     const CallerGame& caller = m_game.caller();
-    connect(&caller, &CallerGame::orderChanged, this, [this] { m_orderChanged = true; });
     connect(&caller, &CallerGame::changed, this, &CallWindow::showGame);
     // Whoever followed the list first (another game window may have), the notice shows here.
     connect(&m_game, &GameNight::callsDropped, this, &CallWindow::showDroppedCalls);
@@ -142,6 +145,7 @@ CallWindow::CallWindow(GameNight& game, const QuestionList& list, QWidget* paren
     connect(&m_list, &QuestionList::entriesChanged, this, &CallWindow::followList);
 
     resize(960, 600);
+    arrangeFor(size());
     followList();
 }
 
@@ -184,10 +188,14 @@ void CallWindow::buildControls()
     PushButton3 = makeGameButton(content, "PushButton3", tr("Show Answer"), tr("Shows the answer (A)"));
     PushButton4 = makeGameButton(content, "PushButton4", tr("New Game"),
                                  tr("Starts again in a new order, with nothing called"));
+    PushButton5 = makeGameButton(content, "PushButton5", tr("Full Screen"),
+                                 tr("Shows the window on the whole screen, and back (F11)"));
+    PushButton5->setCheckable(true);
     connect(PushButton1, &QPushButton::clicked, this, &CallWindow::PushButton1_Action);
     connect(PushButton2, &QPushButton::clicked, this, &CallWindow::PushButton2_Action);
     connect(PushButton3, &QPushButton::clicked, this, &CallWindow::PushButton3_Action);
     connect(PushButton4, &QPushButton::clicked, this, &CallWindow::PushButton4_Action);
+    connect(PushButton5, &QPushButton::clicked, this, &CallWindow::PushButton5_Action);
 
     StaticText5 = makeTextLabel(content, "StaticText5", QString());
     StaticText5->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -198,6 +206,9 @@ void CallWindow::buildControls()
     ListBox1->setUniformItemSizes(true);
     ListBox1->setSelectionMode(QAbstractItemView::NoSelection);
     StaticText5->setBuddy(ListBox1);
+    Board1 = new CalledBoard(content);
+    Board1->setObjectName(QStringLiteral("Board1"));
+    Board1->setAccessibleName(tr("Board"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(PushButton2);
@@ -205,6 +216,7 @@ void CallWindow::buildControls()
     buttons->addWidget(PushButton3);
     buttons->addStretch();
     buttons->addWidget(PushButton4);
+    buttons->addWidget(PushButton5);
 
     auto* shown = new QVBoxLayout;
     shown->addWidget(StaticText4);
@@ -216,16 +228,20 @@ void CallWindow::buildControls()
     auto* called = new QVBoxLayout;
     called->addWidget(StaticText5);
     called->addWidget(ListBox1, 1);
+    called->addWidget(Board1, 1);
 
     auto* columns = new QHBoxLayout(content);
     columns->addLayout(shown, 3);
     columns->addLayout(called, 1);
 
-    // Tab goes through the buttons as they stand, then to the called list.
+    // Tab goes through the buttons as they stand, then to the called list or the board, whichever
+    // shows.
     QWidget::setTabOrder(PushButton2, PushButton1);
     QWidget::setTabOrder(PushButton1, PushButton3);
     QWidget::setTabOrder(PushButton3, PushButton4);
-    QWidget::setTabOrder(PushButton4, ListBox1);
+    QWidget::setTabOrder(PushButton4, PushButton5);
+    QWidget::setTabOrder(PushButton5, ListBox1);
+    QWidget::setTabOrder(ListBox1, Board1);
 }
 
 void CallWindow::buildShortcuts()
@@ -239,7 +255,8 @@ void CallWindow::buildShortcuts()
     addKey(Qt::Key_Right, &CallWindow::PushButton1_Action);
     addKey(Qt::Key_Left, &CallWindow::PushButton2_Action);
     addKey(Qt::Key_A, &CallWindow::PushButton3_Action);
-    addKey(Qt::Key_Escape, &CallWindow::FileClose);
+    addKey(Qt::Key_Escape, &CallWindow::pressEscape);
+    addKey(Qt::Key_F11, &CallWindow::PushButton5_Action);
 }
 
 void CallWindow::pressSpace()
@@ -252,14 +269,47 @@ void CallWindow::pressSpace()
     PushButton1_Action();
 }
 
+void CallWindow::pressEscape()
+{
+    if (isFullScreen())
+        PushButton5_Action();
+    else
+        FileClose();
+}
+
 void CallWindow::FileClose()
 {
     close();
 }
 
+void CallWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && PushButton5) {
+        // On the whole screen the window shows the game alone.
+        const bool whole = isFullScreen();
+        if (QWidget* bar = menuWidget())
+            bar->setVisible(!whole);
+        PushButton5->setChecked(whole);
+    }
+}
+
+void CallWindow::arrangeFor(const QSize& size)
+{
+    const bool wide = size.width() > size.height();
+    auto* columns = static_cast<QBoxLayout*>(centralWidget()->layout());
+    // The board needs the room: at 1280 by 720 every answer of a game of 75 reads from afar.
+    columns->setStretch(0, wide ? 1 : 3);
+    columns->setStretch(1, wide ? 2 : 1);
+    StaticText5->setVisible(!wide);
+    ListBox1->setVisible(!wide);
+    Board1->setVisible(wide);
+}
+
 void CallWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    arrangeFor(event->size());
     // The position and the notice grow with the window too, more slowly than the question.
     const int pixels = std::clamp(event->size().height() / 28, 14, 40);
     for (QLabel* label : {StaticText2, StaticText4}) {
@@ -341,24 +391,59 @@ void CallWindow::showGame()
 void CallWindow::showCalled(bool playable)
 {
     const CallerGame& caller = m_game.caller();
-    if (!playable) {
-        ListBox1->clear();
-        m_listedCalls = 0;
-        m_orderChanged = true;
-        return;
+    QStringList listed;
+    std::vector<bool> marked;
+    int latest = -1;
+    if (playable) {
+        const qint64 position = caller.position();
+        qint64 shown = caller.calledCount();
+        // The answer shown last counts only while it is still among the calls (not after a new
+        // game, nor once its entry left the list).
+        const auto calls = caller.order().begin();
+        if (m_revealed && std::find(calls, calls + shown, *m_revealed) == calls + shown)
+            m_revealed.reset();
+        // The question on screen, called last, keeps its answer to itself until it is shown.
+        if (shown > 0 && position == shown && m_revealed != caller.current())
+            --shown;
+        listed = caller.calledAnswers().mid(int(caller.calledCount() - shown));
+
+        // The board's tiles are the list's entries in its order; the same entry twice is two tiles.
+        const std::vector<QuestionEntry>& entries = m_list.entries();
+        QHash<QString, QList<int>> tilesOf;
+        QStringList answers;
+        for (int tile = 0; tile < int(entries.size()); ++tile) {
+            const QuestionEntry& entry = entries[size_t(tile)];
+            tilesOf[entry.question + QChar(0) + entry.answer].append(tile);
+            answers << entry.answer;
+        }
+        Board1->setAnswers(answers);
+        marked.assign(entries.size(), false);
+        for (qint64 call = 0; call < shown; ++call) {
+            const QuestionEntry& entry = caller.order()[size_t(call)];
+            QList<int>& tiles = tilesOf[entry.question + QChar(0) + entry.answer];
+            if (tiles.isEmpty())
+                continue;
+            latest = tiles.takeFirst();
+            marked[size_t(latest)] = true;
+        }
+    } else {
+        Board1->setAnswers({});
     }
-    const qint64 called = caller.calledCount();
-    if (!m_orderChanged && called == m_listedCalls)
+    Board1->setCalled(std::move(marked), latest);
+    Board1->setAccessibleDescription(
+        listed.isEmpty() ? tr("Nothing called yet")
+                         : tr("Called, the latest first: %1").arg(listed.join(QStringLiteral(", "))));
+
+    if (listed == m_listed)
         return;
-    if (!m_orderChanged && called == m_listedCalls + 1 && caller.position() == called) {
-        // The usual step: the question shown is the one just called.
-        ListBox1->insertItem(0, caller.current().answer);
+    if (listed.size() == m_listed.size() + 1 && listed.mid(1) == m_listed) {
+        // The usual step: one more call on top.
+        ListBox1->insertItem(0, listed.constFirst());
     } else {
         ListBox1->clear();
-        ListBox1->addItems(caller.calledAnswers());
+        ListBox1->addItems(listed);
     }
-    m_listedCalls = called;
-    m_orderChanged = false;
+    m_listed = listed;
 }
 
 void CallWindow::PushButton1_Action()
@@ -382,7 +467,20 @@ void CallWindow::PushButton3_Action()
     if (!PushButton3->isEnabled())
         return;
     m_answerShown = true;
+    const CallerGame& caller = m_game.caller();
+    if (caller.position() == caller.calledCount())
+        m_revealed = caller.current();
     showGame();
+}
+
+void CallWindow::PushButton5_Action()
+{
+    if (isFullScreen())
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+    else
+        setWindowState(windowState() | Qt::WindowFullScreen);
+    // A click checked the button already: it says what the window did, not what was asked.
+    PushButton5->setChecked(isFullScreen());
 }
 
 void CallWindow::PushButton4_Action()

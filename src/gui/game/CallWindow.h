@@ -2,9 +2,14 @@
 
 #include "gui/shell/MenuHandler.h"
 
+#include "core/card/QuestionEntry.h"
+
 #include <QMainWindow>
 #include <QStringList>
 
+#include <optional>
+
+class CalledBoard;
 class GameNight;
 class QLabel;
 class QListWidget;
@@ -16,6 +21,11 @@ class QuestionList;
 // shown; Back only shows an earlier one again. The window follows the question list while it is
 // open: when a called question leaves the list, its call goes with it, the other calls stand, and
 // the window says so. Closing the window keeps the game.
+//
+// What is called shows on a board of every answer while the window is wider than tall, and as a
+// list, the latest first, while it is taller. Neither gives away the answer of the question on
+// screen: its call shows once its answer is shown, or once the caller has called another. F11 shows
+// the window on the whole screen, without its menu bar, for a projector.
 class CallWindow : public QMainWindow, public MenuHandler
 {
     Q_OBJECT
@@ -26,6 +36,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private slots:
     // Control events.
@@ -33,6 +44,10 @@ private slots:
     void PushButton2_Action();
     void PushButton3_Action();
     void PushButton4_Action();
+    // "Full Screen" and F11: the whole screen and back.
+    void PushButton5_Action();
+    // Escape: back from the whole screen, else closes.
+    void pressEscape();
     // Escape and File ▸ Close: the game stays as it is.
     void FileClose();
 
@@ -45,17 +60,21 @@ private:
     void followList();
     // Shows the game as it is now.
     void showGame();
-    // Rebuilds the called list, or only puts the newest call on top when that is all that changed.
+    // Shows the calls on the board and the called list, the latest left out while it is the
+    // question on screen with its answer hidden.
     void showCalled(bool playable);
+    // The board while the window is wider than tall, the called list while it is taller.
+    void arrangeFor(const QSize& size);
     void setNoticeShown(bool shown);
     // Says which calls went with entries the list lost, and whether any call stands.
     void showDroppedCalls(const QStringList& answers);
 
     GameNight& m_game;
     const QuestionList& m_list;
-    // How many calls ListBox1 shows, and whether the order changed since it was filled.
-    qint64 m_listedCalls = 0;
-    bool m_orderChanged = true;
+    // The answers ListBox1 shows, the latest first.
+    QStringList m_listed;
+    // The latest call once its answer was shown: from then on the board and the list show it.
+    std::optional<QuestionEntry> m_revealed;
     // The position shown, and whether its answer is shown: a move to another hides the answer.
     qint64 m_shownPosition = -1;
     bool m_answerShown = false;
@@ -69,5 +88,7 @@ private:
     QPushButton* PushButton2 = nullptr; // "Back": shows the question before again
     QPushButton* PushButton3 = nullptr; // "Show Answer": shows StaticText3
     QPushButton* PushButton4 = nullptr; // "New Game": a new order, nothing called
+    QPushButton* PushButton5 = nullptr; // "Full Screen": checked while the window fills the screen
     QListWidget* ListBox1 = nullptr;    // the answers called so far, the latest first
+    CalledBoard* Board1 = nullptr;      // every answer, the called ones marked
 };
