@@ -178,6 +178,8 @@ CheckWindow::CheckWindow(GameNight& game, const QuestionList& list, QWidget* par
     connect(PushButton1, &QPushButton::clicked, this, &CheckWindow::PushButton1_Action);
     // The marks follow the calls while the window is open: a card on the table is watched.
     connect(&m_game.caller(), &CallerGame::changed, this, &CheckWindow::showCalls);
+    // A card on the table is judged again at once when the winning pattern changes.
+    connect(&m_game, &GameNight::patternChanged, this, &CheckWindow::showCalls);
     // The cards dealt again are kept for the next check of the same deck, as long as the list
     // stays as it is.
     connect(&m_list, &QuestionList::entriesChanged, this, &CheckWindow::listChanged);
@@ -306,7 +308,7 @@ void CheckWindow::showCalls()
     if (caller.calledCount() == 0)
         StaticText30->setText(tr("Nothing has been called yet."));
     else
-        StaticText30->setText(CardVerdict::of(marked).text());
+        StaticText30->setText(CardVerdict::of(marked, m_game.pattern()).text());
 }
 
 void CheckWindow::FileClose()
