@@ -25,8 +25,8 @@ enum class Menu { File, Edit, Game, Layout, GamePattern };
 enum class Choice { None, CardsPerSheet, PdfPaper, WinningPattern };
 
 // One row per item of the menu bar, in menu order. The menus are built from it, and it says for
-// each command who answers it and when it is on. A submenu is a row of its own menu, followed
-// (anywhere later in the table) by the rows of the items it holds.
+// each command who answers it and when it is on. A submenu is a row of the menu it lies in; the
+// rows of the items it holds name its own menu.
 struct MenuRow
 {
     Menu menu;
@@ -319,15 +319,19 @@ QMenuBar* MenuBar1::attachTo(QMainWindow* window)
 {
     auto* bar = new QMenuBar(window);
     bar->setObjectName(QStringLiteral("MenuBar1"));
-    const std::pair<Menu, const char*> menus[] = {{Menu::File, "FileMenu"},
-                                                  {Menu::Edit, "EditMenu"},
-                                                  {Menu::Game, "GameMenu"},
-                                                  {Menu::Layout, "LayoutMenu"}};
-    const QString titles[] = {tr("&File"), tr("&Edit"), tr("&Game"), tr("&Layout")};
-    for (size_t i = 0; i < std::size(menus); ++i) {
-        QMenu* shown = bar->addMenu(titles[i]);
-        shown->setObjectName(QLatin1String(menus[i].second));
-        fillMenu(*this, shown, menus[i].first);
+    const struct
+    {
+        Menu menu;
+        const char* name;
+        QString title;
+    } menus[] = {{Menu::File, "FileMenu", tr("&File")},
+                 {Menu::Edit, "EditMenu", tr("&Edit")},
+                 {Menu::Game, "GameMenu", tr("&Game")},
+                 {Menu::Layout, "LayoutMenu", tr("&Layout")}};
+    for (const auto& menu : menus) {
+        QMenu* shown = bar->addMenu(menu.title);
+        shown->setObjectName(QLatin1String(menu.name));
+        fillMenu(*this, shown, menu.menu);
     }
     window->setMenuBar(bar);
     return bar;
