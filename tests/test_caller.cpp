@@ -201,6 +201,8 @@ private slots:
     void boardTypeReadsFromTheBackOfTheHall();
     void fullScreenAndBack_data();
     void fullScreenAndBack();
+    void showsTheWinningPattern_data();
+    void showsTheWinningPattern();
 
 private:
     QuestionList& list() const { return m_window->session().questions(); }
@@ -747,7 +749,7 @@ void TestCaller::screenReadersReadTheLabels()
     QVERIFY(window);
 
     const auto check = [&] {
-        for (const char* description : {"Question", "Position", "Answer", "Notice"}) {
+        for (const char* description : {"Question", "Position", "Winning pattern", "Answer", "Notice"}) {
             QLabel* label = described(window, description);
             QVERIFY2(label, description);
             QCOMPARE(accessibleText(label, QAccessible::Description), QLatin1String(description));
@@ -1191,6 +1193,55 @@ void TestCaller::fullScreenAndBack()
     QTest::keyClick(window, Qt::Key_Escape);
     QTRY_VERIFY(!m_window->callWindow());
     QCOMPARE(game().calledCount(), qint64(2));
+}
+
+void TestCaller::showsTheWinningPattern_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("any line") << "PatternLine"
+                              << "Winning pattern: Any Line";
+    QTest::newRow("two lines") << "PatternTwoLines"
+                               << "Winning pattern: Two Lines";
+    QTest::newRow("four corners") << "PatternCorners"
+                                  << "Winning pattern: Four Corners";
+    QTest::newRow("both diagonals") << "PatternX"
+                                    << "Winning pattern: Both Diagonals";
+    QTest::newRow("full card") << "PatternFull"
+                               << "Winning pattern: Full Card";
+}
+
+void TestCaller::showsTheWinningPattern()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, shown);
+    list().setEntries(entries(kAnswers));
+    m_window->gameNight().setPattern(WinningPattern::TwoLines);
+    CallWindow* window = openCaller();
+    QVERIFY(window);
+    QLabel* pattern = described(window, "Winning pattern");
+    QVERIFY(pattern);
+    // It opens on the pattern in force, under the position and above the question.
+    QCOMPARE(pattern->text(), QStringLiteral("Winning pattern: Two Lines"));
+    QVERIFY(pattern->isVisible());
+    const QRect position = described(window, "Position")->geometry();
+    QVERIFY(pattern->geometry().top() >= position.bottom());
+    QVERIFY(pattern->geometry().bottom() <= described(window, "Question")->geometry().top());
+    QCOMPARE(pattern->geometry().center().x(), position.center().x());
+
+    // A pattern chosen with the caller in front shows at once, and the calls go on as they were.
+    QTest::keyClick(window, Qt::Key_Space);
+    chooseMenuItem(window, qPrintable(item));
+    QCOMPARE(pattern->text(), shown);
+    QCOMPARE(pattern->accessibleName(), shown);
+    QCOMPARE(game().calledCount(), qint64(1));
+
+    // Opened again, it shows the pattern still in force.
+    window->close();
+    QTRY_VERIFY(!m_window->callWindow());
+    window = openCaller();
+    QVERIFY(window);
+    QCOMPARE(described(window, "Winning pattern")->text(), shown);
 }
 
 QTEST_MAIN(TestCaller)

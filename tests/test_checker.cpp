@@ -97,6 +97,8 @@ private slots:
     void windowAndControls();
     void verdicts_data();
     void verdicts();
+    void verdictFollowsThePattern_data();
+    void verdictFollowsThePattern();
     void sameCodeAndNumberGiveTheSameCard();
     void centreShowsTheFreeSpaceText();
     void cardIsDrawnAsPrinted();
@@ -340,6 +342,76 @@ void TestChecker::verdicts()
     if (centreOption)
         QCOMPARE(cell(13)->text(), QStringLiteral("Tessaline"));
     QCOMPARE(result(), verdict);
+}
+
+void TestChecker::verdictFollowsThePattern_data()
+{
+    QTest::addColumn<bool>("centreOption");
+    QTest::addColumn<QList<int>>("calledCells");
+    // The Winning Pattern items chosen one after another with the card shown, and the verdict
+    // before the first and after each.
+    QTest::addColumn<QStringList>("chosen");
+    QTest::addColumn<QStringList>("verdicts");
+
+    QTest::newRow("corners") << false << QList<int>{1, 5, 21, 25}
+                             << QStringList{"PatternCorners", "PatternFull", "PatternLine"}
+                             << QStringList{"No bingo: 3 more for row 1", "Bingo: four corners",
+                                            "No bingo: 21 more for full card", "No bingo: 3 more for row 1"};
+    QTest::newRow("the centre completes both diagonals")
+        << true << QList<int>{1, 7, 19, 25, 5, 9, 17, 21}
+        << QStringList{"PatternX", "PatternCorners", "PatternFull", "PatternTwoLines"}
+        << QStringList{"Bingo: diagonal, diagonal", "Bingo: both diagonals", "Bingo: four corners",
+                       "No bingo: 16 more for full card", "Bingo: two lines (diagonal and diagonal)"};
+    QTest::newRow("without the centre both diagonals are one short")
+        << false << QList<int>{1, 7, 19, 25, 5, 9, 17, 21} << QStringList{"PatternX", "PatternFull"}
+        << QStringList{"No bingo: 1 more for diagonal", "No bingo: 1 more for both diagonals",
+                       "No bingo: 17 more for full card"};
+    QTest::newRow("the centre completes a second line")
+        << true << QList<int>{1, 2, 3, 4, 5, 8, 18, 23} << QStringList{"PatternTwoLines", "PatternCorners"}
+        << QStringList{"Bingo: row 1, column 3", "Bingo: two lines (row 1 and column 3)",
+                       "No bingo: 2 more for four corners"};
+    QTest::newRow("one line is not two")
+        << false << QList<int>{6, 7, 8, 9, 10, 4} << QStringList{"PatternTwoLines"}
+        << QStringList{"Bingo: row 2", "No bingo: 3 more for two lines (row 2 and column 4)"};
+    QTest::newRow("nothing called") << true << QList<int>{} << QStringList{"PatternCorners"}
+                                    << QStringList{"Nothing has been called yet.",
+                                                   "Nothing has been called yet."};
+}
+
+void TestChecker::verdictFollowsThePattern()
+{
+    QFETCH(bool, centreOption);
+    QFETCH(QList<int>, calledCells);
+    QFETCH(QStringList, chosen);
+    QFETCH(QStringList, verdicts);
+
+    const DeckCode code(kSeed, DeckCode::listCheckOf(list()), centreOption);
+    const qint64 number = 4;
+    const CardTexts texts = dealt(code, centreOption, number);
+    QStringList answers;
+    for (int k : calledCells)
+        answers << texts[size_t(k - 1)];
+    call(answers);
+
+    openChecker();
+    check(code.text(), QString::number(number));
+    QCOMPARE(message(), QString());
+    QCOMPARE(result(), verdicts.at(0));
+    // The card stays on the table; each new pattern judges it again at once, whichever window is
+    // in front.
+    const QStringList cells = shown();
+    for (int i = 0; i < chosen.size(); ++i) {
+        chooseMenuItem(i % 2 == 0 ? static_cast<QMainWindow*>(m_checker) : m_window.get(),
+                       qPrintable(chosen[i]));
+        QCOMPARE(result(), verdicts.at(i + 1));
+        // Only the verdict changed: the same card, the same cells called.
+        QStringList now = shown();
+        QCOMPARE(now.mid(0, 50), cells.mid(0, 50));
+        QCOMPARE(now.last(), cells.last());
+    }
+    // Checked again, the card is judged by the pattern now in force.
+    check(code.text(), QString::number(number));
+    QCOMPARE(result(), verdicts.last());
 }
 
 void TestChecker::centreShowsTheFreeSpaceText()

@@ -1,4 +1,5 @@
 #include "core/card/QuestionList.h"
+#include "core/game/GameNight.h"
 #include "core/model/PrintLayout.h"
 #include "gui/shell/MenuBar1.h"
 #include "gui/windows/Author.h"
@@ -28,11 +29,16 @@ QAction* item(const char* name)
     return MenuBar1::instance().item(QLatin1String(name));
 }
 
-const QStringList kWindowItems = {
-    "FileOpen",         "FileClose", "FileSave2",      "FileSave",      "FileImport", "FileExport",
-    "FileSavePictures", "FileQuit",  "EditCopyCard",   "EditSelectAll", "EditAbout",  "GameNumberCards",
-    "GameCall",         "GameCheck", "LayoutOne",      "LayoutTwo",     "LayoutFour", "LayoutCutMarks",
-    "LayoutLetter",     "LayoutA4",  "LayoutFreeSpace"};
+const QStringList kWindowItems = {"FileOpen",        "FileClose",      "FileSave2",        "FileSave",
+                                  "FileImport",      "FileExport",     "FileSavePictures", "FileQuit",
+                                  "EditCopyCard",    "EditSelectAll",  "EditAbout",        "GameNumberCards",
+                                  "GameCall",        "GameCheck",      "LayoutOne",        "LayoutTwo",
+                                  "LayoutFour",      "LayoutCutMarks", "LayoutLetter",     "LayoutA4",
+                                  "LayoutFreeSpace", "PatternLine",    "PatternTwoLines",  "PatternCorners",
+                                  "PatternX",        "PatternFull"};
+
+const QStringList kPatternItems = {"PatternLine", "PatternTwoLines", "PatternCorners", "PatternX",
+                                   "PatternFull"};
 
 const QStringList kLayoutItems = {"LayoutOne",    "LayoutTwo", "LayoutFour",     "LayoutCutMarks",
                                   "LayoutLetter", "LayoutA4",  "LayoutFreeSpace"};
@@ -53,6 +59,17 @@ QStringList checkedLayoutItems()
 {
     QStringList checked;
     for (const QString& name : kLayoutItems) {
+        if (MenuBar1::instance().item(name)->isChecked())
+            checked << name;
+    }
+    return checked;
+}
+
+// The Winning Pattern items that are checked.
+QStringList checkedPatternItems()
+{
+    QStringList checked;
+    for (const QString& name : kPatternItems) {
         if (MenuBar1::instance().item(name)->isChecked())
             checked << name;
     }
@@ -87,10 +104,12 @@ private slots:
     void aboutWindowLayout_data();
     void aboutWindowLayout();
     void bevelButtonOpensTheWebPage();
-    void layoutItemsAreCheckableInTheirGroups_data();
-    void layoutItemsAreCheckableInTheirGroups();
+    void checkableItemsKeepTheirGroups_data();
+    void checkableItemsKeepTheirGroups();
     void layoutChoicesAreKeptAndRemembered_data();
     void layoutChoicesAreKeptAndRemembered();
+    void patternChoiceIsKeptAndRemembered_data();
+    void patternChoiceIsKeptAndRemembered();
     void copyCardPutsTheCardPictureOnTheClipboard_data();
     void copyCardPutsTheCardPictureOnTheClipboard();
 
@@ -155,8 +174,13 @@ void TestMenus::itemsMatchTheTables_data()
     row("EditMenu", 9, "EditSelectAll", "Select &All", "Ctrl+A");
     row("EditMenu", 10, "EditAbout", "About Tessaline...", "");
     row("GameMenu", 0, "GameNumberCards", "Number Batch Cards", "");
-    row("GameMenu", 1, "GameCall", "Call Questions...", "Ctrl+K");
-    row("GameMenu", 2, "GameCheck", "Check Card...", "Ctrl+Shift+K");
+    row("GameMenu", 2, "GameCall", "Call Questions...", "Ctrl+K");
+    row("GameMenu", 3, "GameCheck", "Check Card...", "Ctrl+Shift+K");
+    row("GamePattern", 0, "PatternLine", "Any Line", "");
+    row("GamePattern", 1, "PatternTwoLines", "Two Lines", "");
+    row("GamePattern", 2, "PatternCorners", "Four Corners", "");
+    row("GamePattern", 3, "PatternX", "Both Diagonals", "");
+    row("GamePattern", 4, "PatternFull", "Full Card", "");
     row("LayoutMenu", 0, "LayoutOne", "One Card a Sheet", "");
     row("LayoutMenu", 1, "LayoutTwo", "Two Cards a Sheet", "");
     row("LayoutMenu", 2, "LayoutFour", "Four Cards a Sheet", "");
@@ -208,8 +232,22 @@ void TestMenus::everyWindowShowsTheMenus()
         QCOMPARE(bar->actions().at(3)->text(), QStringLiteral("&Layout"));
         QCOMPARE(bar->actions().at(0)->menu()->actions().size(), 8);
         QCOMPARE(bar->actions().at(1)->menu()->actions().size(), 11);
-        QCOMPARE(bar->actions().at(2)->menu()->actions().size(), 3);
+        QCOMPARE(bar->actions().at(2)->menu()->actions().size(), 4);
         QCOMPARE(bar->actions().at(3)->menu()->actions().size(), 10);
+
+        // Game ▸ Winning Pattern, after Number Batch Cards: a submenu of the bar's own holding the
+        // shared pattern items.
+        QAction* submenu = bar->actions().at(2)->menu()->actions().at(1);
+        QCOMPARE(submenu->objectName(), QStringLiteral("GamePattern"));
+        QCOMPARE(submenu->text(), QStringLiteral("Winning Pattern"));
+        QVERIFY(submenu->menu());
+        QVERIFY(submenu->isEnabled());
+        QStringList items;
+        for (const QAction* action : submenu->menu()->actions()) {
+            QCOMPARE(action, MenuBar1::instance().item(action->objectName()));
+            items << action->objectName();
+        }
+        QCOMPARE(items, kPatternItems);
     }
 }
 
@@ -218,7 +256,8 @@ void TestMenus::enabledItemsFollowTheFrontWindow_data()
     QTest::addColumn<QString>("front");
     QTest::addColumn<QStringList>("enabled");
     // The Game and Layout items are the main window's, on whatever window is in front.
-    const QStringList mainWindows = QStringList{"GameNumberCards", "GameCall", "GameCheck"} + kLayoutItems;
+    const QStringList mainWindows =
+        QStringList{"GameNumberCards", "GameCall", "GameCheck"} + kLayoutItems + kPatternItems;
     QTest::newRow("main window") << "Window1"
                                  << QStringList{"FileOpen",   "FileSave2",    "FileSave",
                                                 "FileImport", "FileExport",   "FileSavePictures",
@@ -462,7 +501,7 @@ void TestMenus::bevelButtonOpensTheWebPage()
     QCOMPARE(Author::webAddress().scheme(), QStringLiteral("https"));
 }
 
-void TestMenus::layoutItemsAreCheckableInTheirGroups_data()
+void TestMenus::checkableItemsKeepTheirGroups_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("checkable");
@@ -478,9 +517,11 @@ void TestMenus::layoutItemsAreCheckableInTheirGroups_data()
     QTest::newRow("LayoutLetter") << "LayoutLetter" << true << paper;
     QTest::newRow("LayoutA4") << "LayoutA4" << true << paper;
     QTest::newRow("LayoutFreeSpace") << "LayoutFreeSpace" << false << QStringList();
+    for (const QString& name : kPatternItems)
+        QTest::newRow(qPrintable(name)) << name << true << kPatternItems;
 }
 
-void TestMenus::layoutItemsAreCheckableInTheirGroups()
+void TestMenus::checkableItemsKeepTheirGroups()
 {
     QFETCH(QString, name);
     QFETCH(bool, checkable);
@@ -559,6 +600,63 @@ void TestMenus::layoutChoicesAreKeptAndRemembered()
     makeWindow();
     QCOMPARE(m_window->session().layout(), layout);
     QCOMPARE(checkedLayoutItems(), checked);
+}
+
+void TestMenus::patternChoiceIsKeptAndRemembered_data()
+{
+    QTest::addColumn<QStringList>("chosen");
+    QTest::addColumn<QString>("front"); // the window in front when the items are chosen
+    QTest::addColumn<WinningPattern>("pattern");
+    QTest::addColumn<QString>("checked");
+    QTest::newRow("nothing chosen") << QStringList() << "Window1" << WinningPattern::Line << "PatternLine";
+    QTest::newRow("two lines") << QStringList{"PatternTwoLines"} << "Window1" << WinningPattern::TwoLines
+                               << "PatternTwoLines";
+    QTest::newRow("corners") << QStringList{"PatternCorners"} << "Window1" << WinningPattern::Corners
+                             << "PatternCorners";
+    QTest::newRow("both diagonals") << QStringList{"PatternX"} << "Window1" << WinningPattern::BothDiagonals
+                                    << "PatternX";
+    QTest::newRow("full card") << QStringList{"PatternFull"} << "Window1" << WinningPattern::FullCard
+                               << "PatternFull";
+    QTest::newRow("full card, then any line")
+        << QStringList{"PatternFull", "PatternLine"} << "Window1" << WinningPattern::Line << "PatternLine";
+    QTest::newRow("the same twice stays on") << QStringList{"PatternCorners", "PatternCorners"} << "Window1"
+                                             << WinningPattern::Corners << "PatternCorners";
+    QTest::newRow("from the entry window") << QStringList{"PatternX", "PatternTwoLines"} << "editwindow"
+                                           << WinningPattern::TwoLines << "PatternTwoLines";
+    QTest::newRow("from the About window")
+        << QStringList{"PatternFull"} << "Author" << WinningPattern::FullCard << "PatternFull";
+}
+
+void TestMenus::patternChoiceIsKeptAndRemembered()
+{
+    QFETCH(QStringList, chosen);
+    QFETCH(QString, front);
+    QFETCH(WinningPattern, pattern);
+    QFETCH(QString, checked);
+
+    // At first, and with no setting kept: any line.
+    QCOMPARE(m_window->gameNight().pattern(), WinningPattern::Line);
+    QCOMPARE(checkedPatternItems(), QStringList{"PatternLine"});
+
+    QMainWindow* window = m_window.get();
+    if (front == QLatin1String("editwindow"))
+        window = m_window->showEntryWindow();
+    else if (front == QLatin1String("Author"))
+        window = Author::showAbout();
+    for (const QString& name : chosen)
+        chooseMenuItem(window, qPrintable(name));
+    QCOMPARE(m_window->gameNight().pattern(), pattern);
+    QCOMPARE(checkedPatternItems(), QStringList{checked});
+
+    // The next run starts with the same pattern, on the menu as in the game.
+    Author::closeIfOpen();
+    closeWindow();
+    QTRY_VERIFY(!Author::current());
+    // The items are the program's, not the window's: the new window has to check the kept one.
+    item(checked == QLatin1String("PatternFull") ? "PatternCorners" : "PatternFull")->setChecked(true);
+    makeWindow();
+    QCOMPARE(m_window->gameNight().pattern(), pattern);
+    QCOMPARE(checkedPatternItems(), QStringList{checked});
 }
 
 void TestMenus::copyCardPutsTheCardPictureOnTheClipboard_data()

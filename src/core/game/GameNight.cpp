@@ -8,6 +8,7 @@
 namespace {
 
 const QString kNumberBatchCards = QStringLiteral("Game/NumberBatchCards");
+const QString kWinningPattern = QStringLiteral("Game/WinningPattern");
 // Where versions before the game's own file kept it.
 const QString kSettingsGame = QStringLiteral("CallerGame");
 
@@ -20,6 +21,8 @@ GameNight::GameNight(const QuestionList& list, QObject* parent)
 {
     QSettings settings;
     m_numberBatchCards = settings.value(kNumberBatchCards, false).toBool();
+    m_pattern =
+        WinningPatterns::fromKey(settings.value(kWinningPattern).toString()).value_or(WinningPattern::Line);
     if (m_saved.exists()) {
         m_saved.load(m_caller);
     } else if (settings.childGroups().contains(kSettingsGame)) {
@@ -66,6 +69,16 @@ void GameNight::setNumberBatchCards(bool on)
     m_numberBatchCards = on;
     QSettings settings;
     settings.setValue(kNumberBatchCards, on);
+}
+
+void GameNight::setPattern(WinningPattern pattern)
+{
+    if (pattern == m_pattern)
+        return;
+    m_pattern = pattern;
+    QSettings settings;
+    settings.setValue(kWinningPattern, WinningPatterns::key(pattern));
+    emit patternChanged(pattern);
 }
 
 void GameNight::save()

@@ -2,6 +2,7 @@
 
 #include "core/game/CallerGame.h"
 #include "core/game/SavedGame.h"
+#include "core/game/WinningPattern.h"
 
 #include <QObject>
 
@@ -12,8 +13,8 @@ class QuestionList;
 class RandomSource;
 
 // What the game windows share, kept between runs of the program: the game being called (in its own
-// file, see SavedGame) and whether batches are numbered decks (in the user's settings). Every
-// change is saved at once; a call saves only how far the calls got.
+// file, see SavedGame), whether batches are numbered decks and the pattern that wins (both in the
+// user's settings). Every change is saved at once; a call saves only how far the calls got.
 class GameNight : public QObject
 {
     Q_OBJECT
@@ -42,7 +43,13 @@ public:
     bool numberBatchCards() const { return m_numberBatchCards; }
     void setNumberBatchCards(bool on);
 
+    // What a card must have called to win; Any Line until another is chosen. It may change in the
+    // middle of a game: the cards are judged by the new one from then on.
+    WinningPattern pattern() const { return m_pattern; }
+    void setPattern(WinningPattern pattern);
+
 signals:
+    void patternChanged(WinningPattern pattern);
     // The list lost entries that were called: their calls went with them (`answers`, in the order
     // they were called), and the other calls stand. Whoever brought the game in line with the
     // list, every window showing the game hears of it.
@@ -56,6 +63,7 @@ private:
     CallerGame m_caller;
     RandomSourceFactory m_randomSourceFactory;
     bool m_numberBatchCards = false;
+    WinningPattern m_pattern = WinningPattern::Line;
     // Whether the order has changed since it was last saved: a call saves only how far it got.
     bool m_orderUnsaved = false;
 };

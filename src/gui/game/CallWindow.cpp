@@ -2,6 +2,7 @@
 
 #include "core/card/QuestionList.h"
 #include "core/game/GameNight.h"
+#include "core/game/WinningPattern.h"
 #include "gui/game/CalledBoard.h"
 #include "gui/platform/Platform.h"
 #include "gui/shell/MenuBar1.h"
@@ -140,6 +141,11 @@ CallWindow::CallWindow(GameNight& game, const QuestionList& list, QWidget* paren
     connect(&caller, &CallerGame::changed, this, &CallWindow::showGame);
     // Whoever followed the list first (another game window may have), the notice shows here.
     connect(&m_game, &GameNight::callsDropped, this, &CallWindow::showDroppedCalls);
+    const auto showPattern = [this] {
+        setLabelText(StaticText6, tr("Winning pattern: %1").arg(WinningPatterns::title(m_game.pattern())));
+    };
+    connect(&m_game, &GameNight::patternChanged, this, showPattern);
+    showPattern();
     // Where the entries sit in the list means nothing to the game, but a move is followed all the
     // same: following a list that holds the same entries changes nothing.
     connect(&m_list, &QuestionList::entriesChanged, this, &CallWindow::followList);
@@ -164,6 +170,7 @@ void CallWindow::buildControls()
     StaticText4->hide();
 
     StaticText2 = makeTextLabel(content, "StaticText2", tr("Position"));
+    StaticText6 = makeTextLabel(content, "StaticText6", tr("Winning pattern"));
 
     StaticText1 = new FittingLabel(content, 2);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
@@ -221,6 +228,7 @@ void CallWindow::buildControls()
     auto* shown = new QVBoxLayout;
     shown->addWidget(StaticText4);
     shown->addWidget(StaticText2);
+    shown->addWidget(StaticText6);
     shown->addWidget(StaticText1, 3);
     shown->addWidget(StaticText3, 1);
     shown->addLayout(buttons);

@@ -81,6 +81,7 @@ private:
 
     QLabel* StaticText1 = nullptr;      // the question shown, in type that fits the window
     QLabel* StaticText2 = nullptr;      // "Question 7 of 30"
+    QLabel* StaticText6 = nullptr;      // "Winning pattern: Four Corners"
     QLabel* StaticText3 = nullptr;      // the question's answer, hidden until "Show Answer"
     QLabel* StaticText4 = nullptr;      // the notice that calls went with questions the list lost
     QLabel* StaticText5 = nullptr;      // "Called": the caption of ListBox1

@@ -178,6 +178,8 @@ CheckWindow::CheckWindow(GameNight& game, const QuestionList& list, QWidget* par
     connect(PushButton1, &QPushButton::clicked, this, &CheckWindow::PushButton1_Action);
     // The marks follow the calls while the window is open: a card on the table is watched.
     connect(&m_game.caller(), &CallerGame::changed, this, &CheckWindow::showCalls);
+    // A card on the table is judged again at once when the winning pattern changes.
+    connect(&m_game, &GameNight::patternChanged, this, &CheckWindow::showCalls);
     // The cards dealt again are kept for the next check of the same deck, as long as the list
     // stays as it is.
     connect(&m_list, &QuestionList::entriesChanged, this, &CheckWindow::listChanged);
@@ -356,13 +358,9 @@ void CheckWindow::showCalls()
         marked[size_t(k - 1)] = called;
         showCellState(m_cells[size_t(k - 1)], k, called);
     }
-    const CardVerdict verdict = CardVerdict::of(marked);
-    std::array<bool, CardGrid::CellCount> winning{};
-    for (const CardLines::Line& line : verdict.complete) {
-        for (int k : line.cells)
-            winning[size_t(k - 1)] = true;
-    }
-    Canvas1->showMarks(marked, winning);
+    const CardVerdict verdict = CardVerdict::of(marked, m_game.pattern());
+    // The cells that win are outlined; those still to come of a pattern not yet won are not.
+    Canvas1->showMarks(marked, verdict.bingo() ? verdict.cells : std::array<bool, CardGrid::CellCount>{});
     if (caller.calledCount() == 0)
         StaticText30->setText(tr("Nothing has been called yet."));
     else

@@ -18,20 +18,22 @@ namespace {
 // it answers the command), the application itself, or the main window whatever window is in front.
 enum class Answerer { Window, Field, Application, MainWindow };
 
-enum class Menu { File, Edit, Game, Layout };
+// The menus of the bar, and the submenus within them.
+enum class Menu { File, Edit, Game, Layout, GamePattern };
 
 // The checkable items of which exactly one is on at a time.
-enum class Choice { None, CardsPerSheet, PdfPaper };
+enum class Choice { None, CardsPerSheet, PdfPaper, WinningPattern };
 
 // One row per item of the menu bar, in menu order. The menus are built from it, and it says for
-// each command who answers it and when it is on.
+// each command who answers it and when it is on. A submenu is a row of the menu it lies in; the
+// rows of the items it holds name its own menu.
 struct MenuRow
 {
     Menu menu;
     const char* name;
     const char* caption; // nullptr for a separator
     const char* shortcut;
-    std::optional<MenuCommand> command;
+    std::optional<MenuCommand> command; // none for a separator or a submenu
     Answerer answerer;
     QAction::MenuRole role;
     // For items answered by the focused field: when they are on, and what they do.
@@ -39,6 +41,8 @@ struct MenuRow
     void (*fieldDoes)(QLineEdit& field);
     bool checkable = false;
     Choice choice = Choice::None;
+    // For a submenu: the menu whose rows it shows.
+    std::optional<Menu> submenu = std::nullopt;
 };
 
 constexpr MenuRow windowItem(Menu menu, const char* name, const char* caption, const char* shortcut,
@@ -75,6 +79,31 @@ constexpr MenuRow layoutItem(const char* name, const char* caption, MenuCommand 
 {
     return {Menu::Layout,    name,    caption, nullptr,   command, Answerer::MainWindow,
             QAction::NoRole, nullptr, nullptr, checkable, choice};
+}
+
+// A submenu of `menu` showing the items of `items`. It is on whenever its menu is; its items say
+// for themselves when they are on.
+constexpr MenuRow submenu(Menu menu, const char* name, const char* caption, Menu items)
+{
+    return {menu,    name,    caption, nullptr,      std::nullopt, Answerer::Application, QAction::NoRole,
+            nullptr, nullptr, false,   Choice::None, items};
+}
+
+// An item of the Game menu's Winning Pattern submenu: one of the patterns, answered by the main
+// window.
+constexpr MenuRow patternItem(const char* name, const char* caption, MenuCommand command)
+{
+    return {Menu::GamePattern,
+            name,
+            caption,
+            nullptr,
+            command,
+            Answerer::MainWindow,
+            QAction::NoRole,
+            nullptr,
+            nullptr,
+            true,
+            Choice::WinningPattern};
 }
 
 bool editable(const QLineEdit& field)
@@ -135,6 +164,7 @@ const MenuRow kMenuRows[] = {
                MenuCommand::EditAbout, QAction::PreferencesRole),
     gameItem("GameNumberCards", QT_TRANSLATE_NOOP("MenuBar1", "Number Batch Cards"), nullptr,
              MenuCommand::GameNumberCards, true),
+    submenu(Menu::Game, "GamePattern", QT_TRANSLATE_NOOP("MenuBar1", "Winning Pattern"), Menu::GamePattern),
     gameItem("GameCall", QT_TRANSLATE_NOOP("MenuBar1", "Call Questions..."), "Ctrl+K", MenuCommand::GameCall),
     gameItem("GameCheck", QT_TRANSLATE_NOOP("MenuBar1", "Check Card..."), "Ctrl+Shift+K",
              MenuCommand::GameCheck),
@@ -155,6 +185,11 @@ const MenuRow kMenuRows[] = {
     separator("UntitledMenu5", Menu::Layout),
     layoutItem("LayoutFreeSpace", QT_TRANSLATE_NOOP("MenuBar1", "Free Space Text..."),
                MenuCommand::LayoutFreeSpace),
+    patternItem("PatternLine", QT_TRANSLATE_NOOP("MenuBar1", "Any Line"), MenuCommand::PatternLine),
+    patternItem("PatternTwoLines", QT_TRANSLATE_NOOP("MenuBar1", "Two Lines"), MenuCommand::PatternTwoLines),
+    patternItem("PatternCorners", QT_TRANSLATE_NOOP("MenuBar1", "Four Corners"), MenuCommand::PatternCorners),
+    patternItem("PatternX", QT_TRANSLATE_NOOP("MenuBar1", "Both Diagonals"), MenuCommand::PatternX),
+    patternItem("PatternFull", QT_TRANSLATE_NOOP("MenuBar1", "Full Card"), MenuCommand::PatternFull),
 };
 
 const MenuRow& rowOf(MenuCommand command)
@@ -212,6 +247,25 @@ bool isOn(const MenuRow& row)
     return false;
 }
 
+// Adds the rows of `menu` to the menu shown: the shared items, and a submenu of its own for each
+// submenu row.
+void fillMenu(MenuBar1& menus, QMenu* shown, Menu menu)
+{
+    QObject::connect(shown, &QMenu::aboutToShow, &menus, &MenuBar1::refresh);
+    for (const MenuRow& row : kMenuRows) {
+        if (row.menu != menu)
+            continue;
+        if (row.submenu) {
+            QMenu* sub = shown->addMenu(MenuBar1::tr(row.caption));
+            sub->setObjectName(QLatin1String(row.name));
+            sub->menuAction()->setObjectName(QLatin1String(row.name));
+            fillMenu(menus, sub, *row.submenu);
+        } else {
+            shown->addAction(menus.item(QLatin1String(row.name)));
+        }
+    }
+}
+
 } // namespace
 
 MenuBar1& MenuBar1::instance()
@@ -226,6 +280,9 @@ MenuBar1::MenuBar1()
     setObjectName(QStringLiteral("MenuBar1"));
     std::map<Choice, QActionGroup*> choices;
     for (const MenuRow& row : kMenuRows) {
+        // A submenu is made afresh in each menu bar (see fillMenu); its items are the shared ones.
+        if (row.submenu)
+            continue;
         auto* action = new QAction(this);
         action->setObjectName(QLatin1String(row.name));
         if (!row.caption) {
@@ -249,20 +306,6 @@ MenuBar1::MenuBar1()
             m_commands[command] = action;
         }
         m_items.insert(action->objectName(), action);
-        switch (row.menu) {
-        case Menu::File:
-            m_fileItems << action;
-            break;
-        case Menu::Edit:
-            m_editItems << action;
-            break;
-        case Menu::Game:
-            m_gameItems << action;
-            break;
-        case Menu::Layout:
-            m_layoutItems << action;
-            break;
-        }
     }
 
     // Shortcuts work only on enabled items, so the states follow the front window and the focus
@@ -276,20 +319,20 @@ QMenuBar* MenuBar1::attachTo(QMainWindow* window)
 {
     auto* bar = new QMenuBar(window);
     bar->setObjectName(QStringLiteral("MenuBar1"));
-    QMenu* file = bar->addMenu(tr("&File"));
-    file->setObjectName(QStringLiteral("FileMenu"));
-    file->addActions(m_fileItems);
-    QMenu* edit = bar->addMenu(tr("&Edit"));
-    edit->setObjectName(QStringLiteral("EditMenu"));
-    edit->addActions(m_editItems);
-    QMenu* game = bar->addMenu(tr("&Game"));
-    game->setObjectName(QStringLiteral("GameMenu"));
-    game->addActions(m_gameItems);
-    QMenu* layout = bar->addMenu(tr("&Layout"));
-    layout->setObjectName(QStringLiteral("LayoutMenu"));
-    layout->addActions(m_layoutItems);
-    for (QMenu* menu : {file, edit, game, layout})
-        connect(menu, &QMenu::aboutToShow, this, &MenuBar1::refresh);
+    const struct
+    {
+        Menu menu;
+        const char* name;
+        QString title;
+    } menus[] = {{Menu::File, "FileMenu", tr("&File")},
+                 {Menu::Edit, "EditMenu", tr("&Edit")},
+                 {Menu::Game, "GameMenu", tr("&Game")},
+                 {Menu::Layout, "LayoutMenu", tr("&Layout")}};
+    for (const auto& menu : menus) {
+        QMenu* shown = bar->addMenu(menu.title);
+        shown->setObjectName(QLatin1String(menu.name));
+        fillMenu(*this, shown, menu.menu);
+    }
     window->setMenuBar(bar);
     return bar;
 }

@@ -14,7 +14,8 @@ class QMenuBar;
 class QWidget;
 
 // The application menu bar: a File, an Edit, a Game and a Layout menu whose items exist once for the whole
-// program. Every window shows them in a menu bar of its own; an item chosen there (or by its
+// program (a submenu, such as Game ▸ Winning Pattern, is made for each bar, of the shared items).
+// Every window shows them in a menu bar of its own; an item chosen there (or by its
 // shortcut) goes to the window in front, which answers it if it has a handler for it. Items a
 // window has no handler for are off while it is in front. Undo, Cut, Copy, Paste and Delete act
 // on the focused text field through its own editing; Quit is the application's. The Game and
@@ -41,10 +42,7 @@ private:
     void choose(MenuCommand command);
     void quit();
 
+    // The items shared by every menu bar; a submenu is not one of them.
     QHash<QString, QAction*> m_items;
     std::map<MenuCommand, QAction*> m_commands;
-    QList<QAction*> m_fileItems;
-    QList<QAction*> m_editItems;
-    QList<QAction*> m_gameItems;
-    QList<QAction*> m_layoutItems;
 };

@@ -23,6 +23,11 @@ enum class MenuCommand {
     EditSelectAll,
     EditAbout,
     GameNumberCards, // checkable
+    PatternLine,     // checkable, one of the Winning Pattern submenu's items
+    PatternTwoLines,
+    PatternCorners,
+    PatternX,
+    PatternFull,
     GameCall,
     GameCheck,
     LayoutOne, // checkable, one of LayoutOne, LayoutTwo and LayoutFour

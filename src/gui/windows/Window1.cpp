@@ -46,10 +46,20 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 constexpr QPoint kGroupOrigin(794, 465);
+
+// The Winning Pattern submenu's items and the patterns they choose.
+constexpr std::pair<MenuCommand, WinningPattern> kPatternCommands[] = {
+    {MenuCommand::PatternLine, WinningPattern::Line},
+    {MenuCommand::PatternTwoLines, WinningPattern::TwoLines},
+    {MenuCommand::PatternCorners, WinningPattern::Corners},
+    {MenuCommand::PatternX, WinningPattern::BothDiagonals},
+    {MenuCommand::PatternFull, WinningPattern::FullCard},
+};
 
 constexpr int kTitleLimit = 27;
 
@@ -117,7 +127,11 @@ Window1::Window1(QWidget* parent)
     answerMenuCommand(MenuCommand::LayoutLetter, [this] { LayoutPaper(PrintLayout::Paper::Letter); });
     answerMenuCommand(MenuCommand::LayoutA4, [this] { LayoutPaper(PrintLayout::Paper::A4); });
     answerMenuCommand(MenuCommand::LayoutFreeSpace, [this] { LayoutFreeSpace(); });
+    for (const auto& [command, pattern] : kPatternCommands)
+        answerMenuCommand(command, [this, pattern = pattern] { m_game->setPattern(pattern); });
     MenuBar1::instance().item(MenuCommand::GameNumberCards)->setChecked(m_game->numberBatchCards());
+    showPattern();
+    connect(m_game, &GameNight::patternChanged, this, &Window1::showPattern);
     StaticText26_Open();
     Open();
 }
@@ -290,6 +304,12 @@ void Window1::showDocumentState()
     CheckBox2->setChecked(m_session->documentLoaded());
     const std::optional<qint64> count = m_session->runningCount();
     EditField3->setText(count ? NumberText::fromCount(*count) : QString());
+}
+
+void Window1::showPattern()
+{
+    for (const auto& [command, pattern] : kPatternCommands)
+        MenuBar1::instance().item(command)->setChecked(pattern == m_game->pattern());
 }
 
 void Window1::showLayout()

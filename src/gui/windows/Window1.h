@@ -132,6 +132,8 @@ private:
     // After Open: the entry window closes when a document was accepted, and the title and the
     // entry count follow the session.
     void showOpenedDocument(bool opened);
+    // Checks the Winning Pattern item of the game's pattern.
+    void showPattern();
     // Creates the entry window if it is not open, without showing it.
     editwindow* openEntryWindow();
     // Runs a batch from its button's handler. The batch lets events through while it runs: a
