@@ -4,6 +4,7 @@
 #include "core/game/DeckCode.h"
 #include "core/game/GameNight.h"
 #include "core/game/SavedGame.h"
+#include "core/game/WinningPattern.h"
 #include "core/model/Session.h"
 #include "gui/game/CheckWindow.h"
 #include "gui/game/CheckedCardView.h"
@@ -102,6 +103,7 @@ private slots:
     void sameCodeAndNumberGiveTheSameCard();
     void centreShowsTheFreeSpaceText();
     void cardIsDrawnAsPrinted();
+    void callsAreDabbedAndWinsOutlined_data();
     void callsAreDabbedAndWinsOutlined();
     void cardGrowsWithTheWindow();
     void badInputLeavesTheCardAsItWas_data();
@@ -497,15 +499,37 @@ void TestChecker::cardIsDrawnAsPrinted()
     QCOMPARE(differ, 0);
 }
 
+void TestChecker::callsAreDabbedAndWinsOutlined_data()
+{
+    QTest::addColumn<int>("pattern");
+    QTest::addColumn<QList<int>>("calledCells");
+    QTest::addColumn<QList<int>>("outlined");
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("a row, and one cell more") << int(WinningPattern::Line) << QList<int>{1, 2, 3, 4, 5, 7}
+                                              << QList<int>{1, 2, 3, 4, 5} << QStringLiteral("Bingo: row 1");
+    QTest::newRow("four corners") << int(WinningPattern::Corners) << QList<int>{1, 5, 7, 21, 25}
+                                  << QList<int>{1, 5, 21, 25} << QStringLiteral("Bingo: four corners");
+    QTest::newRow("no bingo outlines nothing")
+        << int(WinningPattern::Corners) << QList<int>{1, 2, 3, 4, 5, 7} << QList<int>{}
+        << QStringLiteral("No bingo: 2 more for four corners");
+}
+
 void TestChecker::callsAreDabbedAndWinsOutlined()
 {
+    QFETCH(int, pattern);
+    QFETCH(QList<int>, calledCells);
+    QFETCH(QList<int>, outlined);
+    QFETCH(QString, verdict);
+    m_window->gameNight().setPattern(WinningPattern(pattern));
     const DeckCode code(kSeed, DeckCode::listCheckOf(list()), false);
     const CardTexts texts = dealt(code, false, 2);
-    // Row 1 complete, and cell 7 called too.
-    call({texts[0], texts[1], texts[2], texts[3], texts[4], texts[6]});
+    QStringList answers;
+    for (int k : std::as_const(calledCells))
+        answers << texts[size_t(k - 1)];
+    call(answers);
     openChecker();
     check(code.text(), QStringLiteral("2"));
-    QCOMPARE(result(), QStringLiteral("Bingo: row 1"));
+    QCOMPARE(result(), verdict);
     auto* view = child<CheckedCardView>(m_checker, "Canvas1");
     const QImage shown = rendered(view);
     for (int k = 1; k <= 25; ++k) {
@@ -513,14 +537,13 @@ void TestChecker::callsAreDabbedAndWinsOutlined()
         const QRectF dab = view->dabRect(k);
         const QPoint inside = QPointF(dab.center().x(), dab.top() + dab.height() * 0.2).toPoint();
         const QRgb pixel = shown.pixel(inside);
-        const bool called = k <= 5 || k == 7;
-        QVERIFY2((qRed(pixel) > qGreen(pixel) + 30) == called,
+        QVERIFY2((qRed(pixel) > qGreen(pixel) + 30) == calledCells.contains(k),
                  qPrintable(QStringLiteral("cell %1: %2").arg(k).arg(QColor(pixel).name())));
         // The winning cells' outline, on the middle of the box's left edge.
         const QRectF box = view->cellBox(k);
         const QRgb edge = shown.pixel(QPointF(box.left(), box.center().y()).toPoint());
-        const bool outlined = qGreen(edge) > qRed(edge) + 40 && qGreen(edge) > qBlue(edge) + 20;
-        QVERIFY2(outlined == (k <= 5),
+        const bool drawn = qGreen(edge) > qRed(edge) + 40 && qGreen(edge) > qBlue(edge) + 20;
+        QVERIFY2(drawn == outlined.contains(k),
                  qPrintable(QStringLiteral("cell %1: %2").arg(k).arg(QColor(edge).name())));
     }
 }
