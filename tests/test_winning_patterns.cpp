@@ -245,6 +245,8 @@ void TestWinningPatterns::texts_data()
     QTest::newRow("two lines: crossing lines share a cell")
         << QList<int>{1, 2, 3, 4, 6, 11, 16} << WinningPattern::TwoLines
         << "No bingo: 2 more for two lines (row 1 and column 1)";
+    QTest::newRow("two lines: the diagonals, named together")
+        << diagonals << WinningPattern::TwoLines << "Bingo: two lines (both diagonals)";
     QTest::newRow("two lines: nothing")
         << QList<int>{} << WinningPattern::TwoLines << "No bingo: 9 more for two lines (row 1 and column 1)";
     QTest::newRow("four corners") << QList<int>{1, 5, 21, 25} << WinningPattern::Corners

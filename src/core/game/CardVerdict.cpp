@@ -101,6 +101,10 @@ QString goalText(const CardVerdict& verdict, const QList<CardLines::Line>& lines
     case WinningPattern::Line:
         break;
     case WinningPattern::TwoLines:
+        // Two lines of one kind that share a name, the diagonals, are named together.
+        if (lines.value(0).kind == CardLines::Kind::Diagonal &&
+            lines.value(1).kind == CardLines::Kind::Diagonal)
+            return QCoreApplication::translate("CardVerdict", "two lines (both diagonals)");
         return QCoreApplication::translate("CardVerdict", "two lines (%1 and %2)")
             .arg(CardLines::name(lines.value(0)), CardLines::name(lines.value(1)));
     case WinningPattern::Corners:
