@@ -30,11 +30,15 @@ QString failureOf(const QuestionCsv::ReadResult& rows)
     case Failure::None:
         break;
     case Failure::Binary:
-        return tr("it is not a text file of questions and answers");
+        return QCoreApplication::translate("SpreadsheetCommands",
+                                           "it is not a text file of questions and answers");
     case Failure::NoRows:
-        return tr("no row in it has both a question and an answer");
+        return QCoreApplication::translate("SpreadsheetCommands",
+                                           "no row in it has both a question and an answer");
     case Failure::UnterminatedQuote:
-        return tr("the quote that opens on line %1 is never closed").arg(rows.failureLine);
+        return QCoreApplication::translate("SpreadsheetCommands",
+                                           "the quote that opens on line %1 is never closed")
+            .arg(rows.failureLine);
     }
     return {};
 }
