@@ -8,7 +8,7 @@ build_dir=${TESSALINE_BUILD_DIR:-$here/build}
 
 packages=(
     cmake ninja-build g++ pkg-config dpkg-dev desktop-file-utils lintian appstream
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libcups2-dev zlib1g-dev libharfbuzz-dev
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libcups2-dev zlib1g-dev libharfbuzz-dev
     fonts-dejavu-core fonts-wqy-microhei
     xvfb xauth openbox
     poppler-utils qpdf python3-reportlab

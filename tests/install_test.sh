@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the program into a temporary prefix, and as a Debian package into a temporary root, and
-# starts it from there: it must find its card picture, and say so when the picture is missing. Its
-# command line answers --help and --version without a display.
+# starts it from there: it must find its card picture, and say so when the picture is missing; its
+# translations lie beside the picture. Its command line answers --help and --version without a
+# display.
 set -euo pipefail
 # Arguments: the build folder, the program's id and its version (from CMakeLists.txt).
 build=$1
@@ -22,7 +23,8 @@ start() {
 
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
-for file in bin/tessaline share/tessaline/bingo.jpg share/tessaline/bingo@2x.jpg "share/applications/$app_id.desktop" \
+for file in bin/tessaline share/tessaline/bingo.jpg share/tessaline/bingo@2x.jpg share/tessaline/translations/tessaline_de.qm \
+            "share/applications/$app_id.desktop" \
             share/icons/hicolor/scalable/apps/tessaline.svg "share/metainfo/$app_id.metainfo.xml" \
             share/man/man1/tessaline.1.gz; do
     [ -f "$prefix/$file" ] || fail "$file was not installed"
@@ -54,8 +56,10 @@ if command -v dpkg-shlibdeps >/dev/null && command -v dpkg-deb >/dev/null; then
     deb=$(ls "$work"/package/*.deb)
     dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "the package does not depend on Qt"
     dpkg-deb -f "$deb" Depends | grep -q libharfbuzz-subset0 || fail "the package does not depend on HarfBuzz's subsetter"
+    dpkg-deb -f "$deb" Depends | grep -q qt6-translations-l10n || fail "the package does not depend on Qt's translations"
     dpkg-deb -x "$deb" "$work/root"
     [ -f "$work/root/usr/share/applications/$app_id.desktop" ] || fail "the package has no desktop entry"
+    [ -f "$work/root/usr/share/tessaline/translations/tessaline_de.qm" ] || fail "the package has no German translation"
     start "$work/root/usr/bin/tessaline"
     if grep -q "card picture" "$work/stderr"; then fail "packaged program did not find its card picture"; fi
     echo "package: $(basename "$deb") ($(stat -c %s "$deb") bytes)"

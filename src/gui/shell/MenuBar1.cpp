@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -192,6 +193,17 @@ const MenuRow kMenuRows[] = {
     patternItem("PatternFull", QT_TRANSLATE_NOOP("MenuBar1", "Full Card"), MenuCommand::PatternFull),
 };
 
+// The menus of a menu bar, in order.
+const struct
+{
+    Menu menu;
+    const char* name;
+    const char* title;
+} kMenus[] = {{Menu::File, "FileMenu", QT_TRANSLATE_NOOP("MenuBar1", "&File")},
+              {Menu::Edit, "EditMenu", QT_TRANSLATE_NOOP("MenuBar1", "&Edit")},
+              {Menu::Game, "GameMenu", QT_TRANSLATE_NOOP("MenuBar1", "&Game")},
+              {Menu::Layout, "LayoutMenu", QT_TRANSLATE_NOOP("MenuBar1", "&Layout")}};
+
 const MenuRow& rowOf(MenuCommand command)
 {
     for (const MenuRow& row : kMenuRows) {
@@ -313,23 +325,44 @@ MenuBar1::MenuBar1()
     connect(qApp, &QApplication::focusChanged, this, &MenuBar1::refresh);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &MenuBar1::refresh);
     refresh();
+    // A translation installed later renames the items.
+    qApp->installEventFilter(this);
+}
+
+bool MenuBar1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == qApp && event->type() == QEvent::LanguageChange)
+        retranslate();
+    return QObject::eventFilter(watched, event);
+}
+
+void MenuBar1::retranslate()
+{
+    for (const MenuRow& row : kMenuRows) {
+        if (row.caption && !row.submenu)
+            m_items.value(QLatin1String(row.name))->setText(tr(row.caption));
+    }
+    // The menus and submenus of the bars already made.
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        for (const auto& menu : kMenus) {
+            for (QMenu* shown : window->findChildren<QMenu*>(QLatin1String(menu.name)))
+                shown->setTitle(tr(menu.title));
+        }
+        for (const MenuRow& row : kMenuRows) {
+            if (!row.submenu)
+                continue;
+            for (QMenu* shown : window->findChildren<QMenu*>(QLatin1String(row.name)))
+                shown->setTitle(tr(row.caption));
+        }
+    }
 }
 
 QMenuBar* MenuBar1::attachTo(QMainWindow* window)
 {
     auto* bar = new QMenuBar(window);
     bar->setObjectName(QStringLiteral("MenuBar1"));
-    const struct
-    {
-        Menu menu;
-        const char* name;
-        QString title;
-    } menus[] = {{Menu::File, "FileMenu", tr("&File")},
-                 {Menu::Edit, "EditMenu", tr("&Edit")},
-                 {Menu::Game, "GameMenu", tr("&Game")},
-                 {Menu::Layout, "LayoutMenu", tr("&Layout")}};
-    for (const auto& menu : menus) {
-        QMenu* shown = bar->addMenu(menu.title);
+    for (const auto& menu : kMenus) {
+        QMenu* shown = bar->addMenu(tr(menu.title));
         shown->setObjectName(QLatin1String(menu.name));
         fillMenu(*this, shown, menu.menu);
     }

@@ -37,8 +37,13 @@ public:
     // Brings every item's enabled state in line with the window in front and the focused field.
     void refresh();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     MenuBar1();
+    // Gives the items, menus and submenus their captions in the language now installed.
+    void retranslate();
     void choose(MenuCommand command);
     void quit();
 

@@ -6,6 +6,8 @@ Tessaline::Tessaline(int& argc, char** argv)
     : QApplication(argc, argv)
 {
     nameApplication();
+    // The system's language, before the first text is translated.
+    m_translation.install(Translation::systemLanguages());
     // The one menu bar, shown by every window.
     MenuBar1::instance();
 }

@@ -16,16 +16,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-const QString& editwindow::addCaption()
+QString editwindow::addCaption()
 {
-    static const QString caption = tr("Add->");
-    return caption;
+    return tr("Add->");
 }
 
-const QString& editwindow::editCaption()
+QString editwindow::editCaption()
 {
-    static const QString caption = tr("Edit->");
-    return caption;
+    return tr("Edit->");
 }
 
 editwindow::editwindow(Session& session)

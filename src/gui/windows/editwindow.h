@@ -31,8 +31,8 @@ public:
     void loadEntry(qint64 row);
     bool inEditMode() const;
 
-    static const QString& addCaption();
-    static const QString& editCaption();
+    static QString addCaption();
+    static QString editCaption();
 
 signals:
     // A document was opened from this window into the session.
