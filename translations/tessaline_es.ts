@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>%1 was called but is no longer in the question list, so it no longer counts as called.</source>
-        <translation>La pregunta con respuesta %1 se cantó, pero ya no está en la lista de preguntas, así que ya no cuenta como cantada.</translation>
+        <translation>La pregunta cuya respuesta es %1 se cantó, pero ya no está en la lista de preguntas, así que ya no cuenta como cantada.</translation>
     </message>
     <message>
         <source>%1 called questions are no longer in the question list, so they no longer count as called: %2.</source>

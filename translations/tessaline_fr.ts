@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>%1 was called but is no longer in the question list, so it no longer counts as called.</source>
-        <translation>La question de réponse %1 a été appelée, mais elle n&apos;est plus dans la liste des questions : elle ne compte donc plus comme appelée.</translation>
+        <translation>La question dont la réponse est %1 a été appelée, mais elle ne figure plus dans la liste des questions : elle ne compte donc plus comme appelée.</translation>
     </message>
     <message>
         <source>%1 called questions are no longer in the question list, so they no longer count as called: %2.</source>
