@@ -5,956 +5,956 @@
     <name>Author</name>
     <message>
         <source>About Tessaline</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Tessaline</translation>
     </message>
     <message>
         <source>Tessaline %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaline %1</translation>
     </message>
     <message>
         <source>by the Tessaline developers</source>
-        <translation type="unfinished"></translation>
+        <translation>par les développeurs de Tessaline</translation>
     </message>
     <message>
         <source>Questions and ideas are welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions et idées bienvenues</translation>
     </message>
     <message>
         <source>Visit the Software Index Page for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Mises à jour sur la page du logiciel</translation>
     </message>
 </context>
 <context>
     <name>CallWindow</name>
     <message>
         <source>Call Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Appel des questions</translation>
     </message>
     <message>
         <source>Winning pattern: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinaison gagnante : %1</translation>
     </message>
     <message>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Avis</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Winning pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinaison gagnante</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>Shows the question before (Left arrow)</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche la question précédente (flèche gauche)</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Calls the next question (Space or Right arrow)</source>
-        <translation type="unfinished"></translation>
+        <translation>Appelle la question suivante (Espace ou flèche droite)</translation>
     </message>
     <message>
         <source>Show Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Voir la réponse</translation>
     </message>
     <message>
         <source>Shows the answer (A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche la réponse (A)</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle partie</translation>
     </message>
     <message>
         <source>Starts again in a new order, with nothing called</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommence dans un nouvel ordre, sans aucune question appelée</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein écran</translation>
     </message>
     <message>
         <source>Shows the window on the whole screen, and back (F11)</source>
-        <translation type="unfinished"></translation>
+        <translation>Passe la fenêtre en plein écran, et inversement (F11)</translation>
     </message>
     <message>
         <source>Called</source>
-        <translation type="unfinished"></translation>
+        <translation>Appelées</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau</translation>
     </message>
     <message>
         <source>%1 was called but is no longer in the question list, so it no longer counts as called.</source>
-        <translation type="unfinished"></translation>
+        <translation>La question dont la réponse est %1 a été appelée, mais elle ne figure plus dans la liste des questions : elle ne compte donc plus comme appelée.</translation>
     </message>
     <message>
         <source>%1 called questions are no longer in the question list, so they no longer count as called: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 questions appelées ne sont plus dans la liste des questions et ne comptent donc plus comme appelées : %2.</translation>
     </message>
     <message>
         <source>The other calls stand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les autres appels restent valables.</translation>
     </message>
     <message>
         <source>Nothing counts as called now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus aucune question ne compte comme appelée.</translation>
     </message>
     <message>
         <source>There are no questions to call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a aucune question à appeler.</translation>
     </message>
     <message>
         <source>Press Next to call the first question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur Suivant pour appeler la première question.</translation>
     </message>
     <message>
         <source>1 question to call</source>
-        <translation type="unfinished"></translation>
+        <translation>1 question à appeler</translation>
     </message>
     <message>
         <source>%1 questions to call</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 questions à appeler</translation>
     </message>
     <message>
         <source>Question %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Question %1 sur %2</translation>
     </message>
     <message>
         <source>Nothing called yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune question appelée pour l&apos;instant</translation>
     </message>
     <message>
         <source>Called, the latest first: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Appelées, la plus récente en premier : %1</translation>
     </message>
     <message>
         <source>Start a new game? The questions called so far will be forgotten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer une nouvelle partie ? Les questions appelées jusqu&apos;ici seront oubliées.</translation>
     </message>
 </context>
 <context>
     <name>CardBatch</name>
     <message>
         <source>Card %1 of %2 · Deck %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Carton %1 sur %2 · Série %3</translation>
     </message>
     <message>
         <source>1 of the %1 cards shares a complete line with an earlier card: the list has too few questions for that many cards to differ in every line.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 des %1 cartons a une ligne complète en commun avec un carton précédent : la liste a trop peu de questions pour qu&apos;autant de cartons diffèrent sur chaque ligne.</translation>
     </message>
     <message>
         <source>%1 of the %2 cards share a complete line with an earlier card: the list has too few questions for that many cards to differ in every line.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 des %2 cartons ont une ligne complète en commun avec un carton précédent : la liste a trop peu de questions pour qu&apos;autant de cartons diffèrent sur chaque ligne.</translation>
     </message>
     <message>
         <source>You have not added any questions yet. Click the button labeled Add Questions to create the content for your bingo card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez encore ajouté aucune question. Cliquez sur le bouton Ajouter pour créer le contenu de votre carton de bingo.</translation>
     </message>
     <message>
         <source>To use this feature, you must first enter the number of random bingo cards you would like.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour utiliser cette fonction, indiquez d&apos;abord le nombre de cartons de bingo aléatoires souhaité.</translation>
     </message>
     <message>
         <source>Saving cards to the PDF file: %1 of %2 done</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement des cartons dans le fichier PDF : %1 sur %2</translation>
     </message>
     <message>
         <source>The cards could not be saved as &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les cartons sous « %1 » : %2</translation>
     </message>
     <message>
         <source>there is no Desktop folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;y a pas de dossier Bureau.</translation>
     </message>
     <message>
         <source>Saving cards as pictures: %1 of %2 done</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement des cartons en images : %1 sur %2</translation>
     </message>
     <message>
         <source>Save Cards as Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les cartons en images</translation>
     </message>
     <message>
         <source>The cards could not be saved as pictures in &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les cartons en images dans « %1 » : %2</translation>
     </message>
     <message>
         <source>the folder cannot be written to.</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier n&apos;est pas accessible en écriture.</translation>
     </message>
     <message>
         <source>the folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier n&apos;existe pas.</translation>
     </message>
     <message>
         <source>One of the pictures&apos; names is already taken in &quot;%1&quot;. Replace that file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de l&apos;une des images est déjà pris dans « %1 ». Remplacer ce fichier ?</translation>
     </message>
     <message>
         <source>%1 of the pictures&apos; names are already taken in &quot;%2&quot;. Replace those files?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 noms d&apos;images sont déjà pris dans « %2 ». Remplacer ces fichiers ?</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer</translation>
     </message>
     <message>
         <source>The picture &quot;%1&quot; could not be saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer l&apos;image « %1 » : %2</translation>
     </message>
     <message>
         <source>The %1 pictures before it were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les %1 images précédentes ont été enregistrées.</translation>
     </message>
     <message>
         <source>the picture could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;image n&apos;a pas pu être créée.</translation>
     </message>
     <message>
         <source>The saving of pictures was stopped: %1 of the %2 cards were saved in &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement des images a été interrompu : %1 des %2 cartons ont été enregistrés dans « %3 ».</translation>
     </message>
     <message>
         <source>Printing cards: %1 of %2 done</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression des cartons : %1 sur %2</translation>
     </message>
     <message>
         <source>There is no default printer to print the cards on. Choose a default printer in the system&apos;s printer settings, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a aucune imprimante par défaut pour imprimer les cartons. Choisissez une imprimante par défaut dans les paramètres d&apos;impression du système, puis réessayez.</translation>
     </message>
     <message>
         <source>%1 of the %2 cards could not be sent to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 des %2 cartons n&apos;ont pas pu être envoyés vers %3.</translation>
     </message>
 </context>
 <context>
     <name>CardLines</name>
     <message>
         <source>row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>rangée %1</translation>
     </message>
     <message>
         <source>column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>colonne %1</translation>
     </message>
     <message>
         <source>diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>diagonale</translation>
     </message>
 </context>
 <context>
     <name>CardPrint</name>
     <message>
         <source>The card could not be sent to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le carton n&apos;a pas pu être envoyé vers %1.</translation>
     </message>
 </context>
 <context>
     <name>CardVerdict</name>
     <message>
         <source>two lines (both diagonals)</source>
-        <translation type="unfinished"></translation>
+        <translation>deux lignes (les deux diagonales)</translation>
     </message>
     <message>
         <source>two lines (%1 and %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>deux lignes (%1 et %2)</translation>
     </message>
     <message>
         <source>four corners</source>
-        <translation type="unfinished"></translation>
+        <translation>quatre coins</translation>
     </message>
     <message>
         <source>both diagonals</source>
-        <translation type="unfinished"></translation>
+        <translation>les deux diagonales</translation>
     </message>
     <message>
         <source>full card</source>
-        <translation type="unfinished"></translation>
+        <translation>carton plein</translation>
     </message>
     <message>
         <source>Bingo: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bingo : %1</translation>
     </message>
     <message>
         <source>No bingo: %1 more for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de bingo : %2, encore %1 à appeler</translation>
     </message>
 </context>
 <context>
     <name>CheckWindow</name>
     <message>
         <source>Cell %1, called</source>
-        <translation type="unfinished"></translation>
+        <translation>Case %1, appelée</translation>
     </message>
     <message>
         <source>Cell %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Case %1</translation>
     </message>
     <message>
         <source>The question list is empty. Open the list the deck was dealt from, then check again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des questions est vide. Ouvrez la liste dont la série a été tirée, puis vérifiez de nouveau.</translation>
     </message>
     <message>
         <source>Type the deck code printed on the card, for example K7QM-2XAB-9DHR.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le code de série imprimé sur le carton, par exemple K7QM-2XAB-9DHR.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a deck code. Type the code printed on the card, for example K7QM-2XAB-9DHR.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas un code de série. Saisissez le code imprimé sur le carton, par exemple K7QM-2XAB-9DHR.</translation>
     </message>
     <message>
         <source>Type the card&apos;s number, as printed on the card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le numéro du carton, tel qu&apos;il est imprimé dessus.</translation>
     </message>
     <message>
         <source>Card %1 cannot be checked: only cards 1 to %2 of a deck can be dealt again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le carton %1 ne peut pas être vérifié : seuls les cartons 1 à %2 d&apos;une série peuvent être tirés de nouveau.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a card number. Type the number printed on the card: cards are numbered from 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n&apos;est pas un numéro de carton. Saisissez le numéro imprimé sur le carton : les cartons sont numérotés à partir de 1.</translation>
     </message>
     <message>
         <source>Deck %1 was not dealt from this question list, or the list has changed since it was dealt.</source>
-        <translation type="unfinished"></translation>
+        <translation>La série %1 n&apos;a pas été tirée de cette liste de questions, ou la liste a changé depuis.</translation>
     </message>
     <message>
         <source>Check Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier un carton</translation>
     </message>
     <message>
         <source>Deck:</source>
-        <translation type="unfinished"></translation>
+        <translation>Série :</translation>
     </message>
     <message>
         <source>Card:</source>
-        <translation type="unfinished"></translation>
+        <translation>N° :</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message</translation>
     </message>
     <message>
         <source>Card shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Carton affiché</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>This deck has an older, eight-character code, which checks the list less well: if the list has changed since the deck was printed, this may not be the printed card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette série a un ancien code à huit caractères, qui vérifie moins bien la liste : si la liste a changé depuis l&apos;impression de la série, ce carton n&apos;est peut-être pas celui qui a été imprimé.</translation>
     </message>
     <message>
         <source>Card %1 of deck %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Carton %1 de la série %2</translation>
     </message>
     <message>
         <source>Card %1 · Deck %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Carton %1 · Série %2</translation>
     </message>
     <message>
         <source>Dealing the deck again: card %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau tirage de la série : carton %1 sur %2</translation>
     </message>
     <message>
         <source>The question list changed while the card was being dealt. Check again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des questions a changé pendant le tirage du carton. Vérifiez de nouveau.</translation>
     </message>
     <message>
         <source>Checking stopped: card %1 was not dealt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification interrompue : le carton %1 n&apos;a pas été tiré.</translation>
     </message>
     <message>
         <source>Nothing has been called yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune question n&apos;a encore été appelée.</translation>
     </message>
 </context>
 <context>
     <name>ChosenFile</name>
     <message>
         <source>%L1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 Go</translation>
     </message>
     <message>
         <source>%L1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 Mo</translation>
     </message>
     <message>
         <source>%L1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 octets</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>it is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;est pas ouvert</translation>
     </message>
     <message>
         <source>it is larger than %1, more than Tessaline can read</source>
-        <translation type="unfinished"></translation>
+        <translation>il dépasse %1, plus que ce que Tessaline peut lire</translation>
     </message>
 </context>
 <context>
     <name>DocumentCommands</name>
     <message>
         <source>You have already started entering questions. You need to press Reset to clear the existing questions before opening a new document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez déjà commencé à saisir des questions. Appuyez sur Vider pour effacer les questions existantes avant d&apos;ouvrir un nouveau document.</translation>
     </message>
     <message>
         <source>You have not entered any questions into Tessaline yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez encore saisi aucune question dans Tessaline.</translation>
     </message>
     <message>
         <source>The file nolonger exists or has been moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;existe plus ou a été déplacé.</translation>
     </message>
     <message>
         <source>Tessaline could not open “%1”: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaline n&apos;a pas pu ouvrir « %1 » : %2.</translation>
     </message>
     <message>
         <source>Tessaline could not read “%1”: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaline n&apos;a pas pu lire « %1 » : %2.</translation>
     </message>
     <message>
         <source>Tessaline could not import “%1”: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaline n&apos;a pas pu importer « %1 » : %2.</translation>
     </message>
     <message>
         <source>Tessaline could not export the questions to “%1”: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaline n&apos;a pas pu exporter les questions vers « %1 » : %2.</translation>
     </message>
     <message>
         <source>Tessaline could not save “%1”: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaline n&apos;a pas pu enregistrer « %1 » : %2.</translation>
     </message>
     <message>
         <source>Save your file</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer votre fichier</translation>
     </message>
     <message>
         <source>Enter a filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un nom de fichier</translation>
     </message>
     <message>
         <source>This file is not the correct type of document. Tessaline cannot read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier n&apos;est pas du bon type de document. Tessaline ne peut pas le lire.</translation>
     </message>
     <message>
         <source>“%1” ends after %2 of the %3 questions it announces. The %2 complete questions have been loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » s&apos;arrête après %2 des %3 questions annoncées. Les %2 questions complètes ont été chargées.</translation>
     </message>
     <message>
         <source>Select a Tessaline Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un document Tessaline</translation>
     </message>
 </context>
 <context>
     <name>FreeSpaceDialog</name>
     <message>
         <source>Free Space Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte de la case libre</translation>
     </message>
     <message>
         <source>The centre cell&apos;s text (empty for the program&apos;s name):</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte de la case centrale (vide pour le nom du programme) :</translation>
     </message>
 </context>
 <context>
     <name>ImportPreviewDialog</name>
     <message>
         <source>1 row</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ligne</translation>
     </message>
     <message>
         <source>%L1 rows</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 lignes</translation>
     </message>
     <message>
         <source>Import Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des questions</translation>
     </message>
     <message>
         <source>%1 will be added to the end of the list from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>À ajouter à la fin de la liste depuis %2 : %1.</translation>
     </message>
     <message>
         <source>%1 with no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sans réponse</translation>
     </message>
     <message>
         <source>%1 with no question</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sans question</translation>
     </message>
     <message>
         <source>%1 skipped: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>À ignorer : %1 (%2).</translation>
     </message>
     <message>
         <source>Note: %1 longer than the entry window allows. They are added as they are, as documents keep them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque : %1 la longueur permise par la fenêtre de saisie. Elles sont ajoutées telles quelles, comme les documents les conservent.</translation>
     </message>
     <message>
         <source>1 row is</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ligne dépasse</translation>
     </message>
     <message>
         <source>%L1 rows are</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 lignes dépassent</translation>
     </message>
     <message>
         <source>First rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Premières lignes</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
 </context>
 <context>
     <name>MenuBar1</name>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous...</translation>
     </message>
     <message>
         <source>Import Questions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des questions...</translation>
     </message>
     <message>
         <source>Export Questions as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les questions en CSV...</translation>
     </message>
     <message>
         <source>Save Cards as Pictures...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les cartons en images...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>Copy Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le carton</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout sélectionner</translation>
     </message>
     <message>
         <source>About Tessaline...</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Tessaline...</translation>
     </message>
     <message>
         <source>Number Batch Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéroter les cartons des lots</translation>
     </message>
     <message>
         <source>Winning Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinaison gagnante</translation>
     </message>
     <message>
         <source>Call Questions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Appeler les questions...</translation>
     </message>
     <message>
         <source>Check Card...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier un carton...</translation>
     </message>
     <message>
         <source>One Card a Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Un carton par feuille</translation>
     </message>
     <message>
         <source>Two Cards a Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux cartons par feuille</translation>
     </message>
     <message>
         <source>Four Cards a Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre cartons par feuille</translation>
     </message>
     <message>
         <source>Cut Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Traits de coupe</translation>
     </message>
     <message>
         <source>PDF on Letter Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF au format Letter</translation>
     </message>
     <message>
         <source>PDF on A4 Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF au format A4</translation>
     </message>
     <message>
         <source>Free Space Text...</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte de la case libre...</translation>
     </message>
     <message>
         <source>Any Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Une ligne</translation>
     </message>
     <message>
         <source>Two Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux lignes</translation>
     </message>
     <message>
         <source>Four Corners</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre coins</translation>
     </message>
     <message>
         <source>Both Diagonals</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux diagonales</translation>
     </message>
     <message>
         <source>Full Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Carton plein</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Édition</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jeu</translation>
     </message>
     <message>
         <source>&amp;Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mise en page</translation>
     </message>
 </context>
 <context>
     <name>PageSetup</name>
     <message>
         <source>the file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier « %1 »</translation>
     </message>
     <message>
         <source>the printer &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;imprimante « %1 »</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is stopped. What you print waits in its queue and comes out once the printer is started again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante « %1 » est arrêtée. Ce que vous imprimez attend dans sa file d&apos;attente et sortira une fois l&apos;imprimante redémarrée.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is not accepting jobs, so nothing was printed. Let it accept jobs again in the system&apos;s printer settings, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante « %1 » n&apos;accepte pas de travaux : rien n&apos;a été imprimé. Autorisez-la de nouveau à accepter des travaux dans les paramètres d&apos;impression du système, puis réessayez.</translation>
     </message>
 </context>
 <context>
     <name>QtPlatform</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Don&apos;t Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas enregistrer</translation>
     </message>
 </context>
 <context>
     <name>QuestionSheet</name>
     <message>
         <source>There is currently no data to send to the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a actuellement aucune donnée à envoyer à l&apos;imprimante.</translation>
     </message>
     <message>
         <source>Tessaline will only print the first 85 entries. Please contact the maker of Tessaline if you need to print longer lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaline n&apos;imprimera que les 85 premières entrées. Contactez l&apos;auteur de Tessaline si vous devez imprimer des listes plus longues.</translation>
     </message>
     <message>
         <source>The question list could not be sent to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des questions n&apos;a pas pu être envoyée vers %1.</translation>
     </message>
     <message>
         <source>Questions from Tessaline</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions de Tessaline</translation>
     </message>
     <message>
         <source>Topic : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujet : %1</translation>
     </message>
 </context>
 <context>
     <name>SpreadsheetCommands</name>
     <message>
-        <source>it is not a text file of questions and answers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no row in it has both a question and an answer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the quote that opens on line %1 is never closed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Import Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer des questions</translation>
     </message>
     <message>
         <source>CSV and text files (*.csv *.tsv *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV et texte (*.csv *.tsv *.txt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>The clipboard holds no rows to paste. Copy rows of questions and answers from a spreadsheet, two columns side by side, then paste them into the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le presse-papiers ne contient aucune ligne à coller. Copiez des lignes de questions et de réponses depuis un tableur, sur deux colonnes côte à côte, puis collez-les dans la liste.</translation>
     </message>
     <message>
         <source>the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>le presse-papiers</translation>
     </message>
     <message>
         <source>Tessaline could not paste the rows on the clipboard: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaline n&apos;a pas pu coller les lignes du presse-papiers : %1.</translation>
     </message>
     <message>
         <source>The list has no questions to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste ne contient aucune question à exporter.</translation>
     </message>
     <message>
         <source>Export Questions as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les questions en CSV</translation>
+    </message>
+    <message>
+        <source>it is not a text file of questions and answers</source>
+        <translation>ce n&apos;est pas un fichier texte de questions et de réponses</translation>
+    </message>
+    <message>
+        <source>no row in it has both a question and an answer</source>
+        <translation>aucune de ses lignes n&apos;a à la fois une question et une réponse</translation>
+    </message>
+    <message>
+        <source>the quote that opens on line %1 is never closed</source>
+        <translation>le guillemet ouvert à la ligne %1 n&apos;est jamais fermé</translation>
     </message>
 </context>
 <context>
     <name>Window1</name>
     <message>
         <source>Tessaline %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaline %1</translation>
     </message>
     <message>
         <source>Add Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider</translation>
     </message>
     <message>
         <source>Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre :</translation>
     </message>
     <message>
         <source>&lt;-Bingo Card</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;-Carton</translation>
     </message>
     <message>
         <source>Offer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre %1</translation>
     </message>
     <message>
         <source>Print Card...</source>
-        <translation type="unfinished"></translation>
+        <translation>Impr. carton...</translation>
     </message>
     <message>
         <source>Print List...</source>
-        <translation type="unfinished"></translation>
+        <translation>Impr. liste...</translation>
     </message>
     <message>
         <source>Print Random Cards to Default Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartons aléatoires sur l&apos;imprimante par défaut</translation>
     </message>
     <message>
         <source>Number of Cards:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nb de cartons :</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Impr.</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>En PDF</translation>
     </message>
     <message>
         <source>Save PDF to Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le PDF sur le Bureau</translation>
     </message>
     <message>
         <source>Current File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier :</translation>
     </message>
     <message>
         <source>Questions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Questions :</translation>
     </message>
     <message>
         <source>Document Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Document chargé</translation>
     </message>
     <message>
         <source>You have fewer than 25 questions. There will be some duplicates on the Bingo card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez moins de 25 questions. Le carton de bingo contiendra des doublons.</translation>
     </message>
     <message>
         <source>You must have at least one question entered to generate a bingo card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez saisir au moins une question pour générer un carton de bingo.</translation>
     </message>
     <message>
         <source>Do you want to save changes to this document before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous enregistrer les modifications de ce document avant de le fermer ?</translation>
     </message>
     <message>
         <source>If you don&apos;t save, your changes will be lost. </source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous n&apos;enregistrez pas, vos modifications seront perdues. </translation>
     </message>
     <message>
         <source>You have not yet generated a card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas encore généré de carton.</translation>
     </message>
 </context>
 <context>
     <name>WinningPattern</name>
     <message>
         <source>Two Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux lignes</translation>
     </message>
     <message>
         <source>Four Corners</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre coins</translation>
     </message>
     <message>
         <source>Both Diagonals</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux diagonales</translation>
     </message>
     <message>
         <source>Full Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Carton plein</translation>
     </message>
     <message>
         <source>Any Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Une ligne</translation>
     </message>
 </context>
 <context>
     <name>editwindow</name>
     <message>
         <source>Add-&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter-&gt;</translation>
     </message>
     <message>
         <source>Edit-&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditer-&gt;</translation>
     </message>
     <message>
         <source>Question Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie des questions</translation>
     </message>
     <message>
         <source>Question:</source>
-        <translation type="unfinished"></translation>
+        <translation>Question :</translation>
     </message>
     <message>
         <source>Answer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse :</translation>
     </message>
     <message>
         <source>Open Existing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier...</translation>
     </message>
     <message>
         <source>Row:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne :</translation>
     </message>
     <message>
         <source>You must enter a question and an answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez saisir une question et une réponse.</translation>
     </message>
     <message>
         <source>The entry you were editing is no longer in the list. Your text is still in the fields: press Add-&gt; to add it as a new entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;entrée que vous modifiiez n&apos;est plus dans la liste. Votre texte est toujours dans les champs : appuyez sur Ajouter-&gt; pour l&apos;ajouter comme nouvelle entrée.</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Makes bingo cards for a question game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crée des cartons de bingo pour un jeu de questions.</translation>
     </message>
     <message>
         <source>A question document to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un document de questions à ouvrir.</translation>
     </message>
 </context>
 </TS>
