@@ -1,960 +1,948 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="nl_NL">
+<TS version="2.1" language="nl">
 <context>
     <name>Author</name>
     <message>
         <source>About Tessaline</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Tessaline</translation>
     </message>
     <message>
         <source>Tessaline %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaline %1</translation>
     </message>
     <message>
         <source>by the Tessaline developers</source>
-        <translation type="unfinished"></translation>
+        <translation>door de ontwikkelaars van Tessaline</translation>
     </message>
     <message>
         <source>Questions and ideas are welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Vragen en ideeën zijn welkom</translation>
     </message>
     <message>
         <source>Visit the Software Index Page for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezoek de softwarepagina voor updates</translation>
     </message>
 </context>
 <context>
     <name>CallWindow</name>
     <message>
         <source>Call Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Vragen afroepen</translation>
     </message>
     <message>
         <source>Winning pattern: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Winnend patroon: %1</translation>
     </message>
     <message>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Melding</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Positie</translation>
     </message>
     <message>
         <source>Winning pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Winnend patroon</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Vraag</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwoord</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug</translation>
     </message>
     <message>
         <source>Shows the question before (Left arrow)</source>
-        <translation type="unfinished"></translation>
+        <translation>Toont de vorige vraag (pijl-links)</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende</translation>
     </message>
     <message>
         <source>Calls the next question (Space or Right arrow)</source>
-        <translation type="unfinished"></translation>
+        <translation>Roept de volgende vraag af (spatiebalk of pijl-rechts)</translation>
     </message>
     <message>
         <source>Show Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwoord tonen</translation>
     </message>
     <message>
         <source>Shows the answer (A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Toont het antwoord (A)</translation>
     </message>
     <message>
         <source>New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw spel</translation>
     </message>
     <message>
         <source>Starts again in a new order, with nothing called</source>
-        <translation type="unfinished"></translation>
+        <translation>Begint opnieuw in een nieuwe volgorde, zonder afgeroepen vragen</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig scherm</translation>
     </message>
     <message>
         <source>Shows the window on the whole screen, and back (F11)</source>
-        <translation type="unfinished"></translation>
+        <translation>Toont het venster op het hele scherm, en weer terug (F11)</translation>
     </message>
     <message>
         <source>Called</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgeroepen</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Bord</translation>
     </message>
     <message>
         <source>%1 was called but is no longer in the question list, so it no longer counts as called.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is afgeroepen, maar staat niet meer in de vragenlijst en telt dus niet meer als afgeroepen.</translation>
     </message>
     <message>
         <source>%1 called questions are no longer in the question list, so they no longer count as called: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 afgeroepen vragen staan niet meer in de vragenlijst en tellen dus niet meer als afgeroepen: %2.</translation>
     </message>
     <message>
         <source>The other calls stand.</source>
-        <translation type="unfinished"></translation>
+        <translation>De andere afgeroepen vragen blijven gelden.</translation>
     </message>
     <message>
         <source>Nothing counts as called now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er telt nu niets meer als afgeroepen.</translation>
     </message>
     <message>
         <source>There are no questions to call.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn geen vragen om af te roepen.</translation>
     </message>
     <message>
         <source>Press Next to call the first question.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk op Volgende om de eerste vraag af te roepen.</translation>
     </message>
     <message>
         <source>1 question to call</source>
-        <translation type="unfinished"></translation>
+        <translation>1 vraag af te roepen</translation>
     </message>
     <message>
         <source>%1 questions to call</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vragen af te roepen</translation>
     </message>
     <message>
         <source>Question %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vraag %1 van %2</translation>
     </message>
     <message>
         <source>Nothing called yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog niets afgeroepen</translation>
     </message>
     <message>
         <source>Called, the latest first: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgeroepen, de laatste eerst: %1</translation>
     </message>
     <message>
         <source>Start a new game? The questions called so far will be forgotten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een nieuw spel beginnen? De tot nu toe afgeroepen vragen worden vergeten.</translation>
     </message>
 </context>
 <context>
     <name>CardBatch</name>
     <message>
         <source>Card %1 of %2 · Deck %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaart %1 van %2 · Stapel %3</translation>
     </message>
     <message>
         <source>1 of the %1 cards shares a complete line with an earlier card: the list has too few questions for that many cards to differ in every line.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 van de %1 kaarten heeft een volledige lijn gemeen met een eerdere kaart: de lijst heeft te weinig vragen om zoveel kaarten in elke lijn te laten verschillen.</translation>
     </message>
     <message>
         <source>%1 of the %2 cards share a complete line with an earlier card: the list has too few questions for that many cards to differ in every line.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van de %2 kaarten hebben een volledige lijn gemeen met een eerdere kaart: de lijst heeft te weinig vragen om zoveel kaarten in elke lijn te laten verschillen.</translation>
     </message>
     <message>
         <source>You have not added any questions yet. Click the button labeled Add Questions to create the content for your bingo card.</source>
-        <translation type="unfinished"></translation>
+        <translation>U hebt nog geen vragen toegevoegd. Klik op de knop Toevoegen om de inhoud van uw bingokaart te maken.</translation>
     </message>
     <message>
         <source>To use this feature, you must first enter the number of random bingo cards you would like.</source>
-        <translation type="unfinished"></translation>
+        <translation>Om deze functie te gebruiken, moet u eerst invullen hoeveel willekeurige bingokaarten u wilt.</translation>
     </message>
     <message>
         <source>Saving cards to the PDF file: %1 of %2 done</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaarten opslaan in het PDF-bestand: %1 van %2 klaar</translation>
     </message>
     <message>
         <source>The cards could not be saved as &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De kaarten konden niet worden opgeslagen als &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>there is no Desktop folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>er is geen bureaubladmap.</translation>
     </message>
     <message>
         <source>Saving cards as pictures: %1 of %2 done</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaarten opslaan als afbeeldingen: %1 van %2 klaar</translation>
     </message>
     <message>
         <source>Save Cards as Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaarten opslaan als afbeeldingen</translation>
     </message>
     <message>
         <source>The cards could not be saved as pictures in &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De kaarten konden niet als afbeeldingen worden opgeslagen in &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>the folder cannot be written to.</source>
-        <translation type="unfinished"></translation>
+        <translation>er kan niet in de map worden geschreven.</translation>
     </message>
     <message>
         <source>the folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>de map bestaat niet.</translation>
     </message>
     <message>
         <source>One of the pictures&apos; names is already taken in &quot;%1&quot;. Replace that file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Een van de namen van de afbeeldingen is al in gebruik in &quot;%1&quot;. Dat bestand vervangen?</translation>
     </message>
     <message>
         <source>%1 of the pictures&apos; names are already taken in &quot;%2&quot;. Replace those files?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 namen van de afbeeldingen zijn al in gebruik in &quot;%2&quot;. Die bestanden vervangen?</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervangen</translation>
     </message>
     <message>
         <source>The picture &quot;%1&quot; could not be saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding &quot;%1&quot; kon niet worden opgeslagen: %2</translation>
     </message>
     <message>
         <source>The %1 pictures before it were saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>De %1 afbeeldingen daarvoor zijn opgeslagen.</translation>
     </message>
     <message>
         <source>the picture could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>de afbeelding kon niet worden gemaakt.</translation>
     </message>
     <message>
         <source>The saving of pictures was stopped: %1 of the %2 cards were saved in &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het opslaan van afbeeldingen is gestopt: %1 van de %2 kaarten zijn opgeslagen in &quot;%3&quot;.</translation>
     </message>
     <message>
         <source>Printing cards: %1 of %2 done</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaarten afdrukken: %1 van %2 klaar</translation>
     </message>
     <message>
         <source>There is no default printer to print the cards on. Choose a default printer in the system&apos;s printer settings, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen standaardprinter om de kaarten op af te drukken. Kies een standaardprinter in de printerinstellingen van het systeem en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>%1 of the %2 cards could not be sent to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van de %2 kaarten konden niet naar %3 worden verzonden.</translation>
     </message>
 </context>
 <context>
     <name>CardLines</name>
     <message>
         <source>row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>rij %1</translation>
     </message>
     <message>
         <source>column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kolom %1</translation>
     </message>
     <message>
         <source>diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>diagonaal</translation>
     </message>
 </context>
 <context>
     <name>CardPrint</name>
     <message>
         <source>The card could not be sent to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De kaart kon niet naar %1 worden verzonden.</translation>
     </message>
 </context>
 <context>
     <name>CardVerdict</name>
     <message>
         <source>two lines (both diagonals)</source>
-        <translation type="unfinished"></translation>
+        <translation>twee lijnen (beide diagonalen)</translation>
     </message>
     <message>
         <source>two lines (%1 and %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>twee lijnen (%1 en %2)</translation>
     </message>
     <message>
         <source>four corners</source>
-        <translation type="unfinished"></translation>
+        <translation>vier hoeken</translation>
     </message>
     <message>
         <source>both diagonals</source>
-        <translation type="unfinished"></translation>
+        <translation>beide diagonalen</translation>
     </message>
     <message>
         <source>full card</source>
-        <translation type="unfinished"></translation>
+        <translation>volle kaart</translation>
     </message>
     <message>
         <source>Bingo: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bingo: %1</translation>
     </message>
     <message>
         <source>No bingo: %1 more for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen bingo: nog %1 voor %2</translation>
     </message>
 </context>
 <context>
     <name>CheckWindow</name>
     <message>
         <source>Cell %1, called</source>
-        <translation type="unfinished"></translation>
+        <translation>Vak %1, afgeroepen</translation>
     </message>
     <message>
         <source>Cell %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vak %1</translation>
     </message>
     <message>
         <source>The question list is empty. Open the list the deck was dealt from, then check again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De vragenlijst is leeg. Open de lijst waaruit de stapel is gedeeld en kijk de kaart opnieuw na.</translation>
     </message>
     <message>
         <source>Type the deck code printed on the card, for example K7QM-2XAB-9DHR.</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ de stapelcode die op de kaart staat, bijvoorbeeld K7QM-2XAB-9DHR.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a deck code. Type the code printed on the card, for example K7QM-2XAB-9DHR.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is geen stapelcode. Typ de code die op de kaart staat, bijvoorbeeld K7QM-2XAB-9DHR.</translation>
     </message>
     <message>
         <source>Type the card&apos;s number, as printed on the card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ het nummer van de kaart, zoals het op de kaart staat.</translation>
     </message>
     <message>
         <source>Card %1 cannot be checked: only cards 1 to %2 of a deck can be dealt again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaart %1 kan niet worden nagekeken: alleen kaarten 1 tot en met %2 van een stapel kunnen opnieuw worden gedeeld.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a card number. Type the number printed on the card: cards are numbered from 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is geen kaartnummer. Typ het nummer dat op de kaart staat: kaarten worden genummerd vanaf 1.</translation>
     </message>
     <message>
         <source>Deck %1 was not dealt from this question list, or the list has changed since it was dealt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapel %1 is niet uit deze vragenlijst gedeeld, of de lijst is gewijzigd sinds de stapel werd gedeeld.</translation>
     </message>
     <message>
         <source>Check Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaart controleren</translation>
     </message>
     <message>
         <source>Deck:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapel:</translation>
     </message>
     <message>
         <source>Card:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaart:</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Nakijken</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht</translation>
     </message>
     <message>
         <source>Card shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Getoonde kaart</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultaat</translation>
     </message>
     <message>
         <source>This deck has an older, eight-character code, which checks the list less well: if the list has changed since the deck was printed, this may not be the printed card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze stapel heeft een oudere code van acht tekens, die de lijst minder goed controleert: als de lijst is gewijzigd sinds de stapel werd afgedrukt, is dit mogelijk niet de afgedrukte kaart.</translation>
     </message>
     <message>
         <source>Card %1 of deck %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaart %1 van stapel %2</translation>
     </message>
     <message>
         <source>Card %1 · Deck %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaart %1 · Stapel %2</translation>
     </message>
     <message>
         <source>Dealing the deck again: card %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De stapel opnieuw delen: kaart %1 van %2</translation>
     </message>
     <message>
         <source>The question list changed while the card was being dealt. Check again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De vragenlijst is gewijzigd terwijl de kaart werd gedeeld. Kijk de kaart opnieuw na.</translation>
     </message>
     <message>
         <source>Checking stopped: card %1 was not dealt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nakijken gestopt: kaart %1 is niet gedeeld.</translation>
     </message>
     <message>
         <source>Nothing has been called yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is nog niets afgeroepen.</translation>
     </message>
 </context>
 <context>
     <name>ChosenFile</name>
     <message>
         <source>%L1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 GB</translation>
     </message>
     <message>
         <source>%L1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 MB</translation>
     </message>
     <message>
         <source>%L1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 bytes</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>het is geen gewoon bestand</translation>
     </message>
     <message>
         <source>it is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>het is niet geopend</translation>
     </message>
     <message>
         <source>it is larger than %1, more than Tessaline can read</source>
-        <translation type="unfinished"></translation>
+        <translation>het is groter dan %1, meer dan Tessaline kan lezen</translation>
     </message>
 </context>
 <context>
     <name>DocumentCommands</name>
     <message>
         <source>You have already started entering questions. You need to press Reset to clear the existing questions before opening a new document.</source>
-        <translation type="unfinished"></translation>
+        <translation>U bent al begonnen met het invoeren van vragen. Druk op Reset om de bestaande vragen te wissen voordat u een nieuw document opent.</translation>
     </message>
     <message>
         <source>You have not entered any questions into Tessaline yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>U hebt nog geen vragen in Tessaline ingevoerd.</translation>
     </message>
     <message>
         <source>The file nolonger exists or has been moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand bestaat niet meer of is verplaatst.</translation>
     </message>
     <message>
         <source>Tessaline could not open “%1”: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaline kon “%1” niet openen: %2.</translation>
     </message>
     <message>
         <source>Tessaline could not read “%1”: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaline kon “%1” niet lezen: %2.</translation>
     </message>
     <message>
         <source>Tessaline could not import “%1”: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaline kon “%1” niet importeren: %2.</translation>
     </message>
     <message>
         <source>Tessaline could not export the questions to “%1”: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaline kon de vragen niet exporteren naar “%1”: %2.</translation>
     </message>
     <message>
         <source>Tessaline could not save “%1”: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaline kon “%1” niet opslaan: %2.</translation>
     </message>
     <message>
         <source>Save your file</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw bestand opslaan</translation>
     </message>
     <message>
         <source>Enter a filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een bestandsnaam in</translation>
     </message>
     <message>
         <source>This file is not the correct type of document. Tessaline cannot read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit bestand is niet het juiste type document. Tessaline kan het niet lezen.</translation>
     </message>
     <message>
         <source>“%1” ends after %2 of the %3 questions it announces. The %2 complete questions have been loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” houdt op na %2 van de %3 vragen die het aankondigt. De %2 volledige vragen zijn geladen.</translation>
     </message>
     <message>
         <source>Select a Tessaline Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer een Tessaline-document</translation>
     </message>
 </context>
 <context>
     <name>FreeSpaceDialog</name>
     <message>
         <source>Free Space Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst van het vrije vak</translation>
     </message>
     <message>
         <source>The centre cell&apos;s text (empty for the program&apos;s name):</source>
-        <translation type="unfinished"></translation>
+        <translation>De tekst van het middelste vak (leeg voor de naam van het programma):</translation>
     </message>
 </context>
 <context>
     <name>ImportPreviewDialog</name>
     <message>
         <source>1 row</source>
-        <translation type="unfinished"></translation>
+        <translation>1 rij</translation>
     </message>
     <message>
         <source>%L1 rows</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 rijen</translation>
     </message>
     <message>
         <source>Import Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Vragen importeren</translation>
     </message>
     <message>
         <source>%1 will be added to the end of the list from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toe te voegen aan het einde van de lijst: %1 uit %2.</translation>
     </message>
     <message>
         <source>%1 with no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zonder antwoord</translation>
     </message>
     <message>
         <source>%1 with no question</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zonder vraag</translation>
     </message>
     <message>
         <source>%1 skipped: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 overgeslagen: %2.</translation>
     </message>
     <message>
         <source>Note: %1 longer than the entry window allows. They are added as they are, as documents keep them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Let op: %1 langer dan het invoervenster toestaat. Ze worden toegevoegd zoals ze zijn, zoals documenten ze bewaren.</translation>
     </message>
     <message>
         <source>1 row is</source>
-        <translation type="unfinished"></translation>
+        <translation>1 rij is</translation>
     </message>
     <message>
         <source>%L1 rows are</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 rijen zijn</translation>
     </message>
     <message>
         <source>First rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste rijen</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Vraag</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwoord</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren</translation>
     </message>
 </context>
 <context>
     <name>MenuBar1</name>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Openen...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sl&amp;uiten</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Op&amp;slaan</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan &amp;als...</translation>
     </message>
     <message>
         <source>Import Questions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vragen &amp;importeren...</translation>
     </message>
     <message>
         <source>Export Questions as CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vragen &amp;exporteren als CSV...</translation>
     </message>
     <message>
         <source>Save Cards as Pictures...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaarten opslaan als afbeel&amp;dingen...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;fsluiten</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ongedaan maken</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;nippen</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiëren</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plakken</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verwijderen</translation>
     </message>
     <message>
         <source>Copy Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaart kop&amp;iëren</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alles selecteren</translation>
     </message>
     <message>
         <source>About Tessaline...</source>
-        <translation type="unfinished"></translation>
+        <translation>Over &amp;Tessaline...</translation>
     </message>
     <message>
         <source>Number Batch Cards</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaarten in reeks &amp;nummeren</translation>
     </message>
     <message>
         <source>Winning Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Winnend patroon</translation>
     </message>
     <message>
         <source>Call Questions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vragen &amp;afroepen...</translation>
     </message>
     <message>
         <source>Check Card...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaart &amp;controleren...</translation>
     </message>
     <message>
         <source>One Card a Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eén kaart per vel</translation>
     </message>
     <message>
         <source>Two Cards a Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Twee kaarten per vel</translation>
     </message>
     <message>
         <source>Four Cards a Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vier kaarten per vel</translation>
     </message>
     <message>
         <source>Cut Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Snijtekens</translation>
     </message>
     <message>
         <source>PDF on Letter Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF op &amp;Letter-papier</translation>
     </message>
     <message>
         <source>PDF on A4 Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF op &amp;A4-papier</translation>
     </message>
     <message>
         <source>Free Space Text...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst van het vrije va&amp;k...</translation>
     </message>
     <message>
         <source>Any Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Willekeurige &amp;lijn</translation>
     </message>
     <message>
         <source>Two Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Twee lijnen</translation>
     </message>
     <message>
         <source>Four Corners</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vier hoeken</translation>
     </message>
     <message>
         <source>Both Diagonals</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide &amp;diagonalen</translation>
     </message>
     <message>
         <source>Full Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Volle &amp;kaart</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestand</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;werken</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spel</translation>
     </message>
     <message>
         <source>&amp;Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opmaak</translation>
     </message>
 </context>
 <context>
     <name>PageSetup</name>
     <message>
         <source>the file &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand &quot;%1&quot;</translation>
     </message>
     <message>
         <source>the printer &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>de printer &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is stopped. What you print waits in its queue and comes out once the printer is started again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De printer &quot;%1&quot; is gestopt. Wat u afdrukt, wacht in de wachtrij en komt eruit zodra de printer weer is gestart.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is not accepting jobs, so nothing was printed. Let it accept jobs again in the system&apos;s printer settings, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De printer &quot;%1&quot; accepteert geen taken, dus er is niets afgedrukt. Laat de printer weer taken accepteren in de printerinstellingen van het systeem en probeer het opnieuw.</translation>
     </message>
 </context>
 <context>
     <name>QtPlatform</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Don&apos;t Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet opslaan</translation>
     </message>
 </context>
 <context>
     <name>QuestionSheet</name>
     <message>
         <source>There is currently no data to send to the printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn momenteel geen gegevens om naar de printer te sturen.</translation>
     </message>
     <message>
         <source>Tessaline will only print the first 85 entries. Please contact the maker of Tessaline if you need to print longer lists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaline drukt alleen de eerste 85 items af. Neem contact op met de maker van Tessaline als u langere lijsten wilt afdrukken.</translation>
     </message>
     <message>
         <source>The question list could not be sent to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De vragenlijst kon niet naar %1 worden verzonden.</translation>
     </message>
     <message>
         <source>Questions from Tessaline</source>
-        <translation type="unfinished"></translation>
+        <translation>Vragen uit Tessaline</translation>
     </message>
     <message>
         <source>Topic : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderwerp: %1</translation>
     </message>
 </context>
 <context>
     <name>SpreadsheetCommands</name>
     <message>
-        <source>it is not a text file of questions and answers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no row in it has both a question and an answer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the quote that opens on line %1 is never closed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Import Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Vragen importeren</translation>
     </message>
     <message>
         <source>CSV and text files (*.csv *.tsv *.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV- en tekstbestanden (*.csv *.tsv *.txt)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bestanden (*)</translation>
     </message>
     <message>
         <source>The clipboard holds no rows to paste. Copy rows of questions and answers from a spreadsheet, two columns side by side, then paste them into the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het klembord bevat geen rijen om te plakken. Kopieer rijen met vragen en antwoorden uit een spreadsheet, twee kolommen naast elkaar, en plak ze dan in de lijst.</translation>
     </message>
     <message>
         <source>the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>het klembord</translation>
     </message>
     <message>
         <source>Tessaline could not paste the rows on the clipboard: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaline kon de rijen op het klembord niet plakken: %1.</translation>
     </message>
     <message>
         <source>The list has no questions to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>De lijst bevat geen vragen om te exporteren.</translation>
     </message>
     <message>
         <source>Export Questions as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Vragen exporteren als CSV</translation>
     </message>
 </context>
 <context>
     <name>Window1</name>
     <message>
         <source>Tessaline %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaline %1</translation>
     </message>
     <message>
         <source>Add Questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel:</translation>
     </message>
     <message>
         <source>&lt;-Bingo Card</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;-Bingokaart</translation>
     </message>
     <message>
         <source>Offer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Midden: %1</translation>
     </message>
     <message>
         <source>Print Card...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaart printen...</translation>
     </message>
     <message>
         <source>Print List...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijst printen...</translation>
     </message>
     <message>
         <source>Print Random Cards to Default Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Willekeurige kaarten printen op standaardprinter</translation>
     </message>
     <message>
         <source>Number of Cards:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal kaarten:</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Print</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Als PDF</translation>
     </message>
     <message>
         <source>Save PDF to Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF op het bureaublad opslaan</translation>
     </message>
     <message>
         <source>Current File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand:</translation>
     </message>
     <message>
         <source>Questions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vragen:</translation>
     </message>
     <message>
         <source>Document Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Document geladen</translation>
     </message>
     <message>
         <source>You have fewer than 25 questions. There will be some duplicates on the Bingo card.</source>
-        <translation type="unfinished"></translation>
+        <translation>U hebt minder dan 25 vragen. Er komen enkele antwoorden dubbel op de bingokaart te staan.</translation>
     </message>
     <message>
         <source>You must have at least one question entered to generate a bingo card.</source>
-        <translation type="unfinished"></translation>
+        <translation>U moet minstens één vraag hebben ingevoerd om een bingokaart te maken.</translation>
     </message>
     <message>
         <source>Do you want to save changes to this document before closing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wilt u de wijzigingen in dit document opslaan voordat u het sluit?</translation>
     </message>
     <message>
         <source>If you don&apos;t save, your changes will be lost. </source>
-        <translation type="unfinished"></translation>
+        <translation>Als u niet opslaat, gaan uw wijzigingen verloren. </translation>
     </message>
     <message>
         <source>You have not yet generated a card.</source>
-        <translation type="unfinished"></translation>
+        <translation>U hebt nog geen kaart gemaakt.</translation>
     </message>
 </context>
 <context>
     <name>WinningPattern</name>
     <message>
         <source>Two Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Twee lijnen</translation>
     </message>
     <message>
         <source>Four Corners</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier hoeken</translation>
     </message>
     <message>
         <source>Both Diagonals</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide diagonalen</translation>
     </message>
     <message>
         <source>Full Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Volle kaart</translation>
     </message>
     <message>
         <source>Any Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Willekeurige lijn</translation>
     </message>
 </context>
 <context>
     <name>editwindow</name>
     <message>
         <source>Add-&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg toe</translation>
     </message>
     <message>
         <source>Edit-&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzig</translation>
     </message>
     <message>
         <source>Question Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Vragen invoeren</translation>
     </message>
     <message>
         <source>Question:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vraag:</translation>
     </message>
     <message>
         <source>Answer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwoord:</translation>
     </message>
     <message>
         <source>Open Existing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestaand openen...</translation>
     </message>
     <message>
         <source>Row:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij:</translation>
     </message>
     <message>
         <source>You must enter a question and an answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>U moet een vraag en een antwoord invoeren.</translation>
     </message>
     <message>
         <source>The entry you were editing is no longer in the list. Your text is still in the fields: press Add-&gt; to add it as a new entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het item dat u aan het bewerken was, staat niet meer in de lijst. Uw tekst staat nog in de velden: druk op Voeg toe om het als nieuw item toe te voegen.</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Makes bingo cards for a question game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maakt bingokaarten voor een vragenspel.</translation>
     </message>
     <message>
         <source>A question document to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een vragendocument om te openen.</translation>
     </message>
 </context>
 </TS>
