@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Winning pattern: %1</source>
-        <translation>Combinaison gagnante : %1</translation>
+        <translation>Combinaison gagnante&#xa0;: %1</translation>
     </message>
     <message>
         <source>Notice</source>
@@ -104,11 +104,11 @@
     </message>
     <message>
         <source>%1 was called but is no longer in the question list, so it no longer counts as called.</source>
-        <translation>La question dont la réponse est %1 a été appelée, mais elle ne figure plus dans la liste des questions : elle ne compte donc plus comme appelée.</translation>
+        <translation>La question dont la réponse est %1 a été appelée, mais elle ne figure plus dans la liste des questions&#xa0;: elle ne compte donc plus comme appelée.</translation>
     </message>
     <message>
         <source>%1 called questions are no longer in the question list, so they no longer count as called: %2.</source>
-        <translation>%1 questions appelées ne sont plus dans la liste des questions et ne comptent donc plus comme appelées : %2.</translation>
+        <translation>%1 questions appelées ne sont plus dans la liste des questions et ne comptent donc plus comme appelées&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The other calls stand.</source>
@@ -144,11 +144,11 @@
     </message>
     <message>
         <source>Called, the latest first: %1</source>
-        <translation>Appelées, la plus récente en premier : %1</translation>
+        <translation>Appelées, la plus récente en premier&#xa0;: %1</translation>
     </message>
     <message>
         <source>Start a new game? The questions called so far will be forgotten.</source>
-        <translation>Commencer une nouvelle partie ? Les questions appelées jusqu&apos;ici seront oubliées.</translation>
+        <translation>Commencer une nouvelle partie&#xa0;? Les questions appelées jusqu&apos;ici seront oubliées.</translation>
     </message>
 </context>
 <context>
@@ -159,11 +159,11 @@
     </message>
     <message>
         <source>1 of the %1 cards shares a complete line with an earlier card: the list has too few questions for that many cards to differ in every line.</source>
-        <translation>1 des %1 cartons a une ligne complète en commun avec un carton précédent : la liste a trop peu de questions pour qu&apos;autant de cartons diffèrent sur chaque ligne.</translation>
+        <translation>1 des %1 cartons a une ligne complète en commun avec un carton précédent&#xa0;: la liste a trop peu de questions pour qu&apos;autant de cartons diffèrent sur chaque ligne.</translation>
     </message>
     <message>
         <source>%1 of the %2 cards share a complete line with an earlier card: the list has too few questions for that many cards to differ in every line.</source>
-        <translation>%1 des %2 cartons ont une ligne complète en commun avec un carton précédent : la liste a trop peu de questions pour qu&apos;autant de cartons diffèrent sur chaque ligne.</translation>
+        <translation>%1 des %2 cartons ont une ligne complète en commun avec un carton précédent&#xa0;: la liste a trop peu de questions pour qu&apos;autant de cartons diffèrent sur chaque ligne.</translation>
     </message>
     <message>
         <source>You have not added any questions yet. Click the button labeled Add Questions to create the content for your bingo card.</source>
@@ -175,11 +175,11 @@
     </message>
     <message>
         <source>Saving cards to the PDF file: %1 of %2 done</source>
-        <translation>Enregistrement des cartons dans le fichier PDF : %1 sur %2</translation>
+        <translation>Enregistrement des cartons dans le fichier PDF&#xa0;: %1 sur %2</translation>
     </message>
     <message>
         <source>The cards could not be saved as &quot;%1&quot;: %2</source>
-        <translation>Impossible d&apos;enregistrer les cartons sous « %1 » : %2</translation>
+        <translation>Impossible d&apos;enregistrer les cartons sous «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>there is no Desktop folder.</source>
@@ -187,7 +187,7 @@
     </message>
     <message>
         <source>Saving cards as pictures: %1 of %2 done</source>
-        <translation>Enregistrement des cartons en images : %1 sur %2</translation>
+        <translation>Enregistrement des cartons en images&#xa0;: %1 sur %2</translation>
     </message>
     <message>
         <source>Save Cards as Pictures</source>
@@ -195,7 +195,7 @@
     </message>
     <message>
         <source>The cards could not be saved as pictures in &quot;%1&quot;: %2</source>
-        <translation>Impossible d&apos;enregistrer les cartons en images dans « %1 » : %2</translation>
+        <translation>Impossible d&apos;enregistrer les cartons en images dans «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>the folder cannot be written to.</source>
@@ -207,11 +207,11 @@
     </message>
     <message>
         <source>One of the pictures&apos; names is already taken in &quot;%1&quot;. Replace that file?</source>
-        <translation>Le nom de l&apos;une des images est déjà pris dans « %1 ». Remplacer ce fichier ?</translation>
+        <translation>Le nom de l&apos;une des images est déjà pris dans «&#xa0;%1&#xa0;». Remplacer ce fichier&#xa0;?</translation>
     </message>
     <message>
         <source>%1 of the pictures&apos; names are already taken in &quot;%2&quot;. Replace those files?</source>
-        <translation>%1 noms d&apos;images sont déjà pris dans « %2 ». Remplacer ces fichiers ?</translation>
+        <translation>%1 noms d&apos;images sont déjà pris dans «&#xa0;%2&#xa0;». Remplacer ces fichiers&#xa0;?</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -219,7 +219,7 @@
     </message>
     <message>
         <source>The picture &quot;%1&quot; could not be saved: %2</source>
-        <translation>Impossible d&apos;enregistrer l&apos;image « %1 » : %2</translation>
+        <translation>Impossible d&apos;enregistrer l&apos;image «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>The %1 pictures before it were saved.</source>
@@ -231,11 +231,11 @@
     </message>
     <message>
         <source>The saving of pictures was stopped: %1 of the %2 cards were saved in &quot;%3&quot;.</source>
-        <translation>L&apos;enregistrement des images a été interrompu : %1 des %2 cartons ont été enregistrés dans « %3 ».</translation>
+        <translation>L&apos;enregistrement des images a été interrompu&#xa0;: %1 des %2 cartons ont été enregistrés dans «&#xa0;%3&#xa0;».</translation>
     </message>
     <message>
         <source>Printing cards: %1 of %2 done</source>
-        <translation>Impression des cartons : %1 sur %2</translation>
+        <translation>Impression des cartons&#xa0;: %1 sur %2</translation>
     </message>
     <message>
         <source>There is no default printer to print the cards on. Choose a default printer in the system&apos;s printer settings, then try again.</source>
@@ -292,11 +292,11 @@
     </message>
     <message>
         <source>Bingo: %1</source>
-        <translation>Bingo : %1</translation>
+        <translation>Bingo&#xa0;: %1</translation>
     </message>
     <message>
         <source>No bingo: %1 more for %2</source>
-        <translation>Pas de bingo : %2, encore %1 à appeler</translation>
+        <translation>Pas de bingo&#xa0;: %2, encore %1 à appeler</translation>
     </message>
 </context>
 <context>
@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is not a deck code. Type the code printed on the card, for example K7QM-2XAB-9DHR.</source>
-        <translation>« %1 » n&apos;est pas un code de série. Saisissez le code imprimé sur le carton, par exemple K7QM-2XAB-9DHR.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un code de série. Saisissez le code imprimé sur le carton, par exemple K7QM-2XAB-9DHR.</translation>
     </message>
     <message>
         <source>Type the card&apos;s number, as printed on the card.</source>
@@ -327,11 +327,11 @@
     </message>
     <message>
         <source>Card %1 cannot be checked: only cards 1 to %2 of a deck can be dealt again.</source>
-        <translation>Le carton %1 ne peut pas être vérifié : seuls les cartons 1 à %2 d&apos;une série peuvent être tirés de nouveau.</translation>
+        <translation>Le carton %1 ne peut pas être vérifié&#xa0;: seuls les cartons 1 à %2 d&apos;une série peuvent être tirés de nouveau.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a card number. Type the number printed on the card: cards are numbered from 1.</source>
-        <translation>« %1 » n&apos;est pas un numéro de carton. Saisissez le numéro imprimé sur le carton : les cartons sont numérotés à partir de 1.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un numéro de carton. Saisissez le numéro imprimé sur le carton&#xa0;: les cartons sont numérotés à partir de 1.</translation>
     </message>
     <message>
         <source>Deck %1 was not dealt from this question list, or the list has changed since it was dealt.</source>
@@ -343,11 +343,11 @@
     </message>
     <message>
         <source>Deck:</source>
-        <translation>Série :</translation>
+        <translation>Série&#xa0;:</translation>
     </message>
     <message>
         <source>Card:</source>
-        <translation>N° :</translation>
+        <translation>N°&#xa0;:</translation>
     </message>
     <message>
         <source>Check</source>
@@ -367,7 +367,7 @@
     </message>
     <message>
         <source>This deck has an older, eight-character code, which checks the list less well: if the list has changed since the deck was printed, this may not be the printed card.</source>
-        <translation>Cette série a un ancien code à huit caractères, qui vérifie moins bien la liste : si la liste a changé depuis l&apos;impression de la série, ce carton n&apos;est peut-être pas celui qui a été imprimé.</translation>
+        <translation>Cette série a un ancien code à huit caractères, qui vérifie moins bien la liste&#xa0;: si la liste a changé depuis l&apos;impression de la série, ce carton n&apos;est peut-être pas celui qui a été imprimé.</translation>
     </message>
     <message>
         <source>Card %1 of deck %2</source>
@@ -379,7 +379,7 @@
     </message>
     <message>
         <source>Dealing the deck again: card %1 of %2</source>
-        <translation>Nouveau tirage de la série : carton %1 sur %2</translation>
+        <translation>Nouveau tirage de la série&#xa0;: carton %1 sur %2</translation>
     </message>
     <message>
         <source>The question list changed while the card was being dealt. Check again.</source>
@@ -387,7 +387,7 @@
     </message>
     <message>
         <source>Checking stopped: card %1 was not dealt.</source>
-        <translation>Vérification interrompue : le carton %1 n&apos;a pas été tiré.</translation>
+        <translation>Vérification interrompue&#xa0;: le carton %1 n&apos;a pas été tiré.</translation>
     </message>
     <message>
         <source>Nothing has been called yet.</source>
@@ -398,15 +398,15 @@
     <name>ChosenFile</name>
     <message>
         <source>%L1 GB</source>
-        <translation>%L1 Go</translation>
+        <translation>%L1&#xa0;Go</translation>
     </message>
     <message>
         <source>%L1 MB</source>
-        <translation>%L1 Mo</translation>
+        <translation>%L1&#xa0;Mo</translation>
     </message>
     <message>
         <source>%L1 bytes</source>
-        <translation>%L1 octets</translation>
+        <translation>%L1&#xa0;octets</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
@@ -437,23 +437,23 @@
     </message>
     <message>
         <source>Tessaline could not open “%1”: %2.</source>
-        <translation>Tessaline n&apos;a pas pu ouvrir « %1 » : %2.</translation>
+        <translation>Tessaline n&apos;a pas pu ouvrir «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Tessaline could not read “%1”: %2.</source>
-        <translation>Tessaline n&apos;a pas pu lire « %1 » : %2.</translation>
+        <translation>Tessaline n&apos;a pas pu lire «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Tessaline could not import “%1”: %2.</source>
-        <translation>Tessaline n&apos;a pas pu importer « %1 » : %2.</translation>
+        <translation>Tessaline n&apos;a pas pu importer «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Tessaline could not export the questions to “%1”: %2.</source>
-        <translation>Tessaline n&apos;a pas pu exporter les questions vers « %1 » : %2.</translation>
+        <translation>Tessaline n&apos;a pas pu exporter les questions vers «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Tessaline could not save “%1”: %2.</source>
-        <translation>Tessaline n&apos;a pas pu enregistrer « %1 » : %2.</translation>
+        <translation>Tessaline n&apos;a pas pu enregistrer «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Save your file</source>
@@ -469,7 +469,7 @@
     </message>
     <message>
         <source>“%1” ends after %2 of the %3 questions it announces. The %2 complete questions have been loaded.</source>
-        <translation>« %1 » s&apos;arrête après %2 des %3 questions annoncées. Les %2 questions complètes ont été chargées.</translation>
+        <translation>«&#xa0;%1&#xa0;» s&apos;arrête après %2 des %3 questions annoncées. Les %2 questions complètes ont été chargées.</translation>
     </message>
     <message>
         <source>Select a Tessaline Document</source>
@@ -484,7 +484,7 @@
     </message>
     <message>
         <source>The centre cell&apos;s text (empty for the program&apos;s name):</source>
-        <translation>Texte de la case centrale (vide pour le nom du programme) :</translation>
+        <translation>Texte de la case centrale (vide pour le nom du programme)&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -503,7 +503,7 @@
     </message>
     <message>
         <source>%1 will be added to the end of the list from %2.</source>
-        <translation>À ajouter à la fin de la liste depuis %2 : %1.</translation>
+        <translation>À ajouter à la fin de la liste depuis %2&#xa0;: %1.</translation>
     </message>
     <message>
         <source>%1 with no answer</source>
@@ -515,11 +515,11 @@
     </message>
     <message>
         <source>%1 skipped: %2.</source>
-        <translation>À ignorer : %1 (%2).</translation>
+        <translation>À ignorer&#xa0;: %1 (%2).</translation>
     </message>
     <message>
         <source>Note: %1 longer than the entry window allows. They are added as they are, as documents keep them.</source>
-        <translation>Remarque : %1 la longueur permise par la fenêtre de saisie. Elles sont ajoutées telles quelles, comme les documents les conservent.</translation>
+        <translation>Remarque&#xa0;: %1 la longueur permise par la fenêtre de saisie. Elles sont ajoutées telles quelles, comme les documents les conservent.</translation>
     </message>
     <message>
         <source>1 row is</source>
@@ -697,19 +697,19 @@
     <name>PageSetup</name>
     <message>
         <source>the file &quot;%1&quot;</source>
-        <translation>le fichier « %1 »</translation>
+        <translation>le fichier «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>the printer &quot;%1&quot;</source>
-        <translation>l&apos;imprimante « %1 »</translation>
+        <translation>l&apos;imprimante «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is stopped. What you print waits in its queue and comes out once the printer is started again.</source>
-        <translation>L&apos;imprimante « %1 » est arrêtée. Ce que vous imprimez attend dans sa file d&apos;attente et sortira une fois l&apos;imprimante redémarrée.</translation>
+        <translation>L&apos;imprimante «&#xa0;%1&#xa0;» est arrêtée. Ce que vous imprimez attend dans sa file d&apos;attente et sortira une fois l&apos;imprimante redémarrée.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is not accepting jobs, so nothing was printed. Let it accept jobs again in the system&apos;s printer settings, then try again.</source>
-        <translation>L&apos;imprimante « %1 » n&apos;accepte pas de travaux : rien n&apos;a été imprimé. Autorisez-la de nouveau à accepter des travaux dans les paramètres d&apos;impression du système, puis réessayez.</translation>
+        <translation>L&apos;imprimante «&#xa0;%1&#xa0;» n&apos;accepte pas de travaux&#xa0;: rien n&apos;a été imprimé. Autorisez-la de nouveau à accepter des travaux dans les paramètres d&apos;impression du système, puis réessayez.</translation>
     </message>
 </context>
 <context>
@@ -743,7 +743,7 @@
     </message>
     <message>
         <source>Topic : %1</source>
-        <translation>Sujet : %1</translation>
+        <translation>Sujet&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -770,7 +770,7 @@
     </message>
     <message>
         <source>Tessaline could not paste the rows on the clipboard: %1.</source>
-        <translation>Tessaline n&apos;a pas pu coller les lignes du presse-papiers : %1.</translation>
+        <translation>Tessaline n&apos;a pas pu coller les lignes du presse-papiers&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The list has no questions to export.</source>
@@ -813,7 +813,7 @@
     </message>
     <message>
         <source>Title:</source>
-        <translation>Titre :</translation>
+        <translation>Titre&#xa0;:</translation>
     </message>
     <message>
         <source>&lt;-Bingo Card</source>
@@ -837,7 +837,7 @@
     </message>
     <message>
         <source>Number of Cards:</source>
-        <translation>Nb de cartons :</translation>
+        <translation>Nb de cartons&#xa0;:</translation>
     </message>
     <message>
         <source>Print</source>
@@ -853,11 +853,11 @@
     </message>
     <message>
         <source>Current File:</source>
-        <translation>Fichier :</translation>
+        <translation>Fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Questions:</source>
-        <translation>Questions :</translation>
+        <translation>Questions&#xa0;:</translation>
     </message>
     <message>
         <source>Document Loaded</source>
@@ -873,7 +873,7 @@
     </message>
     <message>
         <source>Do you want to save changes to this document before closing?</source>
-        <translation>Voulez-vous enregistrer les modifications de ce document avant de le fermer ?</translation>
+        <translation>Voulez-vous enregistrer les modifications de ce document avant de le fermer&#xa0;?</translation>
     </message>
     <message>
         <source>If you don&apos;t save, your changes will be lost. </source>
@@ -923,11 +923,11 @@
     </message>
     <message>
         <source>Question:</source>
-        <translation>Question :</translation>
+        <translation>Question&#xa0;:</translation>
     </message>
     <message>
         <source>Answer:</source>
-        <translation>Réponse :</translation>
+        <translation>Réponse&#xa0;:</translation>
     </message>
     <message>
         <source>Open Existing...</source>
@@ -935,7 +935,7 @@
     </message>
     <message>
         <source>Row:</source>
-        <translation>Ligne :</translation>
+        <translation>Ligne&#xa0;:</translation>
     </message>
     <message>
         <source>You must enter a question and an answer.</source>
@@ -943,7 +943,7 @@
     </message>
     <message>
         <source>The entry you were editing is no longer in the list. Your text is still in the fields: press Add-&gt; to add it as a new entry.</source>
-        <translation>L&apos;entrée que vous modifiiez n&apos;est plus dans la liste. Votre texte est toujours dans les champs : appuyez sur Ajouter-&gt; pour l&apos;ajouter comme nouvelle entrée.</translation>
+        <translation>L&apos;entrée que vous modifiiez n&apos;est plus dans la liste. Votre texte est toujours dans les champs&#xa0;: appuyez sur Ajouter-&gt; pour l&apos;ajouter comme nouvelle entrée.</translation>
     </message>
 </context>
 <context>

@@ -780,6 +780,18 @@
         <source>Export Questions as CSV</source>
         <translation>Esporta domande in CSV</translation>
     </message>
+    <message>
+        <source>it is not a text file of questions and answers</source>
+        <translation>non è un file di testo con domande e risposte</translation>
+    </message>
+    <message>
+        <source>no row in it has both a question and an answer</source>
+        <translation>nessuna riga contiene sia una domanda sia una risposta</translation>
+    </message>
+    <message>
+        <source>the quote that opens on line %1 is never closed</source>
+        <translation>le virgolette aperte alla riga %1 non vengono mai chiuse</translation>
+    </message>
 </context>
 <context>
     <name>Window1</name>

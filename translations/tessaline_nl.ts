@@ -780,6 +780,18 @@
         <source>Export Questions as CSV</source>
         <translation>Vragen exporteren als CSV</translation>
     </message>
+    <message>
+        <source>it is not a text file of questions and answers</source>
+        <translation>het is geen tekstbestand met vragen en antwoorden</translation>
+    </message>
+    <message>
+        <source>no row in it has both a question and an answer</source>
+        <translation>geen enkele regel bevat zowel een vraag als een antwoord</translation>
+    </message>
+    <message>
+        <source>the quote that opens on line %1 is never closed</source>
+        <translation>het aanhalingsteken dat op regel %1 opent, wordt nergens gesloten</translation>
+    </message>
 </context>
 <context>
     <name>Window1</name>

@@ -780,6 +780,18 @@
         <source>Export Questions as CSV</source>
         <translation>Exportar perguntas como CSV</translation>
     </message>
+    <message>
+        <source>it is not a text file of questions and answers</source>
+        <translation>não é um arquivo de texto com perguntas e respostas</translation>
+    </message>
+    <message>
+        <source>no row in it has both a question and an answer</source>
+        <translation>nenhuma linha tem ao mesmo tempo uma pergunta e uma resposta</translation>
+    </message>
+    <message>
+        <source>the quote that opens on line %1 is never closed</source>
+        <translation>as aspas abertas na linha %1 nunca são fechadas</translation>
+    </message>
 </context>
 <context>
     <name>Window1</name>
