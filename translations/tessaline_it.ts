@@ -550,31 +550,31 @@
     <name>MenuBar1</name>
     <message>
         <source>Open...</source>
-        <translation>&amp;Apri...</translation>
+        <translation>Apri...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>&amp;Chiudi</translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>&amp;Salva</translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation>Salva con &amp;nome...</translation>
+        <translation>Salva con nome...</translation>
     </message>
     <message>
         <source>Import Questions...</source>
-        <translation>&amp;Importa domande...</translation>
+        <translation>Importa domande...</translation>
     </message>
     <message>
         <source>Export Questions as CSV...</source>
-        <translation>Es&amp;porta domande in CSV...</translation>
+        <translation>Esporta domande in CSV...</translation>
     </message>
     <message>
         <source>Save Cards as Pictures...</source>
-        <translation>Salva cartelle come imma&amp;gini...</translation>
+        <translation>Salva cartelle come immagini...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -602,7 +602,7 @@
     </message>
     <message>
         <source>Copy Card</source>
-        <translation>Copia ca&amp;rtella</translation>
+        <translation>Copia cartella</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
@@ -610,71 +610,71 @@
     </message>
     <message>
         <source>About Tessaline...</source>
-        <translation>In&amp;formazioni su Tessaline...</translation>
+        <translation>Informazioni su Tessaline...</translation>
     </message>
     <message>
         <source>Number Batch Cards</source>
-        <translation>&amp;Numera le cartelle in serie</translation>
+        <translation>Numera le cartelle in serie</translation>
     </message>
     <message>
         <source>Winning Pattern</source>
-        <translation>&amp;Schema vincente</translation>
+        <translation>Schema vincente</translation>
     </message>
     <message>
         <source>Call Questions...</source>
-        <translation>&amp;Chiama domande...</translation>
+        <translation>Chiama domande...</translation>
     </message>
     <message>
         <source>Check Card...</source>
-        <translation>&amp;Verifica cartella...</translation>
+        <translation>Verifica cartella...</translation>
     </message>
     <message>
         <source>One Card a Sheet</source>
-        <translation>&amp;Una cartella per foglio</translation>
+        <translation>Una cartella per foglio</translation>
     </message>
     <message>
         <source>Two Cards a Sheet</source>
-        <translation>&amp;Due cartelle per foglio</translation>
+        <translation>Due cartelle per foglio</translation>
     </message>
     <message>
         <source>Four Cards a Sheet</source>
-        <translation>&amp;Quattro cartelle per foglio</translation>
+        <translation>Quattro cartelle per foglio</translation>
     </message>
     <message>
         <source>Cut Marks</source>
-        <translation>Segni di &amp;taglio</translation>
+        <translation>Segni di taglio</translation>
     </message>
     <message>
         <source>PDF on Letter Paper</source>
-        <translation>PDF su carta &amp;Letter</translation>
+        <translation>PDF su carta Letter</translation>
     </message>
     <message>
         <source>PDF on A4 Paper</source>
-        <translation>PDF su carta &amp;A4</translation>
+        <translation>PDF su carta A4</translation>
     </message>
     <message>
         <source>Free Space Text...</source>
-        <translation>Testo della casella li&amp;bera...</translation>
+        <translation>Testo della casella libera...</translation>
     </message>
     <message>
         <source>Any Line</source>
-        <translation>&amp;Linea qualsiasi</translation>
+        <translation>Linea qualsiasi</translation>
     </message>
     <message>
         <source>Two Lines</source>
-        <translation>&amp;Due linee</translation>
+        <translation>Due linee</translation>
     </message>
     <message>
         <source>Four Corners</source>
-        <translation>&amp;Quattro angoli</translation>
+        <translation>Quattro angoli</translation>
     </message>
     <message>
         <source>Both Diagonals</source>
-        <translation>&amp;Entrambe le diagonali</translation>
+        <translation>Entrambe le diagonali</translation>
     </message>
     <message>
         <source>Full Card</source>
-        <translation>&amp;Cartella piena</translation>
+        <translation>Cartella piena</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -833,7 +833,7 @@
     </message>
     <message>
         <source>Print Random Cards to Default Printer</source>
-        <translation>Stampa cartelle casuali sulla stampante predefinita</translation>
+        <translation>Cartelle casuali alla stampante predefinita</translation>
     </message>
     <message>
         <source>Number of Cards:</source>

@@ -550,31 +550,31 @@
     <name>MenuBar1</name>
     <message>
         <source>Open...</source>
-        <translation>&amp;Openen...</translation>
+        <translation>Openen...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Sl&amp;uiten</translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Op&amp;slaan</translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation>Opslaan &amp;als...</translation>
+        <translation>Opslaan als...</translation>
     </message>
     <message>
         <source>Import Questions...</source>
-        <translation>Vragen &amp;importeren...</translation>
+        <translation>Vragen importeren...</translation>
     </message>
     <message>
         <source>Export Questions as CSV...</source>
-        <translation>Vragen &amp;exporteren als CSV...</translation>
+        <translation>Vragen exporteren als CSV...</translation>
     </message>
     <message>
         <source>Save Cards as Pictures...</source>
-        <translation>Kaarten opslaan als afbeel&amp;dingen...</translation>
+        <translation>Kaarten opslaan als afbeeldingen...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -602,7 +602,7 @@
     </message>
     <message>
         <source>Copy Card</source>
-        <translation>Kaart kop&amp;iëren</translation>
+        <translation>Kaart kopiëren</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
@@ -610,71 +610,71 @@
     </message>
     <message>
         <source>About Tessaline...</source>
-        <translation>Over &amp;Tessaline...</translation>
+        <translation>Over Tessaline...</translation>
     </message>
     <message>
         <source>Number Batch Cards</source>
-        <translation>Kaarten in reeks &amp;nummeren</translation>
+        <translation>Kaarten in reeks nummeren</translation>
     </message>
     <message>
         <source>Winning Pattern</source>
-        <translation>&amp;Winnend patroon</translation>
+        <translation>Winnend patroon</translation>
     </message>
     <message>
         <source>Call Questions...</source>
-        <translation>Vragen &amp;afroepen...</translation>
+        <translation>Vragen afroepen...</translation>
     </message>
     <message>
         <source>Check Card...</source>
-        <translation>Kaart &amp;controleren...</translation>
+        <translation>Kaart controleren...</translation>
     </message>
     <message>
         <source>One Card a Sheet</source>
-        <translation>&amp;Eén kaart per vel</translation>
+        <translation>Eén kaart per vel</translation>
     </message>
     <message>
         <source>Two Cards a Sheet</source>
-        <translation>&amp;Twee kaarten per vel</translation>
+        <translation>Twee kaarten per vel</translation>
     </message>
     <message>
         <source>Four Cards a Sheet</source>
-        <translation>&amp;Vier kaarten per vel</translation>
+        <translation>Vier kaarten per vel</translation>
     </message>
     <message>
         <source>Cut Marks</source>
-        <translation>&amp;Snijtekens</translation>
+        <translation>Snijtekens</translation>
     </message>
     <message>
         <source>PDF on Letter Paper</source>
-        <translation>PDF op &amp;Letter-papier</translation>
+        <translation>PDF op Letter-papier</translation>
     </message>
     <message>
         <source>PDF on A4 Paper</source>
-        <translation>PDF op &amp;A4-papier</translation>
+        <translation>PDF op A4-papier</translation>
     </message>
     <message>
         <source>Free Space Text...</source>
-        <translation>Tekst van het vrije va&amp;k...</translation>
+        <translation>Tekst van het vrije vak...</translation>
     </message>
     <message>
         <source>Any Line</source>
-        <translation>Willekeurige &amp;lijn</translation>
+        <translation>Willekeurige lijn</translation>
     </message>
     <message>
         <source>Two Lines</source>
-        <translation>&amp;Twee lijnen</translation>
+        <translation>Twee lijnen</translation>
     </message>
     <message>
         <source>Four Corners</source>
-        <translation>&amp;Vier hoeken</translation>
+        <translation>Vier hoeken</translation>
     </message>
     <message>
         <source>Both Diagonals</source>
-        <translation>Beide &amp;diagonalen</translation>
+        <translation>Beide diagonalen</translation>
     </message>
     <message>
         <source>Full Card</source>
-        <translation>Volle &amp;kaart</translation>
+        <translation>Volle kaart</translation>
     </message>
     <message>
         <source>&amp;File</source>

@@ -550,31 +550,31 @@
     <name>MenuBar1</name>
     <message>
         <source>Open...</source>
-        <translation>&amp;Abrir...</translation>
+        <translation>Abrir...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>&amp;Fechar</translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>&amp;Salvar</translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation>Salvar c&amp;omo...</translation>
+        <translation>Salvar como...</translation>
     </message>
     <message>
         <source>Import Questions...</source>
-        <translation>&amp;Importar perguntas...</translation>
+        <translation>Importar perguntas...</translation>
     </message>
     <message>
         <source>Export Questions as CSV...</source>
-        <translation>&amp;Exportar perguntas como CSV...</translation>
+        <translation>Exportar perguntas como CSV...</translation>
     </message>
     <message>
         <source>Save Cards as Pictures...</source>
-        <translation>Salvar cartelas como ima&amp;gens...</translation>
+        <translation>Salvar cartelas como imagens...</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -602,7 +602,7 @@
     </message>
     <message>
         <source>Copy Card</source>
-        <translation>Copiar ca&amp;rtela</translation>
+        <translation>Copiar cartela</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
@@ -610,71 +610,71 @@
     </message>
     <message>
         <source>About Tessaline...</source>
-        <translation>S&amp;obre o Tessaline...</translation>
+        <translation>Sobre o Tessaline...</translation>
     </message>
     <message>
         <source>Number Batch Cards</source>
-        <translation>&amp;Numerar cartelas do lote</translation>
+        <translation>Numerar cartelas do lote</translation>
     </message>
     <message>
         <source>Winning Pattern</source>
-        <translation>&amp;Padrão vencedor</translation>
+        <translation>Padrão vencedor</translation>
     </message>
     <message>
         <source>Call Questions...</source>
-        <translation>&amp;Chamar perguntas...</translation>
+        <translation>Chamar perguntas...</translation>
     </message>
     <message>
         <source>Check Card...</source>
-        <translation>Con&amp;ferir cartela...</translation>
+        <translation>Conferir cartela...</translation>
     </message>
     <message>
         <source>One Card a Sheet</source>
-        <translation>&amp;Uma cartela por folha</translation>
+        <translation>Uma cartela por folha</translation>
     </message>
     <message>
         <source>Two Cards a Sheet</source>
-        <translation>&amp;Duas cartelas por folha</translation>
+        <translation>Duas cartelas por folha</translation>
     </message>
     <message>
         <source>Four Cards a Sheet</source>
-        <translation>&amp;Quatro cartelas por folha</translation>
+        <translation>Quatro cartelas por folha</translation>
     </message>
     <message>
         <source>Cut Marks</source>
-        <translation>Marcas de &amp;corte</translation>
+        <translation>Marcas de corte</translation>
     </message>
     <message>
         <source>PDF on Letter Paper</source>
-        <translation>PDF em papel Ca&amp;rta</translation>
+        <translation>PDF em papel Carta</translation>
     </message>
     <message>
         <source>PDF on A4 Paper</source>
-        <translation>PDF em papel &amp;A4</translation>
+        <translation>PDF em papel A4</translation>
     </message>
     <message>
         <source>Free Space Text...</source>
-        <translation>Texto da casa &amp;livre...</translation>
+        <translation>Texto da casa livre...</translation>
     </message>
     <message>
         <source>Any Line</source>
-        <translation>Qualquer &amp;linha</translation>
+        <translation>Qualquer linha</translation>
     </message>
     <message>
         <source>Two Lines</source>
-        <translation>&amp;Duas linhas</translation>
+        <translation>Duas linhas</translation>
     </message>
     <message>
         <source>Four Corners</source>
-        <translation>&amp;Quatro cantos</translation>
+        <translation>Quatro cantos</translation>
     </message>
     <message>
         <source>Both Diagonals</source>
-        <translation>&amp;As duas diagonais</translation>
+        <translation>As duas diagonais</translation>
     </message>
     <message>
         <source>Full Card</source>
-        <translation>&amp;Cartela cheia</translation>
+        <translation>Cartela cheia</translation>
     </message>
     <message>
         <source>&amp;File</source>
