@@ -1106,7 +1106,7 @@ void TestBatches::pdfKeepsRightToLeftAnswersInReadingOrder()
         QStringLiteral("\u05D9\u05E8\u05D5\u05E9\u05DC\u05D9\u05DD"),
         QStringLiteral("\u0627\u0644\u0642\u0627\u0647\u0631\u0629 2024"),
         QStringLiteral("\u0628\u064A\u0631\u0648\u062A"),
-        QStringLiteral("\u0645\u0631\u062D\u0628\u0627 Hello"),
+        QStringLiteral("Hello \u0645\u0631\u062D\u0628\u0627"),
         QStringLiteral("\u05E9\u05DC\u05D5\u05DD 3"),
     };
     for (int i = 0; i < rightToLeft.size(); ++i)

@@ -143,7 +143,9 @@ QString PdfReader::readingText(int page, const QRectF& rect)
               QString::number(area.height()), QStringLiteral("-nopgbrk"), m_path, QStringLiteral("-")},
              &output))
         return {};
-    return QString::fromUtf8(output);
+    QString text = QString::fromUtf8(output);
+    text.remove(QRegularExpression(QStringLiteral("[\\x{202A}\\x{202B}\\x{202C}]")));
+    return text;
 }
 
 PdfReader::Word PdfReader::find(int page, const QString& text) const

@@ -51,7 +51,9 @@ public:
     Word find(int page, const QString& text) const;
     QStringList allWords() const;
     // The text inside rect (points from the page's top-left corner) as pdftotext reads it plainly:
-    // in reading order, a right-to-left run in its logical order; empty, with error(), on failure.
+    // in reading order, a right-to-left run in its logical order, without the embedding marks it
+    // puts around runs of the other direction (U+202A, U+202B, U+202C); empty, with error(), on
+    // failure.
     QString readingText(int page, const QRectF& rect);
 
     // How many image objects the file holds (an image shown on many pages counts once), and how
