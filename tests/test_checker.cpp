@@ -363,7 +363,7 @@ void TestChecker::verdictFollowsThePattern_data()
         << true << QList<int>{1, 7, 19, 25, 5, 9, 17, 21}
         << QStringList{"PatternX", "PatternCorners", "PatternFull", "PatternTwoLines"}
         << QStringList{"Bingo: diagonal, diagonal", "Bingo: both diagonals", "Bingo: four corners",
-                       "No bingo: 16 more for full card", "Bingo: two lines (diagonal and diagonal)"};
+                       "No bingo: 16 more for full card", "Bingo: two lines (both diagonals)"};
     QTest::newRow("without the centre both diagonals are one short")
         << false << QList<int>{1, 7, 19, 25, 5, 9, 17, 21} << QStringList{"PatternX", "PatternFull"}
         << QStringList{"No bingo: 1 more for diagonal", "No bingo: 1 more for both diagonals",
