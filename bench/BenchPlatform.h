@@ -39,7 +39,7 @@ public:
     double previewAfter = 0;
     bool previewAccepted = true;
     bool previewShown = false;
-    bool previewImport(QWidget* parent, const ImportPreview& preview) override
+    ImportChoice previewImport(QWidget* parent, const ImportPreview& preview) override
     {
         if (onPreview)
             onPreview();
@@ -50,7 +50,7 @@ public:
             dialog.repaint();
             dialog.close();
         }
-        return previewAccepted;
+        return {previewAccepted, preview.rows->headerSkipped};
     }
     QString chooseFileToSave(QWidget*, const SaveRequest&) override { return saveAnswer; }
     QString folderAnswer;

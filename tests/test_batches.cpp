@@ -257,6 +257,7 @@ private slots:
     void numberingIsRememberedAndOffByDefault();
     void shortListSaysHowManyCardsShareALine_data();
     void shortListSaysHowManyCardsShareALine();
+    void pdfKeepsRightToLeftAnswersInReadingOrder();
 
 private:
     QString exportPath() const
@@ -1094,6 +1095,42 @@ void TestBatches::shortListSaysHowManyCardsShareALine()
         QCOMPARE(PdfReader(exportPath()).pageCount(), 12);
     else
         QCOMPARE(m_platform->progress().constFirst()->done, qint64(12));
+}
+
+// Answers in Arabic and Hebrew, alone or beside Latin letters and digits, read back from the PDF in
+// the order they were typed: the shaped glyphs on the page still carry their text.
+void TestBatches::pdfKeepsRightToLeftAnswersInReadingOrder()
+{
+    const QStringList rightToLeft = {
+        QStringLiteral("Tel Aviv \u05EA\u05DC \u05D0\u05D1\u05D9\u05D1"),
+        QStringLiteral("\u05D9\u05E8\u05D5\u05E9\u05DC\u05D9\u05DD"),
+        QStringLiteral("\u0627\u0644\u0642\u0627\u0647\u0631\u0629 2024"),
+        QStringLiteral("\u0628\u064A\u0631\u0648\u062A"),
+        QStringLiteral("Hello \u0645\u0631\u062D\u0628\u0627"),
+        QStringLiteral("\u05E9\u05DC\u05D5\u05DD 3"),
+    };
+    for (int i = 0; i < rightToLeft.size(); ++i)
+        m_window->session().questions().append({QStringLiteral("Where %1?").arg(i), rightToLeft[i]});
+    // Exactly a card's worth, so that every answer is on it.
+    fill(*m_window, 25 - int(rightToLeft.size()));
+    child<QCheckBox>(m_window.get(), "CheckBox1")->setChecked(false);
+    m_window->session().setBatchCountText(QStringLiteral("1"));
+    clickControl("PushButton8");
+    QCOMPARE(m_platform->takeMessages(), QStringList());
+
+    PdfReader pdf(exportPath());
+    QVERIFY2(pdf.ok(), qPrintable(pdf.error()));
+    QCOMPARE(pdf.pageCount(), 1);
+    const QStringList dealt = sessionCells(*m_window);
+    for (const QString& answer : rightToLeft)
+        QVERIFY2(dealt.contains(answer), qPrintable(answer));
+    for (int k = 1; k <= 25; ++k) {
+        const QString read = pdf.readingText(0, CardLayout::cellRect(k).translated(kCardOnPage)).simplified();
+        QVERIFY2(pdf.ok(), qPrintable(pdf.error()));
+        QVERIFY2(
+            read == dealt.at(k - 1),
+            qPrintable(QStringLiteral("cell %1 reads \"%2\", not \"%3\"").arg(k).arg(read, dealt.at(k - 1))));
+    }
 }
 
 QTEST_MAIN(TestBatches)

@@ -8,6 +8,7 @@ using Entries = std::vector<QuestionEntry>;
 using Failure = QuestionCsv::ReadResult::Failure;
 Q_DECLARE_METATYPE(Entries)
 Q_DECLARE_METATYPE(Failure)
+Q_DECLARE_METATYPE(QuestionEntry)
 
 namespace {
 
@@ -62,6 +63,12 @@ private slots:
     void writesSpreadsheetCsv();
     void readsPastedRowsWithTheSeparatorGiven();
     void previewCountsEveryRowButKeepsTheFirst();
+    void separators_data();
+    void separators();
+    void headingsInEveryLanguage_data();
+    void headingsInEveryLanguage();
+    void firstRowTurnsRoundAsIfReadAgain_data();
+    void firstRowTurnsRoundAsIfReadAgain();
     void decodesInPieces_data();
     void decodesInPieces();
 };
@@ -111,8 +118,8 @@ void TestQuestionCsv::reading_data()
         << QByteArray("Question,Answer\nCity?,\"Paris, France\"\nRiver?,Seine\nCountry?,Paris, France\n")
         << Entries{{"City?", "Paris, France"}, {"River?", "Seine"}, {"Country?", "Paris"}} << "," << true << 0
         << 0 << 0;
-    QTest::newRow("commas and semicolons both split evenly: comma")
-        << QByteArray("a;b,c\nd;e,f\n") << Entries{{"a;b", "c"}, {"d;e", "f"}} << "," << false << 0 << 0 << 0;
+    QTest::newRow("commas and semicolons both split evenly: semicolon")
+        << QByteArray("a;b,c\nd;e,f\n") << Entries{{"a", "b,c"}, {"d", "e,f"}} << ";" << false << 0 << 0 << 0;
     QTest::newRow("tab-separated, commas in the texts")
         << QByteArray("1,5 + 1,5?\t3\nOcean\tPacific, the largest\n")
         << Entries{{"1,5 + 1,5?", "3"}, {"Ocean", "Pacific, the largest"}} << "\t" << false << 0 << 0 << 1;
@@ -363,6 +370,166 @@ void TestQuestionCsv::previewCountsEveryRowButKeepsTheFirst()
         QuestionCsv::previewText(text + QStringLiteral("\"never closed,x\n"), QChar(), 2);
     QCOMPARE(failureName(open.failure), failureName(Failure::UnterminatedQuote));
     QCOMPARE(open.failureLine, qint64(8));
+}
+
+// The separator found, and the first row read with it.
+void TestQuestionCsv::separators_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QuestionEntry>("first");
+
+    QTest::newRow("semicolons with decimal commas on every row")
+        << QByteArray("Pi;3,14\ne;2,72\nSquare root of 2;1,41\n") << ";" << QuestionEntry{"Pi", "3,14"};
+    QTest::newRow("semicolons, decimal commas on some rows")
+        << QByteArray(
+               "Frage;Antwort\nPi;3,14\nSeiten eines W\xC3\xBCrfels;6\nFl\xC3\xBCsse;Rhein, Main, Elbe\n")
+        << ";" << QuestionEntry{"Pi", "3,14"};
+    QTest::newRow("semicolons on most rows, one row without")
+        << QByteArray("Pi;3,14\ne;2,72\nno separator at all, 1,5\nPhi;1,62\n") << ";"
+        << QuestionEntry{"Pi", "3,14"};
+    QTest::newRow("semicolons with every field quoted, separators inside")
+        << QByteArray("\"a;b\";\"1,5\"\n\"c,d\";\"2,5\"\n") << ";" << QuestionEntry{"a;b", "1,5"};
+    QTest::newRow("commas with a stray semicolon in one row")
+        << QByteArray("Question,Answer\nTwo halves;one whole?,1\nRed planet?,Mars\nOur star?,Sun\n") << ","
+        << QuestionEntry{"Two halves;one whole?", "1"};
+    QTest::newRow("comma headings, semicolons in every answer")
+        << QByteArray("Question,Answer\nPrimary colours?,red;green;blue\nPi?,3;14\n") << ","
+        << QuestionEntry{"Primary colours?", "red;green;blue"};
+    QTest::newRow("commas with semicolons on half the rows")
+        << QByteArray("a;b,c\nd,e\nf;g,h\ni,j\n") << "," << QuestionEntry{"a;b", "c"};
+    QTest::newRow("commas with semicolons inside quotes on every row")
+        << QByteArray("\"Pi; to two places\",\"3,14\"\n\"e; to two places\",\"2,72\"\n") << ","
+        << QuestionEntry{"Pi; to two places", "3,14"};
+    QTest::newRow("tabs with semicolons and commas in the texts")
+        << QByteArray("Pi;\ttwo places\t3,14\ne;\ttwo places\t2,72\n") << "\t"
+        << QuestionEntry{"Pi;", "two places"};
+    QTest::newRow("tabs with a quoted tab")
+        << QByteArray("\"a\tb\"\tc;d\ne\tf,g\n") << "\t" << QuestionEntry{"a\tb", "c;d"};
+}
+
+void TestQuestionCsv::separators()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, separator);
+    QFETCH(QuestionEntry, first);
+    QCOMPARE(QString(QuestionCsv::findSeparator(QString::fromUtf8(bytes))), separator);
+    const QuestionCsv::ReadResult result = QuestionCsv::read(bytes);
+    QVERIFY2(result.ok(), failureName(result.failure));
+    QCOMPARE(QString(result.separator), separator);
+    QCOMPARE(result.entries.front(), first);
+}
+
+// A first row of headings, as spreadsheets in each language write them, is skipped; anything else
+// in the first row is a row of the list.
+void TestQuestionCsv::headingsInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("firstRow");
+    QTest::addColumn<bool>("headings");
+
+    QTest::newRow("English") << "Question;Answer" << true;
+    QTest::newRow("English, plural") << "Questions;Answers" << true;
+    QTest::newRow("German") << "Frage;Antwort" << true;
+    QTest::newRow("German, plural") << "FRAGEN;ANTWORTEN" << true;
+    QTest::newRow("French") << QStringLiteral("Question;R\u00E9ponse") << true;
+    QTest::newRow("French, capitals, plural") << QStringLiteral("QUESTIONS;R\u00C9PONSES") << true;
+    QTest::newRow("French, spaced colons") << QStringLiteral("Question :;R\u00E9ponse :") << true;
+    QTest::newRow("Spanish") << "Pregunta;Respuesta" << true;
+    QTest::newRow("Spanish, plural") << "preguntas;respuestas" << true;
+    QTest::newRow("Italian") << "Domanda;Risposta" << true;
+    QTest::newRow("Italian, plural") << "Domande;Risposte" << true;
+    QTest::newRow("Dutch") << "Vraag;Antwoord" << true;
+    QTest::newRow("Dutch, plural, colons") << "Vragen:;Antwoorden:" << true;
+    QTest::newRow("Portuguese") << "Pergunta;Resposta" << true;
+    QTest::newRow("Portuguese, plural, blanks") << "  Perguntas ;\tRespostas " << true;
+    QTest::newRow("two languages") << "Frage;Answer" << true;
+    QTest::newRow("quoted headings") << "\"Question\";\"Answer\"" << true;
+
+    QTest::newRow("columns the wrong way round") << "Antwort;Frage" << false;
+    QTest::newRow("a question word twice") << "Question;Question" << false;
+    QTest::newRow("another word") << "Question;Reply" << false;
+    QTest::newRow("a longer word") << "Questionnaire;Answer" << false;
+    QTest::newRow("French without its accent") << "Question;Reponse" << false;
+    QTest::newRow("two colons") << "Frage::;Antwort" << false;
+    QTest::newRow("a question mark") << "Question?;Answer" << false;
+    QTest::newRow("no answer column") << "Question;" << false;
+}
+
+void TestQuestionCsv::headingsInEveryLanguage()
+{
+    QFETCH(QString, firstRow);
+    QFETCH(bool, headings);
+    const QString text = firstRow + QStringLiteral("\nRed planet?;Mars\nOur star?;Sun\n");
+    const QuestionCsv::ReadResult result = QuestionCsv::readText(text, QChar());
+    QVERIFY2(result.ok(), failureName(result.failure));
+    QCOMPARE(QString(result.separator), QStringLiteral(";"));
+    QCOMPARE(result.headingsFound, headings);
+    QCOMPARE(result.headerSkipped, headings);
+    QCOMPARE(result.entries.size(), size_t(headings ? 2 : firstRow.endsWith(u';') ? 2 : 3));
+    QCOMPARE(result.entries.back(), (QuestionEntry{"Our star?", "Sun"}));
+    QCOMPARE(result.noAnswer, qint64(firstRow.endsWith(u';') ? 1 : 0));
+
+    // Whatever is found, the first row can be skipped or kept as asked.
+    const QuestionCsv::ReadResult kept = QuestionCsv::readText(text, QChar(), QuestionCsv::Headings::Keep);
+    QCOMPARE(kept.headingsFound, headings);
+    QVERIFY(!kept.headerSkipped);
+    QCOMPARE(kept.rows() + kept.noAnswer, qint64(3));
+    const QuestionCsv::ReadResult skipped = QuestionCsv::readText(text, QChar(), QuestionCsv::Headings::Skip);
+    QVERIFY(skipped.headerSkipped);
+    QCOMPARE(skipped.entries, (Entries{{"Red planet?", "Mars"}, {"Our star?", "Sun"}}));
+    QCOMPARE(skipped.noAnswer, qint64(0));
+}
+
+// A preview's first row taken the other way gives what reading the text again that way gives: the
+// counts, and the first rows shown.
+void TestQuestionCsv::firstRowTurnsRoundAsIfReadAgain_data()
+{
+    QTest::addColumn<QString>("text");
+    const QString rest = QStringLiteral("q1,a1\nno answer,\nq2,a2\n,lonely\nq3,a3\nq4,a4\n");
+    QTest::newRow("headings") << QStringLiteral("Question,Answer\n") + rest;
+    QTest::newRow("headings after blank lines") << QStringLiteral("\n,,\nVraag,Antwoord\n") + rest;
+    QTest::newRow("a row") << QStringLiteral("Red planet?,Mars\n") + rest;
+    QTest::newRow("a row too long") << QString(70, u'q') + QStringLiteral(",Long\n") + rest;
+    QTest::newRow("a row without an answer") << QStringLiteral("Heading,\n") + rest;
+    QTest::newRow("a row without a question") << QStringLiteral(",Heading\n") + rest;
+    QTest::newRow("a row with quoted fields") << QStringLiteral("\"Pi, roughly\",\"3.14\"\n") + rest;
+}
+
+void TestQuestionCsv::firstRowTurnsRoundAsIfReadAgain()
+{
+    QFETCH(QString, text);
+    constexpr qsizetype kept = 2;
+    const QuestionCsv::ReadResult found = QuestionCsv::previewText(text, QChar(), kept);
+    QVERIFY2(found.ok(), failureName(found.failure));
+    for (const bool headings : {true, false}) {
+        QuestionCsv::ReadResult turned = found;
+        turned.takeFirstRowAsHeadings(headings);
+        const QuestionCsv::ReadResult again = QuestionCsv::previewText(
+            text, QChar(), kept, headings ? QuestionCsv::Headings::Skip : QuestionCsv::Headings::Keep);
+        const QuestionCsv::ReadResult all = QuestionCsv::readText(
+            text, QChar(), headings ? QuestionCsv::Headings::Skip : QuestionCsv::Headings::Keep);
+        const QByteArray way = headings ? "as headings" : "as a row";
+        QVERIFY2(turned.headerSkipped == headings, way);
+        QVERIFY2(turned.rows() == all.rows(), way);
+        QVERIFY2(turned.noAnswer == all.noAnswer, way);
+        QVERIFY2(turned.noQuestion == all.noQuestion, way);
+        QVERIFY2(turned.tooLong == all.tooLong, way);
+        // At least as many first rows as asked for, the same as every row's first.
+        QVERIFY2(turned.entries.size() >= size_t(kept), way);
+        QVERIFY2(Entries(turned.entries.begin(), turned.entries.begin() + kept) ==
+                     Entries(all.entries.begin(), all.entries.begin() + kept),
+                 way);
+        QVERIFY2(Entries(again.entries.begin(), again.entries.begin() + kept) ==
+                     Entries(all.entries.begin(), all.entries.begin() + kept),
+                 way);
+
+        // Back again, it is as found.
+        turned.takeFirstRowAsHeadings(found.headerSkipped);
+        QVERIFY2(turned.rows() == found.rows() && turned.noAnswer == found.noAnswer &&
+                     turned.noQuestion == found.noQuestion && turned.tooLong == found.tooLong,
+                 way);
+        QVERIFY2(turned.entries == found.entries, way);
+    }
 }
 
 // The bytes of a file given in pieces of any size decode as the whole does.

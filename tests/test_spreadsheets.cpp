@@ -23,6 +23,8 @@
 
 #include <memory>
 
+Q_DECLARE_METATYPE(QuestionEntry)
+
 namespace {
 
 void writeBytes(const QString& path, const QByteArray& bytes)
@@ -42,6 +44,14 @@ QString quoted(const QString& path)
 {
     return QStringLiteral("\u201c%1\u201d").arg(QDir::toNativeSeparators(path));
 }
+
+QString rowsAdded(int rows, const QString& path)
+{
+    return QStringLiteral("%1 will be added to the end of the list from %2.")
+        .arg(rows == 1 ? QStringLiteral("1 row") : QStringLiteral("%1 rows").arg(rows), quoted(path));
+}
+
+using Entries = QList<QuestionEntry>;
 
 } // namespace
 
@@ -69,6 +79,11 @@ private slots:
     void previewDialogShowsTheFirstRows();
     void previewDialogByKeyboard_data();
     void previewDialogByKeyboard();
+    void headingsInEveryLanguage_data();
+    void headingsInEveryLanguage();
+    void headingsBoxShiftsTheFirstRowsOfALargeFile_data();
+    void headingsBoxShiftsTheFirstRowsOfALargeFile();
+    void importIsOffWhileNoRowIsLeft();
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
@@ -444,6 +459,165 @@ void TestSpreadsheets::previewDialogByKeyboard()
     QTest::keyClick(target, Qt::Key(key));
     QTRY_VERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), result);
+}
+
+// Spreadsheets whose first row holds headings in each language the program speaks: the preview
+// ticks its box, and the user may untick it (or tick it for a first row it did not take as
+// headings); the counts, the rows shown and the rows added follow the box.
+void TestSpreadsheets::headingsInEveryLanguage_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("ticked");   // the box as the preview opens
+    QTest::addColumn<bool>("headings"); // the box as the user leaves it
+    QTest::addColumn<QString>("skipped");
+    QTest::addColumn<Entries>("added");
+
+    const auto both = [](const char* name, const QByteArray& bytes, const QuestionEntry& heading,
+                         const Entries& rows) {
+        QTest::addRow("%s, as found", name) << bytes << true << true << QString() << rows;
+        QTest::addRow("%s, unticked", name) << bytes << true << false << QString() << Entries{heading} + rows;
+    };
+    both("English", "Question,Answer\r\nRed planet?,Mars\r\nOur star?,Sun\r\n", {"Question", "Answer"},
+         {{"Red planet?", "Mars"}, {"Our star?", "Sun"}});
+    both("German, decimal commas", "Frage;Antwort\nHauptstadt von Frankreich?;Paris\nPi;3,14\ne;2,72\n",
+         {"Frage", "Antwort"}, {{"Hauptstadt von Frankreich?", "Paris"}, {"Pi", "3,14"}, {"e", "2,72"}});
+    both("French",
+         "\xEF\xBB\xBFQuestion,R\xC3\xA9ponse\nCapitale de la France ?,Paris\nPlan\xC3\xA8te rouge ?,Mars\n",
+         {"Question", QStringLiteral("R\u00E9ponse")},
+         {{"Capitale de la France ?", "Paris"}, {QStringLiteral("Plan\u00E8te rouge ?"), "Mars"}});
+    both("Spanish, tabs",
+         "Pregunta\tRespuesta\n\xBF"
+         "Capital de Espa\xF1"
+         "a?\tMadrid\n\xBFPlaneta rojo?\tMarte\n",
+         {"Pregunta", "Respuesta"},
+         {{QStringLiteral("\u00BF"
+                          "Capital de Espa\u00F1"
+                          "a?"),
+           "Madrid"},
+          {QStringLiteral("\u00BFPlaneta rojo?"), "Marte"}});
+    both("Italian", "Domanda;Risposta\nCapitale d'Italia?;Roma\nPianeta rosso?;Marte\n",
+         {"Domanda", "Risposta"}, {{"Capitale d'Italia?", "Roma"}, {"Pianeta rosso?", "Marte"}});
+    both("Dutch, plural", "Vragen;Antwoorden\nHoofdstad van Nederland?;Amsterdam\nRode planeet?;Mars\n",
+         {"Vragen", "Antwoorden"}, {{"Hoofdstad van Nederland?", "Amsterdam"}, {"Rode planeet?", "Mars"}});
+    both("Portuguese, colons",
+         "PERGUNTA:;RESPOSTA:\nCapital do Brasil?;Bras\xC3\xADlia\nPlaneta vermelho?;Marte\n",
+         {"PERGUNTA:", "RESPOSTA:"},
+         {{"Capital do Brasil?", QStringLiteral("Bras\u00EDlia")}, {"Planeta vermelho?", "Marte"}});
+
+    // A first row not taken as headings is a row like any other, whichever way the box is set.
+    QTest::newRow("a first row of questions, ticked")
+        << QByteArray("Red planet?,Mars\nOur star?,Sun\n") << false << true << QString()
+        << Entries{{"Our star?", "Sun"}};
+    QTest::newRow("a first row without an answer, as found")
+        << QByteArray("Planets\nRed planet?;Mars\nOur star?;Sun\n") << false << false
+        << QStringLiteral("1 row skipped: 1 row with no answer.")
+        << Entries{{"Red planet?", "Mars"}, {"Our star?", "Sun"}};
+    QTest::newRow("a first row without an answer, ticked")
+        << QByteArray("Planets\nRed planet?;Mars\nOur star?;Sun\n") << false << true << QString()
+        << Entries{{"Red planet?", "Mars"}, {"Our star?", "Sun"}};
+    QTest::newRow("headings without an answer column, unticked")
+        << QByteArray("Question,\nRed planet?,Mars\n,Sun\n") << false << false
+        << QStringLiteral("2 rows skipped: 1 row with no answer, 1 row with no question.")
+        << Entries{{"Red planet?", "Mars"}};
+}
+
+void TestSpreadsheets::headingsInEveryLanguage()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, ticked);
+    QFETCH(bool, headings);
+    QFETCH(QString, skipped);
+    QFETCH(Entries, added);
+    writeBytes(path("quiz.csv"), bytes);
+    m_platform->answerOpenDialog(path("quiz.csv"));
+    m_platform->answerImportPreview(true, headings);
+    chooseMenuItem("FileImport");
+
+    const QList<ScriptedPlatform::Asked> asked = m_platform->takeDialogs();
+    QCOMPARE(asked.size(), 2);
+    QCOMPARE(asked[1].kind, ScriptedPlatform::Kind::ImportPreview);
+    QCOMPARE(asked[1].headingsTicked, ticked);
+    QCOMPARE(asked[1].text, rowsAdded(int(added.size()), path("quiz.csv")));
+    QCOMPARE(asked[1].skipped, skipped);
+    QCOMPARE(Entries(asked[1].rows.begin(), asked[1].rows.end()), added);
+    QCOMPARE(entries(), added);
+    QCOMPARE(child<QLineEdit>(m_window.get(), "EditField3")->text(), QString::number(added.size()));
+}
+
+// A file of more rows than the preview shows: the box moves the count by one and the rows shown
+// by one, and the rows added follow it.
+void TestSpreadsheets::headingsBoxShiftsTheFirstRowsOfALargeFile_data()
+{
+    QTest::addColumn<QByteArray>("firstRow");
+    QTest::addColumn<bool>("headings"); // the box as the user leaves it, the other way from found
+    QTest::addColumn<QuestionEntry>("firstShown");
+    QTest::addColumn<QuestionEntry>("lastShown");
+
+    QTest::newRow("headings, unticked")
+        << QByteArray("Domanda;Risposta\n") << false << QuestionEntry{"Domanda", "Risposta"}
+        << QuestionEntry{"Question 19", "19"};
+    QTest::newRow("a row, ticked") << QByteArray("Red planet?;Mars\n") << true
+                                   << QuestionEntry{"Question 1", "1"} << QuestionEntry{"Question 20", "20"};
+}
+
+void TestSpreadsheets::headingsBoxShiftsTheFirstRowsOfALargeFile()
+{
+    QFETCH(QByteArray, firstRow);
+    QFETCH(bool, headings);
+    QFETCH(QuestionEntry, firstShown);
+    QFETCH(QuestionEntry, lastShown);
+    constexpr int rows = 40;
+    QByteArray bytes = firstRow;
+    for (int i = 1; i <= rows; ++i)
+        bytes += QStringLiteral("Question %1;%1\n").arg(i).toUtf8();
+    writeBytes(path("large.csv"), bytes);
+    m_platform->answerOpenDialog(path("large.csv"));
+    m_platform->answerImportPreview(true, headings);
+    chooseMenuItem("FileImport");
+
+    const QList<ScriptedPlatform::Asked> asked = m_platform->takeDialogs();
+    QCOMPARE(asked.size(), 2);
+    QCOMPARE(asked[1].headingsTicked, !headings);
+    QCOMPARE(asked[1].text, rowsAdded(headings ? rows : rows + 1, path("large.csv")));
+    QCOMPARE(asked[1].rows.size(), size_t(ImportPreviewDialog::ShownRows));
+    QCOMPARE(asked[1].rows.front(), firstShown);
+    QCOMPARE(asked[1].rows.back(), lastShown);
+    const Entries list = entries();
+    QCOMPARE(list.size(), qsizetype(headings ? rows : rows + 1));
+    QCOMPARE(list.front(), firstShown);
+    QCOMPARE(list.back(), (QuestionEntry{QStringLiteral("Question %1").arg(rows), QString::number(rows)}));
+}
+
+void TestSpreadsheets::importIsOffWhileNoRowIsLeft()
+{
+    // One row, taken as headings by the user: nothing would be added, so Import is off until the
+    // box is unticked again.
+    const QuestionCsv::ReadResult rows = QuestionCsv::previewText(QStringLiteral("Red planet?,Mars\n"),
+                                                                  QChar(), ImportPreviewDialog::ShownRows);
+    QVERIFY(rows.ok());
+    ImportPreviewDialog dialog(QStringLiteral("\u201cone.csv\u201d"), rows);
+    auto* box = dialog.findChild<QCheckBox*>(QStringLiteral("Headings"));
+    auto* import = dialog.findChild<QPushButton*>(QStringLiteral("Import"));
+    auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("Rows"));
+    QVERIFY(box && import && table);
+    QCOMPARE(box->text(), QStringLiteral("The first row holds headings"));
+    QVERIFY(!box->isChecked());
+    QVERIFY(import->isEnabled());
+    box->click();
+    QVERIFY(dialog.firstRowHeadings());
+    QCOMPARE(dialog.summary(),
+             QStringLiteral("0 rows will be added to the end of the list from \u201cone.csv\u201d."));
+    QCOMPARE(table->rowCount(), 0);
+    QVERIFY(!import->isEnabled());
+    import->click();
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    box->click();
+    QVERIFY(import->isEnabled());
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(table->item(0, 1)->text(), QStringLiteral("Mars"));
+    import->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(!dialog.firstRowHeadings());
 }
 
 QTEST_MAIN(TestSpreadsheets)

@@ -131,6 +131,23 @@ QString PdfReader::textIn(int page, const QRectF& rect) const
     return texts.join(u' ');
 }
 
+QString PdfReader::readingText(int page, const QRectF& rect)
+{
+    const QRect area = rect.toAlignedRect();
+    QByteArray output;
+    if (!run(QStringLiteral("pdftotext"),
+             {QStringLiteral("-f"), QString::number(page + 1), QStringLiteral("-l"),
+              QString::number(page + 1), QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-x"),
+              QString::number(area.x()), QStringLiteral("-y"), QString::number(area.y()),
+              QStringLiteral("-W"), QString::number(area.width()), QStringLiteral("-H"),
+              QString::number(area.height()), QStringLiteral("-nopgbrk"), m_path, QStringLiteral("-")},
+             &output))
+        return {};
+    QString text = QString::fromUtf8(output);
+    text.remove(QRegularExpression(QStringLiteral("[\\x{202A}\\x{202B}\\x{202C}]")));
+    return text;
+}
+
 PdfReader::Word PdfReader::find(int page, const QString& text) const
 {
     for (const Word& word : m_words.value(page)) {

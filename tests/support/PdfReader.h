@@ -50,6 +50,11 @@ public:
     // The first word of a page that reads `text`, or a word with an empty box.
     Word find(int page, const QString& text) const;
     QStringList allWords() const;
+    // The text inside rect (points from the page's top-left corner) as pdftotext reads it plainly:
+    // in reading order, a right-to-left run in its logical order, without the embedding marks it
+    // puts around runs of the other direction (U+202A, U+202B, U+202C); empty, with error(), on
+    // failure.
+    QString readingText(int page, const QRectF& rect);
 
     // How many image objects the file holds (an image shown on many pages counts once), and how
     // many times images are shown on its pages; only those of the given size in pixels, if any.

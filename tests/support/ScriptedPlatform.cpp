@@ -4,9 +4,12 @@
 #include "gui/platform/ImportPreviewDialog.h"
 #include "gui/platform/QtPlatform.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 QString kindName(ScriptedPlatform::Kind kind)
@@ -48,52 +51,57 @@ ScriptedPlatform::~ScriptedPlatform()
 
 void ScriptedPlatform::answerCloseQuestion(CloseChoice choice)
 {
-    m_answers.push_back({Kind::CloseQuestion, choice, {}, false, {}});
+    m_answers.push_back({Kind::CloseQuestion, choice, {}, false, {}, {}});
 }
 
 void ScriptedPlatform::answerConfirm(bool yes)
 {
-    m_answers.push_back({Kind::Confirm, CloseChoice::Cancel, {}, yes, {}});
+    m_answers.push_back({Kind::Confirm, CloseChoice::Cancel, {}, yes, {}, {}});
 }
 
 void ScriptedPlatform::answerImportPreview(bool import)
 {
-    m_answers.push_back({Kind::ImportPreview, CloseChoice::Cancel, {}, import, {}});
+    m_answers.push_back({Kind::ImportPreview, CloseChoice::Cancel, {}, import, {}, {}});
+}
+
+void ScriptedPlatform::answerImportPreview(bool import, bool firstRowHeadings)
+{
+    m_answers.push_back({Kind::ImportPreview, CloseChoice::Cancel, {}, import, {}, firstRowHeadings});
 }
 
 void ScriptedPlatform::answerFreeSpaceText(const QString& typed, bool ok)
 {
-    m_answers.push_back({Kind::FreeSpaceText, CloseChoice::Cancel, typed, ok, {}});
+    m_answers.push_back({Kind::FreeSpaceText, CloseChoice::Cancel, typed, ok, {}, {}});
 }
 
 void ScriptedPlatform::answerOpenDialog(const QString& path)
 {
-    m_answers.push_back({Kind::OpenDialog, CloseChoice::Cancel, path, false, {}});
+    m_answers.push_back({Kind::OpenDialog, CloseChoice::Cancel, path, false, {}, {}});
 }
 
 void ScriptedPlatform::answerFolderDialog(const QString& path)
 {
-    m_answers.push_back({Kind::FolderDialog, CloseChoice::Cancel, path, false, {}});
+    m_answers.push_back({Kind::FolderDialog, CloseChoice::Cancel, path, false, {}, {}});
 }
 
 void ScriptedPlatform::answerSaveDialog(const QString& path)
 {
-    m_answers.push_back({Kind::SaveDialog, CloseChoice::Cancel, path, false, {}});
+    m_answers.push_back({Kind::SaveDialog, CloseChoice::Cancel, path, false, {}, {}});
 }
 
 void ScriptedPlatform::answerPrintDialog(bool accept)
 {
-    m_answers.push_back({Kind::PrintDialog, CloseChoice::Cancel, {}, accept, {}});
+    m_answers.push_back({Kind::PrintDialog, CloseChoice::Cancel, {}, accept, {}, {}});
 }
 
 void ScriptedPlatform::answerPrintDialogToFile(const QString& pdfPath)
 {
-    m_answers.push_back({Kind::PrintDialog, CloseChoice::Cancel, pdfPath, true, {}});
+    m_answers.push_back({Kind::PrintDialog, CloseChoice::Cancel, pdfPath, true, {}, {}});
 }
 
 void ScriptedPlatform::answerPrintDialogWithPrinter(const QString& printerName)
 {
-    m_answers.push_back({Kind::PrintDialog, CloseChoice::Cancel, {}, true, printerName});
+    m_answers.push_back({Kind::PrintDialog, CloseChoice::Cancel, {}, true, printerName, {}});
 }
 
 void ScriptedPlatform::cancelProgressAt(qint64 done)
@@ -203,20 +211,39 @@ bool ScriptedPlatform::confirm(QWidget*, const QString& text, const QString& con
     return takeAnswer(Kind::Confirm, &answer) && answer.accept;
 }
 
-bool ScriptedPlatform::previewImport(QWidget* parent, const ImportPreview& preview)
+Platform::ImportChoice ScriptedPlatform::previewImport(QWidget* parent, const ImportPreview& preview)
 {
-    // What the real dialog would show.
-    const ImportPreviewDialog dialog(preview.source, *preview.rows, parent);
+    // The real dialog, its box and buttons clicked as a user would.
+    ImportPreviewDialog dialog(preview.source, *preview.rows, parent);
     Asked asked;
     asked.kind = Kind::ImportPreview;
     asked.title = dialog.windowTitle();
+    asked.headingsTicked = dialog.firstRowHeadings();
+    Answer answer{};
+    const bool answered = takeAnswer(Kind::ImportPreview, &answer);
+    if (answered && answer.headings && *answer.headings != dialog.firstRowHeadings()) {
+        auto* box = dialog.findChild<QCheckBox*>(QStringLiteral("Headings"));
+        if (!box || !box->isEnabled())
+            m_problems << QStringLiteral("the import preview's headings box cannot be clicked");
+        else
+            box->click();
+    }
     asked.text = dialog.summary();
     asked.skipped = dialog.skipped();
     asked.note = dialog.note();
-    asked.rows = preview.rows->entries;
+    if (const auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("Rows"))) {
+        for (int row = 0; row < table->rowCount(); ++row)
+            asked.rows.push_back({table->item(row, 0)->text(), table->item(row, 1)->text()});
+    }
     m_asked << asked;
-    Answer answer{};
-    return takeAnswer(Kind::ImportPreview, &answer) && answer.accept;
+    const bool import = answered && answer.accept;
+    auto* button =
+        dialog.findChild<QPushButton*>(import ? QStringLiteral("Import") : QStringLiteral("Cancel"));
+    if (import && button && !button->isEnabled())
+        m_problems << QStringLiteral("the import preview's Import button is off");
+    if (button)
+        button->click(); // a button that is off does nothing
+    return {dialog.result() == QDialog::Accepted, dialog.firstRowHeadings()};
 }
 
 std::optional<QString> ScriptedPlatform::askFreeSpaceText(QWidget* parent, const QString& current, int limit)

@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // A platform for tests. It installs itself for its lifetime, answers dialogs from a queue the test
@@ -44,11 +45,13 @@ public:
         QString suggestedName;
         bool landscape = false;  // print dialog: the setup it was shown for is landscape
         QStringList nameFilters; // open dialog
-        // Import preview: what its dialog shows (text is the summary), and the rows it was given
-        // (the first ones of a file or of the clipboard).
+        // Import preview: what its dialog shows when answered, after the headings box is set as
+        // the answer says (text is the summary), and the rows its table shows (the first ones of a
+        // file or of the clipboard); whether the box was ticked when it opened.
         QString skipped;
         QString note;
         std::vector<QuestionEntry> rows;
+        bool headingsTicked = false;
     };
 
     // One progress shown by a command. Each step it is told of handles the events waiting, as
@@ -69,6 +72,9 @@ public:
     void answerCloseQuestion(CloseChoice choice);
     void answerConfirm(bool yes);
     void answerImportPreview(bool import);
+    // Sets the real dialog's "The first row holds headings" box as a user would (a click when it
+    // is not already so), then Import or Cancel.
+    void answerImportPreview(bool import, bool firstRowHeadings);
     // Types `typed` into the real "Free Space Text" dialog's field over the text it offers (which
     // it shows selected), keys and all, so the field's limit applies; then OK, or Cancel.
     void answerFreeSpaceText(const QString& typed, bool ok = true);
@@ -112,7 +118,7 @@ public:
     CloseChoice askSaveBeforeClosing(QWidget* parent, const QString& text,
                                      const QString& explanation) override;
     bool confirm(QWidget* parent, const QString& text, const QString& confirmCaption) override;
-    bool previewImport(QWidget* parent, const ImportPreview& preview) override;
+    ImportChoice previewImport(QWidget* parent, const ImportPreview& preview) override;
     std::optional<QString> askFreeSpaceText(QWidget* parent, const QString& current, int limit) override;
     QString chooseFileToOpen(QWidget* parent, const OpenRequest& request) override;
     QString chooseFileToSave(QWidget* parent, const SaveRequest& request) override;
@@ -135,6 +141,7 @@ private:
         QString path; // file dialogs, print dialog; what is typed into the free space text dialog
         bool accept = false;
         QString printerName;
+        std::optional<bool> headings; // import preview: the box as the user sets it
     };
 
     bool takeAnswer(Kind kind, Answer* answer);

@@ -200,6 +200,23 @@ Split sampleSplit(QStringView text, char16_t separator)
     return split;
 }
 
+// Whether the first record (the first with a field filled) read with this separator is a row of
+// headings.
+bool headingsSplit(QStringView text, char16_t separator)
+{
+    Scanner scanner(text, separator);
+    while (!scanner.atEnd()) {
+        QString question;
+        QString answer;
+        const Record read = scanner.record(&question, &answer);
+        if (read.end == FieldEnd::Unterminated)
+            return false;
+        if (read.any)
+            return read.fields >= 2 && isHeadings(question, answer);
+    }
+    return false;
+}
+
 // Text with a NUL, or with more than 1% of its first 65,536 characters control characters other
 // than tab, line feed and carriage return, is not a text file. (Any real binary format is full of
 // NULs; the share catches the rest without refusing a text file for a stray escape.)
@@ -234,10 +251,42 @@ bool tooLong(QStringView text, int limit)
     return text.size() > limit && wholeCharacters(text) > limit;
 }
 
-bool isHeader(QStringView question, QStringView answer)
+// The words a spreadsheet's first row puts over each column, singular and plural, in English,
+// German, French, Spanish, Italian, Dutch and Portuguese.
+constexpr const char16_t* kQuestionWords[] = {
+    u"question", u"questions", // English, French
+    u"frage",    u"fragen",    // German
+    u"pregunta", u"preguntas", // Spanish
+    u"domanda",  u"domande",   // Italian
+    u"vraag",    u"vragen",    // Dutch
+    u"pergunta", u"perguntas", // Portuguese
+};
+constexpr const char16_t* kAnswerWords[] = {
+    u"answer",       u"answers",       // English
+    u"antwort",      u"antworten",     // German
+    u"r\u00E9ponse", u"r\u00E9ponses", // French
+    u"respuesta",    u"respuestas",    // Spanish
+    u"risposta",     u"risposte",      // Italian
+    u"antwoord",     u"antwoorden",    // Dutch
+    u"resposta",     u"respostas",     // Portuguese
+};
+
+// A heading without the blanks around it and a colon after it ("Question :", "Antwort:").
+QStringView headingWord(QStringView field)
 {
-    return question.trimmed().compare(QLatin1String("question"), Qt::CaseInsensitive) == 0 &&
-           answer.trimmed().compare(QLatin1String("answer"), Qt::CaseInsensitive) == 0;
+    field = field.trimmed();
+    if (field.endsWith(u':'))
+        field = field.chopped(1).trimmed();
+    return field;
+}
+
+template<size_t N>
+bool isOneOf(QStringView field, const char16_t* const (&words)[N])
+{
+    const QStringView word = headingWord(field);
+    return std::any_of(std::begin(words), std::end(words), [word](const char16_t* heading) {
+        return word.compare(QStringView(heading), Qt::CaseInsensitive) == 0;
+    });
 }
 
 // Decodes the bytes as one piece, as a file is decoded piece by piece.
@@ -261,8 +310,9 @@ ReadResult failed(QChar separator, ReadResult::Failure failure, qint64 line = 0)
     return result;
 }
 
-// Reads every row; keeps the first `kept` as entries (all of them when `kept` is negative).
-ReadResult parse(QStringView text, QChar separator, qsizetype kept = -1)
+// Reads every row; keeps the first `kept` entries after the first row, and the first row when it is
+// an entry (all of them when `kept` is negative).
+ReadResult parse(QStringView text, QChar separator, Headings headings, qsizetype kept = -1)
 {
     ReadResult result;
     result.separator = separator;
@@ -277,8 +327,10 @@ ReadResult parse(QStringView text, QChar separator, qsizetype kept = -1)
         result.rowCount = 0;
     }
 
+    using Kind = ReadResult::FirstRow::Kind;
     Scanner scanner(text, separator.unicode());
     bool firstRow = true;
+    qsizetype keptAfterFirst = 0;
     while (!scanner.atEnd()) {
         QString question;
         QString answer;
@@ -287,25 +339,37 @@ ReadResult parse(QStringView text, QChar separator, qsizetype kept = -1)
             return failed(separator, ReadResult::Failure::UnterminatedQuote, scanner.quoteLine());
         if (!read.any)
             continue;
-        if (firstRow) {
-            firstRow = false;
-            if (isHeader(question, answer)) {
-                result.headerSkipped = true;
-                continue;
-            }
+        const bool first = firstRow;
+        firstRow = false;
+        const Kind kind = answer.isEmpty()     ? Kind::NoAnswer
+                          : question.isEmpty() ? Kind::NoQuestion
+                                               : Kind::Entry;
+        const bool overLimit =
+            kind == Kind::Entry && (tooLong(question, QuestionLimit) || tooLong(answer, AnswerLimit));
+        bool skipped = false;
+        if (first) {
+            result.headingsFound = isHeadings(question, answer);
+            result.firstRow = {kind, QuestionEntry{question, answer}, overLimit};
+            skipped = headings == Headings::Skip || (headings == Headings::Detect && result.headingsFound);
+            result.headerSkipped = skipped;
         }
-        if (answer.isEmpty()) {
+        if (skipped)
+            continue;
+        if (kind == Kind::NoAnswer) {
             ++result.noAnswer;
             continue;
         }
-        if (question.isEmpty()) {
+        if (kind == Kind::NoQuestion) {
             ++result.noQuestion;
             continue;
         }
-        if (tooLong(question, QuestionLimit) || tooLong(answer, AnswerLimit))
+        if (overLimit)
             ++result.tooLong;
-        if (kept < 0 || qsizetype(result.entries.size()) < kept)
+        if (kept < 0 || first || keptAfterFirst < kept) {
+            if (!first)
+                ++keptAfterFirst;
             result.entries.push_back(QuestionEntry{std::move(question), std::move(answer)});
+        }
         if (kept >= 0)
             ++result.rowCount;
     }
@@ -388,19 +452,31 @@ private:
 // (read with that separator, so that quoted fields are honoured; records whose every field is empty
 // left out). A record splits cleanly when it gives two fields or more and every quoted field in it
 // closes right before a separator or the line end. Then:
+// 0. the one of tab, semicolon and comma that splits the first record into headings (isHeadings()):
+//    a file that names its columns says how it is written, whatever its rows hold (an export of
+//    this program writes "Question,Answer", then answers that may hold unquoted semicolons);
 // 1. tab, when it splits every sampled record cleanly (plain "question<TAB>answer" lines);
-// 2. semicolon or comma, whichever alone splits every sampled record cleanly into the same number
+// 2. semicolon, when it splits most sampled records (more than half) cleanly: a spreadsheet that
+//    writes semicolons writes decimal commas too ("Pi;3,14" splits evenly with commas as well),
+//    while a comma file rarely has a semicolon outside quotes on most rows;
+// 3. semicolon or comma, whichever alone splits every sampled record cleanly into the same number
 //    of fields ("Capital of France";Paris is a semicolon row: read with commas, text follows the
 //    closing quote; Paris, France,Answer splits into three fields with commas and one with
 //    semicolons); when both do, comma;
-// 3. otherwise the one of comma, semicolon and tab that splits the most sampled records cleanly,
+// 4. otherwise the one of comma, semicolon and tab that splits the most sampled records cleanly,
 //    in that order on a tie (a hand-written file with some answers missing).
 QChar findSeparator(QStringView text)
 {
+    for (const char16_t separator : {u'\t', u';', u','}) {
+        if (headingsSplit(text, separator))
+            return QChar(separator);
+    }
     const Split tab = sampleSplit(text, u'\t');
     if (tab.splitsAll())
         return QLatin1Char('\t');
     const Split semicolon = sampleSplit(text, u';');
+    if (semicolon.splitRecords * 2 > semicolon.records)
+        return QLatin1Char(';');
     const Split comma = sampleSplit(text, u',');
     if (semicolon.sameWidth && !comma.sameWidth)
         return QLatin1Char(';');
@@ -422,21 +498,54 @@ ReadResult read(const QByteArray& bytes)
     const QString text = decode(bytes);
     if (looksBinary(text))
         return failed(QLatin1Char(','), ReadResult::Failure::Binary);
-    return parse(text, findSeparator(text));
+    return parse(text, findSeparator(text), Headings::Detect);
 }
 
-ReadResult readText(const QString& text, QChar separator)
+ReadResult readText(const QString& text, QChar separator, Headings headings)
 {
-    return previewText(text, separator, -1);
+    return previewText(text, separator, -1, headings);
 }
 
-ReadResult previewText(const QString& text, QChar separator, qsizetype kept)
+ReadResult previewText(const QString& text, QChar separator, qsizetype kept, Headings headings)
 {
     if (separator != u',' && separator != u';' && separator != u'\t')
         separator = findSeparator(text);
     if (looksBinary(text))
         return failed(separator, ReadResult::Failure::Binary);
-    return parse(text, separator, kept);
+    return parse(text, separator, headings, kept);
+}
+
+bool isHeadings(QStringView question, QStringView answer)
+{
+    return isOneOf(question, kQuestionWords) && isOneOf(answer, kAnswerWords);
+}
+
+void ReadResult::takeFirstRowAsHeadings(bool headings)
+{
+    if (!ok() || headings == headerSkipped || firstRow.kind == FirstRow::Kind::None)
+        return;
+    headerSkipped = headings;
+    const qint64 step = headings ? -1 : 1;
+    switch (firstRow.kind) {
+    case FirstRow::Kind::None:
+        break;
+    case FirstRow::Kind::NoAnswer:
+        noAnswer += step;
+        break;
+    case FirstRow::Kind::NoQuestion:
+        noQuestion += step;
+        break;
+    case FirstRow::Kind::Entry:
+        if (headings)
+            entries.erase(entries.begin());
+        else
+            entries.insert(entries.begin(), firstRow.entry);
+        if (rowCount >= 0)
+            rowCount += step;
+        if (firstRow.tooLong)
+            tooLong += step;
+        break;
+    }
 }
 
 bool readFileText(ChosenFile& file, QString* text)

@@ -37,8 +37,9 @@ struct ReadResult
     qint64 rowCount = -1;
     // The separator found: ',', ';' or '\t'.
     QChar separator = QLatin1Char(',');
-    // Whether the first row read like a header ("Question" and "Answer", any letter case) and was
-    // skipped.
+    // Whether the first row reads like headings (isHeadings()), whatever was done with it.
+    bool headingsFound = false;
+    // Whether the first row was taken as headings and skipped.
     bool headerSkipped = false;
     // Rows skipped: an empty answer, or an empty question (with an answer). Rows with every field
     // empty (blank lines) are not rows and are not counted.
@@ -48,27 +49,63 @@ struct ReadResult
     // over AnswerLimit whole characters).
     qint64 tooLong = 0;
 
+    // The first row (the first with a field filled) as a row of questions reads it, whether it was
+    // taken as headings or not, so that the choice can be turned round afterwards.
+    struct FirstRow
+    {
+        enum class Kind {
+            None,       // the text has no row
+            Entry,      // a question and an answer
+            NoAnswer,   // skipped as a row: no answer
+            NoQuestion, // skipped as a row: an answer without a question
+        };
+        Kind kind = Kind::None;
+        QuestionEntry entry;
+        bool tooLong = false;
+    };
+    FirstRow firstRow;
+
     Failure failure = Failure::None;
     qint64 failureLine = 0; // 1-based; for UnterminatedQuote
 
     bool ok() const { return failure == Failure::None; }
     // How many rows there are to add.
     qint64 rows() const { return rowCount < 0 ? qint64(entries.size()) : rowCount; }
+
+    // Takes the first row as headings (skipped) or as a row like any other, moving the entries and
+    // the counts by that one row, without reading the text again.
+    void takeFirstRowAsHeadings(bool headings);
 };
+
+// What to make of the first row.
+enum class Headings {
+    Detect, // skipped when it reads like headings (isHeadings())
+    Skip,   // always skipped
+    Keep,   // always a row like any other
+};
+
+// Whether two fields read like the headings of a question column and an answer column in English,
+// German, French, Spanish, Italian, Dutch or Portuguese ("Question" and "Answer", "Frage" and
+// "Antwort", "Pregunta" and "Respuesta", ...): singular or plural, any letter case, blanks and a
+// colon at the end aside. The two words need not be of the same language.
+bool isHeadings(QStringView question, QStringView answer);
 
 // Reads a whole file's bytes. The encoding is found as documents find theirs: UTF-8 with or without
 // a byte-order mark, UTF-16 (either byte order) with a mark, and otherwise Latin-1. Line ends
 // "\n", "\r\n" or "\r". The separator is the one of comma, semicolon and tab that splits the first
-// rows most consistently (outside quotes); plain "question<TAB>answer" lines read as tab-separated.
+// rows most consistently (outside quotes); plain "question<TAB>answer" lines read as tab-separated,
+// and a semicolon outside quotes on most rows makes them semicolon-separated ("Pi;3,14").
 ReadResult read(const QByteArray& bytes);
 
 // Reads text already decoded, with the separator given (a spreadsheet's copied rows: tab). Given
 // anything but ',', ';' or '\t' (QChar() for one), the separator is found as read() finds it.
-ReadResult readText(const QString& text, QChar separator);
+ReadResult readText(const QString& text, QChar separator, Headings headings = Headings::Detect);
 
 // Reads as readText() does, and counts every row as it does, but keeps only the first `kept`
-// entries: what the preview shows, without the memory of every row.
-ReadResult previewText(const QString& text, QChar separator, qsizetype kept);
+// entries after the first row, and the first row when it is an entry: what the preview shows,
+// without the memory of every row, still enough when the first row is taken as headings after all.
+ReadResult previewText(const QString& text, QChar separator, qsizetype kept,
+                       Headings headings = Headings::Detect);
 
 // A file's text, decoded as read() decodes bytes, read piece by piece so that its bytes are never
 // all held at once. False when the file could not be read; file.errorString() then says why.

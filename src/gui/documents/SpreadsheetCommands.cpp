@@ -59,9 +59,12 @@ void offer(Session& session, QWidget* parent, const QString& source, QString tex
     Platform::ImportPreview preview;
     preview.source = source;
     preview.rows = &counted;
-    if (!Platform::instance().previewImport(parent, preview))
+    const Platform::ImportChoice choice = Platform::instance().previewImport(parent, preview);
+    if (!choice.import)
         return;
-    QuestionCsv::ReadResult rows = QuestionCsv::readText(text, counted.separator);
+    QuestionCsv::ReadResult rows = QuestionCsv::readText(
+        text, counted.separator,
+        choice.firstRowHeadings ? QuestionCsv::Headings::Skip : QuestionCsv::Headings::Keep);
     text = QString();
     const qint64 added = qint64(rows.entries.size());
     session.questions().appendAll(std::move(rows.entries));

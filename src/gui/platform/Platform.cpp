@@ -17,9 +17,9 @@ bool Platform::confirm(QWidget*, const QString&, const QString&)
     return false;
 }
 
-bool Platform::previewImport(QWidget*, const ImportPreview&)
+Platform::ImportChoice Platform::previewImport(QWidget*, const ImportPreview&)
 {
-    return false;
+    return {};
 }
 
 std::optional<QString> Platform::askFreeSpaceText(QWidget*, const QString&, int)

@@ -34,8 +34,18 @@ public:
     struct ImportPreview
     {
         QString source; // the file's name, or the clipboard, as the user knows it
-        // The counts, and at least the first ImportPreviewDialog::ShownRows rows.
+        // The counts, and at least the first ImportPreviewDialog::ShownRows rows; whether the first
+        // row is taken as headings to begin with.
         const QuestionCsv::ReadResult* rows = nullptr;
+    };
+
+    // What the user chose in the import preview.
+    struct ImportChoice
+    {
+        bool import = false; // Import, rather than Cancel
+        // Whether the first row holds headings, not a question: as the preview began, or as the
+        // user set it before Import.
+        bool firstRowHeadings = false;
     };
 
     struct SaveRequest
@@ -74,9 +84,9 @@ public:
     // A question before something is thrown away: true when the user chose the button captioned
     // confirmCaption, false on Cancel. A platform that does not ask says no, so nothing is lost.
     virtual bool confirm(QWidget* parent, const QString& text, const QString& confirmCaption);
-    // Shows the rows an import would add ("Import Questions"): true when the user chose Import.
-    // A platform that does not show it says no, so nothing changes.
-    virtual bool previewImport(QWidget* parent, const ImportPreview& preview);
+    // Shows the rows an import would add ("Import Questions"), and lets the user say whether the
+    // first row holds headings. A platform that does not show it says no import, so nothing changes.
+    virtual ImportChoice previewImport(QWidget* parent, const ImportPreview& preview);
     // "Free Space Text": asks for the text of the card's centre cell, offering `current`, in a field
     // that takes at most `limit` characters. The text as typed on OK, nothing on Cancel. A
     // platform that does not ask answers nothing, so nothing changes.

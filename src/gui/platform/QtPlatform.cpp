@@ -138,10 +138,11 @@ bool QtPlatform::confirm(QWidget* parent, const QString& text, const QString& co
     return box.clickedButton() == yes;
 }
 
-bool QtPlatform::previewImport(QWidget* parent, const ImportPreview& preview)
+Platform::ImportChoice QtPlatform::previewImport(QWidget* parent, const ImportPreview& preview)
 {
     ImportPreviewDialog dialog(preview.source, *preview.rows, parent);
-    return dialog.exec() == QDialog::Accepted;
+    const bool import = dialog.exec() == QDialog::Accepted;
+    return {import, dialog.firstRowHeadings()};
 }
 
 std::optional<QString> QtPlatform::askFreeSpaceText(QWidget* parent, const QString& current, int limit)

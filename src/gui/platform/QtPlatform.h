@@ -11,7 +11,7 @@ public:
     CloseChoice askSaveBeforeClosing(QWidget* parent, const QString& text,
                                      const QString& explanation) override;
     bool confirm(QWidget* parent, const QString& text, const QString& confirmCaption) override;
-    bool previewImport(QWidget* parent, const ImportPreview& preview) override;
+    ImportChoice previewImport(QWidget* parent, const ImportPreview& preview) override;
     std::optional<QString> askFreeSpaceText(QWidget* parent, const QString& current, int limit) override;
     QString chooseFileToOpen(QWidget* parent, const OpenRequest& request) override;
     QString chooseFileToSave(QWidget* parent, const SaveRequest& request) override;
