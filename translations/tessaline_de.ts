@@ -545,6 +545,10 @@
         <source>Import</source>
         <translation>Importieren</translation>
     </message>
+    <message>
+        <source>The first row holds headings</source>
+        <translation>Die erste Zeile enthält Überschriften</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar1</name>

@@ -545,6 +545,10 @@
         <source>Import</source>
         <translation>Importar</translation>
     </message>
+    <message>
+        <source>The first row holds headings</source>
+        <translation>La primera fila contiene los encabezados</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar1</name>

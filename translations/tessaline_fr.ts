@@ -545,6 +545,10 @@
         <source>Import</source>
         <translation>Importer</translation>
     </message>
+    <message>
+        <source>The first row holds headings</source>
+        <translation>La première ligne contient les en-têtes</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar1</name>

@@ -545,6 +545,10 @@
         <source>Import</source>
         <translation>Importa</translation>
     </message>
+    <message>
+        <source>The first row holds headings</source>
+        <translation>La prima riga contiene le intestazioni</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar1</name>

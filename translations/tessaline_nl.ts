@@ -545,6 +545,10 @@
         <source>Import</source>
         <translation>Importeren</translation>
     </message>
+    <message>
+        <source>The first row holds headings</source>
+        <translation>De eerste regel bevat kopjes</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar1</name>

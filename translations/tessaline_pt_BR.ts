@@ -545,6 +545,10 @@
         <source>Import</source>
         <translation>Importar</translation>
     </message>
+    <message>
+        <source>The first row holds headings</source>
+        <translation>A primeira linha contém os cabeçalhos</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar1</name>
