@@ -2,7 +2,9 @@
 // controls and no menu gives one accelerator letter to two items; the .ts files keep the English
 // texts' placeholders and accelerators; a document reads the same whatever language saved it.
 
+#include "core/card/CardGeometry.h"
 #include "core/documents/QuestionCsv.h"
+#include "core/game/GameNight.h"
 #include "core/model/Session.h"
 #include "gui/game/CallWindow.h"
 #include "gui/game/CheckWindow.h"
@@ -12,16 +14,21 @@
 #include "gui/windows/Translation.h"
 #include "gui/windows/editwindow.h"
 #include "support/CardWindow.h"
+#include "support/PdfReader.h"
 #include "support/WindowFixture.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
@@ -194,6 +201,7 @@ private slots:
     void germanIsComplete();
     void documentReadsTheSameInEveryLanguage_data();
     void documentReadsTheSameInEveryLanguage();
+    void deckPrintedInOneLanguageChecksInAnother();
 
 private:
     void addLanguageRows(bool withEnglish);
@@ -415,6 +423,56 @@ void TestTranslations::documentReadsTheSameInEveryLanguage()
     QCOMPARE(m_window->session().questions().count(), qint64(entries.size()));
     for (int row = 0; row < entries.size(); ++row)
         QCOMPARE(m_window->session().questions().entryAt(row), entries[row]);
+}
+
+void TestTranslations::deckPrintedInOneLanguageChecksInAnother()
+{
+    // A numbered deck printed in French, checked in German with the same code: the code and the
+    // cards do not depend on the language.
+    QString why;
+    if (!PdfReader::toolsAvailable(&why))
+        QSKIP(qPrintable(why));
+    QTemporaryDir desktop;
+    QVERIFY(desktop.isValid());
+    QSettings().clear();
+    QVERIFY(m_translation.install({QStringLiteral("fr")}));
+    makePlatform();
+    m_platform->desktop = desktop.path();
+    makeWindow(Shown::Active);
+    CardWindow::fill(*m_window, 30, true);
+    chooseMenuItem("GameNumberCards");
+    QVERIFY(m_window->gameNight().numberBatchCards());
+    m_window->session().setBatchCountText(QStringLiteral("2"));
+    QTest::mouseClick(child(m_window.get(), "PushButton8"), Qt::LeftButton);
+    QCOMPARE(m_platform->takeMessages(), QStringList());
+    const PdfReader pdf(QDir(desktop.path()).filePath(QStringLiteral("Tessaline_PDF_Export.pdf")));
+    QVERIFY2(pdf.ok(), qPrintable(pdf.error()));
+    QCOMPARE(pdf.pageCount(), 2);
+    // "Carton 2 sur 2 · Série CODE" above the second card.
+    const QString line = pdf.textIn(1, QRectF(0, 0, 792, 25));
+    const QString start = QStringLiteral("Carton 2 sur 2 \u00b7 S\u00e9rie ");
+    QVERIFY2(line.startsWith(start), qPrintable(line));
+    const QString code = line.mid(start.size());
+    QStringList printed;
+    for (int k = 1; k <= 25; ++k)
+        printed << pdf.textIn(1, QRectF(CardGeometry::cellRect(k)).translated(15, 25));
+
+    m_translation.remove();
+    QVERIFY(m_translation.install({QStringLiteral("de")}));
+    chooseMenuItem("GameCheck");
+    CheckWindow* checker = m_window->checkWindow();
+    QVERIFY(checker);
+    QTest::keyClicks(child<QLineEdit>(checker, "EditField1"), code);
+    QTest::keyClicks(child<QLineEdit>(checker, "EditField2"), QStringLiteral("2"));
+    QTest::mouseClick(child(checker, "PushButton1"), Qt::LeftButton);
+    QCOMPARE(child<QLabel>(checker, "StaticText28")->text(), QString());
+    for (int k = 1; k <= 25; ++k)
+        QCOMPARE(child<QLabel>(checker, qPrintable(QStringLiteral("StaticText%1").arg(k)))->text(),
+                 printed.at(k - 1));
+    // The checker speaks German about the same card.
+    QVERIFY2(child<QLabel>(checker, "StaticText29")->text().contains(code),
+             qPrintable(child<QLabel>(checker, "StaticText29")->text()));
+    QVERIFY(child<QLabel>(checker, "StaticText29")->text() != QStringLiteral("Card 2 of deck %1").arg(code));
 }
 
 QTEST_MAIN(TestTranslations)
