@@ -64,9 +64,9 @@ bool PdfFileOutput::open(const CardPage& sample, qint64)
         direct = CardPdfWriter::keepsText(m_sheet.scene(m_cards, {sample}, m_paper));
     } else {
         // A page never shows more of the window than US Letter landscape would.
-        const QRectF shown = m_paper & PageSetup::letterLandscape();
-        direct = m_drawing.hasScene(CardBatch::cardPosition(), shown) &&
-                 CardPdfWriter::keepsText(m_drawing.scene(sample, CardBatch::cardPosition(), shown));
+        m_shown = m_paper & PageSetup::letterLandscape();
+        direct = m_drawing.hasScene(CardBatch::cardPosition(), m_shown) &&
+                 CardPdfWriter::keepsText(m_drawing.scene(sample, CardBatch::cardPosition(), m_shown));
     }
     if (direct) {
         m_direct = std::make_unique<CardPdfWriter>(&m_file->device(), m_paper.size());
@@ -89,21 +89,9 @@ bool PdfFileOutput::open(const CardPage& sample, qint64)
 
 bool PdfFileOutput::write(const CardPage& page)
 {
-    if (severalASheet()) {
-        m_gathered << page;
-        if (m_gathered.size() == m_layout.cardsPerSheet())
-            writeSheet();
-        return deviceTakesMore();
-    }
-    if (m_direct) {
-        m_direct->writePage(
-            m_drawing.scene(page, CardBatch::cardPosition(), m_paper & PageSetup::letterLandscape()));
-    } else {
-        if (!m_firstPage)
-            m_writer->newPage();
-        m_drawing.draw(m_painter, page, CardBatch::cardPosition(), PageSetup::cardPageRect(*m_writer));
-    }
-    m_firstPage = false;
+    m_gathered << page;
+    if (m_gathered.size() == m_layout.cardsPerSheet())
+        writeSheet();
     return deviceTakesMore();
 }
 
@@ -111,12 +99,18 @@ void PdfFileOutput::writeSheet()
 {
     if (m_gathered.isEmpty())
         return;
+    const bool one = !severalASheet();
     if (m_direct) {
-        m_direct->writePage(m_sheet.scene(m_cards, m_gathered, m_paper));
+        m_direct->writePage(one ? m_drawing.scene(m_gathered.constFirst(), CardBatch::cardPosition(), m_shown)
+                                : m_sheet.scene(m_cards, m_gathered, m_paper));
     } else {
         if (!m_firstPage)
             m_writer->newPage();
-        m_sheet.draw(m_painter, m_cards, m_gathered);
+        if (one)
+            m_drawing.draw(m_painter, m_gathered.constFirst(), CardBatch::cardPosition(),
+                           PageSetup::cardPageRect(*m_writer));
+        else
+            m_sheet.draw(m_painter, m_cards, m_gathered);
     }
     m_firstPage = false;
     m_gathered.clear();

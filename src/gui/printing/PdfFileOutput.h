@@ -45,7 +45,7 @@ private:
     // Says why the file could not be written.
     void fail(const QString& reason);
     bool severalASheet() const { return m_layout.perSheet != PrintLayout::PerSheet::One; }
-    // Writes the sheet gathered so far, if any.
+    // Writes the page of the cards gathered so far, if any: one card's page, or a sheet of several.
     void writeSheet();
     // False, with the message set, once the file takes nothing more.
     bool deviceTakesMore();
@@ -53,6 +53,8 @@ private:
     CardPageDrawing m_drawing;
     PrintLayout m_layout;
     QRectF m_paper;
+    // What a one-a-sheet page shows of the window: no more than US Letter landscape.
+    QRectF m_shown;
     CardDrawing m_cards;
     SheetLayout m_sheet;
     QList<CardPage> m_gathered;
