@@ -43,6 +43,23 @@ grep -q -- "--version" <<<"$printed" || fail "--help does not list --version: $p
 status=0
 printed=$(QT_QPA_PLATFORM=offscreen "$prefix/bin/tessaline" --no-such-option 2>&1) || status=$?
 [ "$status" -eq 1 ] && grep -q "no-such-option" <<<"$printed" || fail "an unknown option gave status $status: $printed"
+# Without a display an unknown option is still named, not the missing display.
+status=0
+printed=$("${without_display[@]}" "$prefix/bin/tessaline" --bogus 2>&1) || status=$?
+[ "$status" -eq 1 ] && grep -q "bogus" <<<"$printed" && ! grep -q "display" <<<"$printed" ||
+    fail "an unknown option without a display gave status $status: $printed"
+# Qt's own options are not unknown ones, with or without their values.
+printed=$("${without_display[@]}" "$prefix/bin/tessaline" -platform offscreen -style=fusion --reverse --version 2>&1) ||
+    fail "Qt's options with --version failed: $printed"
+[ "$printed" = "Tessaline $version" ] || fail "Qt's options with --version printed \"$printed\""
+# The help, and the name of an unknown option, in the user's language.
+printed=$("${without_display[@]}" LANG=de_DE.UTF-8 LANGUAGE= LC_ALL= "$prefix/bin/tessaline" --help 2>&1) ||
+    fail "--help in German failed: $printed"
+grep -q "^Aufruf: .*tessaline" <<<"$printed" && grep -q "Erstellt Bingokarten" <<<"$printed" ||
+    fail "--help in German printed: $printed"
+status=0
+printed=$("${without_display[@]}" LANG=de_DE.UTF-8 LANGUAGE= LC_ALL= "$prefix/bin/tessaline" --bogus 2>&1) || status=$?
+[ "$status" -eq 1 ] && grep -q "Unbekannte Option" <<<"$printed" || fail "an unknown option in German: $printed"
 start "$prefix/bin/tessaline"
 if grep -q "card picture" "$work/stderr"; then fail "installed program did not find its card picture"; fi
 

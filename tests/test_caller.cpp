@@ -203,6 +203,8 @@ private slots:
     void fullScreenAndBack();
     void showsTheWinningPattern_data();
     void showsTheWinningPattern();
+    void aSecondCopyOnlyLooks_data();
+    void aSecondCopyOnlyLooks();
 
 private:
     QuestionList& list() const { return m_window->session().questions(); }
@@ -1242,6 +1244,83 @@ void TestCaller::showsTheWinningPattern()
     window = openCaller();
     QVERIFY(window);
     QCOMPARE(described(window, "Winning pattern")->text(), shown);
+}
+
+void TestCaller::aSecondCopyOnlyLooks_data()
+{
+    QTest::addColumn<bool>("look");
+    QTest::newRow("Look Only") << true;
+    QTest::newRow("Cancel") << false;
+}
+
+void TestCaller::aSecondCopyOnlyLooks()
+{
+    QFETCH(bool, look);
+    list().setEntries(entries(kAnswers));
+    CallWindow* window = openCaller();
+    QVERIFY(window);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(window, Qt::Key_Space);
+
+    // This copy ends; another starts and holds the game; this one starts again after it.
+    m_window.reset();
+    QuestionList otherList;
+    otherList.setEntries(entries(kAnswers));
+    auto other = std::make_unique<GameNight>(otherList);
+    QVERIFY(other->holdsGame());
+    makeWindow(Shown::Active);
+    useLowestDraws();
+    list().setEntries(entries(kAnswers));
+    QVERIFY(!m_window->gameNight().holdsGame());
+
+    m_platform->answerConfirm(look);
+    chooseMenuItem("GameCall");
+    const QList<ScriptedPlatform::Asked> asked = m_platform->takeAsked();
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.constFirst().kind, ScriptedPlatform::Kind::Confirm);
+    QVERIFY2(
+        asked.constFirst().text.startsWith(QStringLiteral("Another copy of Tessaline is running the game.")),
+        qPrintable(asked.constFirst().text));
+    QCOMPARE(asked.constFirst().confirmCaption, QStringLiteral("Look Only"));
+    window = m_window->callWindow();
+    if (!look) {
+        QVERIFY(!window);
+        return;
+    }
+    QVERIFY(window && QTest::qWaitForWindowActive(window));
+    // The game as read: three calls, none of which can be changed from here.
+    QCOMPARE(game().calledCount(), qint64(3));
+    QCOMPARE(described(window, "Position")->text(), QStringLiteral("Question 3 of 5"));
+    for (const char* caption : {"Next", "Back", "New Game"})
+        QVERIFY2(!button(window, caption)->isEnabled(), caption);
+    QVERIFY(button(window, "Show Answer")->isEnabled());
+    QVERIFY(described(window, "Notice")->isVisible());
+    QVERIFY(described(window, "Notice")->text().startsWith(QStringLiteral("Another copy of Tessaline")));
+    const auto saved = [] {
+        QFile file(SavedGame().path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = saved();
+    QVERIFY(!before.isEmpty());
+    QTest::keyClick(window, Qt::Key_Space);
+    QTest::keyClick(window, Qt::Key_Left);
+    QCOMPARE(game().calledCount(), qint64(3));
+    QCOMPARE(game().position(), qint64(3));
+    QCOMPARE(saved(), before);
+
+    // The other copy calls once more and ends: opened again, the caller takes the game over as
+    // it was left, with nothing asked.
+    QVERIFY(other->caller().next());
+    other.reset();
+    window->close();
+    QTRY_VERIFY(!m_window->callWindow());
+    window = openCaller();
+    QVERIFY(window);
+    QVERIFY(m_platform->takeAsked().isEmpty());
+    QVERIFY(m_window->gameNight().holdsGame());
+    QCOMPARE(game().calledCount(), qint64(4));
+    QVERIFY(button(window, "Next")->isEnabled());
+    QVERIFY(!described(window, "Notice")->isVisible());
 }
 
 QTEST_MAIN(TestCaller)

@@ -3,6 +3,7 @@
 #include "core/game/CallerGame.h"
 #include "core/game/GameNight.h"
 #include "core/game/SavedGame.h"
+#include "support/FileSizeLimit.h"
 #include "support/LowestSource.h"
 
 #include <QSettings>
@@ -121,6 +122,12 @@ private slots:
     void gameNightKeepsTheGameBetweenRuns();
     void gameNightSavesTheOrderAfterTheListChanged();
     void gameNightWaitsForAnEmptiedList();
+    void countsTheFileCannotHoldAreRefused_data();
+    void countsTheFileCannotHoldAreRefused();
+    void aLineCutShortIsCutOffBeforeTheNextCall();
+    void aFailedSaveIsSaidOnceAndNoCallIsLost_data();
+    void aFailedSaveIsSaidOnceAndNoCallIsLost();
+    void aSecondCopyOnlyShowsTheGame();
 };
 
 void TestCallerGame::init()
@@ -705,6 +712,174 @@ void TestCallerGame::gameNightWaitsForAnEmptiedList()
     GameNight fresh(empty);
     QVERIFY(fresh.followList());
     QCOMPARE(fresh.caller().total(), qint64(0));
+}
+
+void TestCallerGame::countsTheFileCannotHoldAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<qint64>("size"); // the file's size: zeros after `start`, costing no disk
+    const QByteArray header = "Tessaline caller game 1\n";
+    // Once every start aborted: room for the count was set aside before the lines were read.
+    QTest::newRow("590 million over 1.2 GB of zeros") << header + "590000000\n" << qint64(1200) * 1024 * 1024;
+    QTest::newRow("3 over 64 MB without a line end") << header + "3\n" << qint64(64) * 1024 * 1024;
+    QByteArray entries = header + "50000000\n";
+    for (int i = 0; i < 20000; ++i)
+        entries += "Question " + QByteArray::number(i) + "\nAnswer " + QByteArray::number(i) + '\n';
+    entries += "@ 1 1\n";
+    QTest::newRow("50 million over 20,000 real entries") << entries << qint64(entries.size());
+}
+
+void TestCallerGame::countsTheFileCannotHoldAreRefused()
+{
+    QFETCH(QByteArray, start);
+    QFETCH(qint64, size);
+    const QString path = SavedGame().path();
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(start), start.size());
+        QVERIFY(file.resize(size));
+    }
+    CallerGame game;
+    QVERIFY(!SavedGame(path).load(game));
+    QCOMPARE(game.total(), qint64(0));
+
+    // The program starts with a fresh game, as it does on any damaged file.
+    QuestionList list;
+    fill(list, {"A", "B", "C"});
+    GameNight night(list);
+    QCOMPARE(night.caller().total(), qint64(0));
+    QVERIFY(night.followList());
+    QCOMPARE(night.caller().total(), qint64(3));
+    QVERIFY(night.caller().next());
+    GameNight next(list);
+    QCOMPARE(next.caller().calledCount(), qint64(1));
+}
+
+void TestCallerGame::aLineCutShortIsCutOffBeforeTheNextCall()
+{
+    const QString path = SavedGame().path();
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Tessaline caller game 1\n5\nQA\nA\nQB\nB\nQC\nC\nQD\nD\nQE\nE\n@ 3 3\n@ 4");
+    }
+    QuestionList list;
+    fill(list, {"A", "B", "C", "D", "E"});
+    {
+        GameNight night(list);
+        QCOMPARE(night.caller().calledCount(), qint64(3));
+        QVERIFY(night.followList());
+        QVERIFY(night.caller().next());
+        QVERIFY(night.caller().next());
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY2(file.readAll().endsWith("\n@ 3 3\n@ 4 4\n@ 5 5\n"), "the cut line was not cut off");
+    GameNight next(list);
+    QCOMPARE(next.caller().calledCount(), qint64(5));
+    QCOMPARE(next.caller().calledAnswers(), (QStringList{"E", "D", "C", "B", "A"}));
+}
+
+void TestCallerGame::aFailedSaveIsSaidOnceAndNoCallIsLost_data()
+{
+    QTest::addColumn<bool>("callAfterRoom");
+    QTest::newRow("room again, then a call") << true;
+    QTest::newRow("room again, then the program ends") << false;
+}
+
+void TestCallerGame::aFailedSaveIsSaidOnceAndNoCallIsLost()
+{
+    QFETCH(bool, callAfterRoom);
+    QuestionList list;
+    QStringList answers;
+    for (int i = 0; i < 30; ++i)
+        answers << QStringLiteral("Answer %1").arg(i);
+    fill(list, answers);
+    const QString path = SavedGame().path();
+    QStringList called;
+    {
+        GameNight night(list);
+        night.setRandomSourceFactory([] { return std::make_unique<SeededSource>(3); });
+        QSignalSpy failed(&night, &GameNight::saveFailed);
+        QVERIFY(night.followList());
+        {
+            // A full disk: neither a line added nor the game written whole fits.
+            FileSizeLimit full(rlim_t(QFileInfo(path).size() - 1));
+            if (!full.isSet())
+                QSKIP("this system does not limit file sizes");
+            for (int call = 0; call < 3; ++call)
+                QVERIFY(night.caller().next());
+            QCOMPARE(failed.size(), 1);
+            QCOMPARE(failed.at(0).at(0).toString(), path);
+            QVERIFY(!failed.at(0).at(1).toString().isEmpty());
+        }
+        if (callAfterRoom)
+            QVERIFY(night.caller().next());
+        QCOMPARE(failed.size(), 1);
+        called = night.caller().calledAnswers();
+    }
+    GameNight next(list);
+    QCOMPARE(next.caller().calledCount(), qint64(callAfterRoom ? 4 : 3));
+    QCOMPARE(next.caller().calledAnswers(), called);
+    // And calls go on being added to it.
+    QVERIFY(next.caller().next());
+    GameNight after(list);
+    QCOMPARE(after.caller().calledCount(), next.caller().calledCount());
+}
+
+void TestCallerGame::aSecondCopyOnlyShowsTheGame()
+{
+    QuestionList list;
+    fill(list, {"A", "B", "C", "D", "E", "F"});
+    const QString path = SavedGame().path();
+    const auto contents = [&path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QStringList calledByFirst;
+    auto first = std::make_unique<GameNight>(list);
+    first->setRandomSourceFactory([] { return std::make_unique<SeededSource>(7); });
+    QVERIFY(first->holdsGame());
+    QVERIFY(first->followList());
+    for (int call = 0; call < 3; ++call)
+        QVERIFY(first->caller().next());
+
+    // Another copy, started while the first runs: it shows the game and writes nothing.
+    GameNight second(list);
+    second.setRandomSourceFactory([] { return std::make_unique<SeededSource>(8); });
+    QVERIFY(!second.holdsGame());
+    QVERIFY(!second.takeGame());
+    QCOMPARE(second.caller().calledAnswers(), first->caller().calledAnswers());
+    const QByteArray before = contents();
+    second.caller().next();
+    second.caller().next();
+    second.newGame();
+    second.caller().next();
+    QCOMPARE(contents(), before);
+
+    // The first copy calls on, then ends: the game is its own.
+    QVERIFY(first->caller().next());
+    calledByFirst = first->caller().calledAnswers();
+    first.reset();
+    const QByteArray leftByFirst = contents();
+    {
+        GameNight reader(list);
+        QCOMPARE(reader.caller().calledAnswers(), calledByFirst);
+    }
+
+    // The second copy takes the game over as the first left it.
+    QSignalSpy changed(&second.caller(), &CallerGame::changed);
+    QVERIFY(second.takeGame());
+    QVERIFY(second.holdsGame());
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(second.caller().calledAnswers(), calledByFirst);
+    // Taking it over writes nothing; the next call adds to it.
+    QCOMPARE(contents(), leftByFirst);
+    QVERIFY(second.caller().next());
+    QCOMPARE(second.caller().calledCount(), qint64(5));
 }
 
 QTEST_GUILESS_MAIN(TestCallerGame)

@@ -245,20 +245,36 @@ void TestPlatform::freeSpaceText_data()
     QTest::addColumn<QString>("closedBy"); // "OK", "Cancel", "return" or "escape"
     QTest::addColumn<bool>("answered");
     QTest::addColumn<QString>("text");
-    QTest::newRow("offered text kept") << "FREE" << QString() << "OK" << true << "FREE";
+    QTest::addColumn<QString>("pasted"); // put into the field after typing, as Paste would
+    QTest::newRow("offered text kept") << "FREE" << QString() << "OK" << true << "FREE" << QString();
     QTest::newRow("typing replaces it") << "FREE"
                                         << "Star"
-                                        << "OK" << true << "Star";
+                                        << "OK" << true << "Star" << QString();
     QTest::newRow("at most 16 characters") << QString() << "ABCDEFGHIJKLMNOPQRST"
-                                           << "OK" << true << "ABCDEFGHIJKLMNOP";
+                                           << "OK" << true << "ABCDEFGHIJKLMNOP" << QString();
     QTest::newRow("blanks as typed") << QString() << "  a b  "
-                                     << "return" << true << "  a b  ";
+                                     << "return" << true << "  a b  " << QString();
     QTest::newRow("Cancel") << "FREE"
                             << "Star"
-                            << "Cancel" << false << QString();
+                            << "Cancel" << false << QString() << QString();
     QTest::newRow("Escape") << "FREE"
                             << "Star"
-                            << "escape" << false << QString();
+                            << "escape" << false << QString() << QString();
+    // Pasted texts: characters counted as the user sees them, control characters left out.
+    const QString emoji = QStringLiteral("\U0001F600");
+    QTest::newRow("17 emoji pasted") << QString() << QString() << "OK" << true << emoji.repeated(16)
+                                     << emoji.repeated(17);
+    const QString thumb = QStringLiteral("\U0001F44D\U0001F3FD");
+    QTest::newRow("emoji with skin tones pasted")
+        << QString() << QString() << "OK" << true << thumb.repeated(16) << thumb.repeated(16);
+    QTest::newRow("a line break pasted") << QString() << "FREE"
+                                         << "OK" << true << "FREESPACE"
+                                         << "\nSPACE";
+    QTest::newRow("a NUL and a tab pasted") << QString() << QString() << "OK" << true << "ABC"
+                                            << QStringLiteral("A") + QChar(0) + QStringLiteral("B\tC");
+    QTest::newRow("a full field takes no more") << QString() << "ABCDEFGHIJKLMNOP"
+                                                << "OK" << true << "ABCDEFGHIJKLMNOP"
+                                                << "Q";
 }
 
 void TestPlatform::freeSpaceText()
@@ -268,6 +284,7 @@ void TestPlatform::freeSpaceText()
     QFETCH(QString, closedBy);
     QFETCH(bool, answered);
     QFETCH(QString, text);
+    QFETCH(QString, pasted);
     QtPlatform platform;
     QString title;
     QString offered;
@@ -283,6 +300,8 @@ void TestPlatform::freeSpaceText()
         for (QAbstractButton* button : box->buttons())
             buttons << button->text().remove(QLatin1Char('&'));
         QTest::keyClicks(field, typed);
+        if (!pasted.isEmpty())
+            field->insert(pasted);
         if (closedBy == QLatin1String("return") || closedBy == QLatin1String("escape")) {
             QTest::keyClick(field, closedBy == QLatin1String("return") ? Qt::Key_Return : Qt::Key_Escape);
             return;

@@ -45,6 +45,7 @@ private slots:
     void standardButtonsAreQtsOwn_data();
     void standardButtonsAreQtsOwn();
     void deckNumberLine();
+    void numbersFollowTheTexts();
 };
 
 void TestStartupLanguage::init()
@@ -141,6 +142,18 @@ void TestStartupLanguage::deckNumberLine()
     QCOMPARE(
         CardBatch::pageLineText(3, 30, QStringLiteral("K7QM-2XAB-9DHR")),
         expected("Card 3 of 30 \u00b7 Deck K7QM-2XAB-9DHR", "Karte 3 von 30 \u00b7 Deck K7QM-2XAB-9DHR"));
+}
+
+void TestStartupLanguage::numbersFollowTheTexts()
+{
+    // Numbers in the texts are written as the texts' language writes them, whatever the system's
+    // language: no Arabic-Indic digits in an English text where Arabic has no translation.
+    const QString number = QStringLiteral("%L1").arg(1234567);
+    if (german())
+        QCOMPARE(number, QStringLiteral("1.234.567"));
+    else
+        QVERIFY2(number == QLatin1String("1,234,567") || number == QLatin1String("1234567"),
+                 qPrintable(number));
 }
 
 int main(int argc, char** argv)

@@ -103,6 +103,8 @@ private slots:
     void shownCardTakesTheFreeSpaceTextAtOnce();
     void cancelledFreeSpaceTextChangesNothing();
     void freeSpaceTextIsRemembered();
+    void layoutChoicesWriteOnlyTheirOwnSettings_data();
+    void layoutChoicesWriteOnlyTheirOwnSettings();
 
 private:
     // Layout > Free Space Text..., answered by typing `typed` into its field and OK (or Cancel).
@@ -594,6 +596,23 @@ void TestWindow1::freeSpaceTextReachesTheCaptionAndTheCentre_data()
                                   << "Tessaline";
     QTest::newRow("emptied") << QString() << QString() << "Offer Tessaline"
                              << "Tessaline";
+    // A pasted text may bring control characters, which a one-line cell cannot show and the
+    // settings should not keep.
+    QTest::newRow("a pasted line break") << "FREE\nSPACE"
+                                         << "FREESPACE"
+                                         << "Offer FREESPACE"
+                                         << "FREESPACE";
+    QTest::newRow("a tab and a NUL") << QStringLiteral("A\tB") + QChar(0) + QStringLiteral("C\u0085") << "ABC"
+                                     << "Offer ABC"
+                                     << "ABC";
+    QTest::newRow("control characters alone") << "\n\t\r" << QString() << "Offer Tessaline"
+                                              << "Tessaline";
+    // Characters as the user sees them: an emoji is one, whatever its UTF-16 length.
+    const QString sixteenEmoji = QString(QStringLiteral("\U0001F600")).repeated(16);
+    QTest::newRow("16 emoji") << sixteenEmoji + QStringLiteral("\U0001F600") << sixteenEmoji
+                              << QStringLiteral("Offer ") + sixteenEmoji << sixteenEmoji;
+    const QString thumbs = QString(QStringLiteral("\U0001F44D\U0001F3FD")).repeated(16);
+    QTest::newRow("emoji with skin tones") << thumbs << thumbs << QStringLiteral("Offer ") + thumbs << thumbs;
 }
 
 void TestWindow1::freeSpaceTextReachesTheCaptionAndTheCentre()
@@ -692,6 +711,40 @@ void TestWindow1::freeSpaceTextIsRemembered()
     QCOMPARE(captionOf(child(m_window.get(), "CheckBox1")), QStringLiteral("Offer FREE"));
     // The dialog offers it again.
     QCOMPARE(chooseFreeSpaceText(QStringLiteral("FREE")), QStringLiteral("FREE"));
+}
+
+void TestWindow1::layoutChoicesWriteOnlyTheirOwnSettings_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("otherKey"); // what another copy of the program set meanwhile
+    QTest::addColumn<QVariant>("otherValue");
+    QTest::addColumn<QString>("key"); // what the choice sets
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("PDF on A4 after four a sheet elsewhere")
+        << "LayoutA4"
+        << "Layout/cardsPerSheet" << QVariant(4) << "Layout/pdfPaper" << QVariant("A4");
+    QTest::newRow("two a sheet after a free space elsewhere")
+        << "LayoutTwo"
+        << "Layout/freeSpaceText" << QVariant("FREE") << "Layout/cardsPerSheet" << QVariant(2);
+    QTest::newRow("cut marks after A4 elsewhere")
+        << "LayoutCutMarks"
+        << "Layout/pdfPaper" << QVariant("A4") << "Layout/cutMarks" << QVariant(false);
+}
+
+void TestWindow1::layoutChoicesWriteOnlyTheirOwnSettings()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, otherKey);
+    QFETCH(QVariant, otherValue);
+    QFETCH(QString, key);
+    QFETCH(QVariant, value);
+    // This window read the settings when it started; another copy changes one of them since.
+    QSettings().setValue(otherKey, otherValue);
+    m_window->show();
+    chooseMenuItem(item.toLatin1().constData());
+    QSettings settings;
+    QCOMPARE(settings.value(otherKey).toString(), otherValue.toString());
+    QCOMPARE(settings.value(key).toString(), value.toString());
 }
 
 QTEST_MAIN(TestWindow1)

@@ -1,5 +1,6 @@
 #include "gui/platform/QtPlatform.h"
 #include "gui/windows/Tessaline.h"
+#include "gui/windows/Translation.h"
 #include "gui/windows/Window1.h"
 
 #include <QCommandLineParser>
@@ -32,28 +33,96 @@ void describeCommandLine(QCommandLineParser& parser)
                                  QStringLiteral("[document]"));
 }
 
-// Whether the command line asks for the help or the version. Read before the application object
-// exists, so the options Qt takes for itself (-platform, -style) still stand among them.
-bool asksOnlyToPrint(QCommandLineParser& parser, int argc, char** argv)
+// The command line without the options Qt takes for itself (-platform offscreen, -style fusion),
+// which its application object takes out of the arguments only once it exists.
+QStringList withoutQtOptions(int argc, char** argv)
 {
+    static const QStringList withValue = {
+        QStringLiteral("platform"),
+        QStringLiteral("platformpluginpath"),
+        QStringLiteral("platformtheme"),
+        QStringLiteral("plugin"),
+        QStringLiteral("qwindowgeometry"),
+        QStringLiteral("qwindowicon"),
+        QStringLiteral("qwindowtitle"),
+        QStringLiteral("session"),
+        QStringLiteral("display"),
+        QStringLiteral("geometry"),
+        QStringLiteral("title"),
+        QStringLiteral("name"),
+        QStringLiteral("visual"),
+        QStringLiteral("ncols"),
+        QStringLiteral("cmap"),
+        QStringLiteral("style"),
+        QStringLiteral("stylesheet"),
+        QStringLiteral("qmljsdebugger"),
+        QStringLiteral("font"),
+        QStringLiteral("fn"),
+        QStringLiteral("background"),
+        QStringLiteral("bg"),
+        QStringLiteral("foreground"),
+        QStringLiteral("fg"),
+        QStringLiteral("btn"),
+        QStringLiteral("button"),
+        QStringLiteral("im"),
+        QStringLiteral("inputstyle"),
+    };
+    static const QStringList alone = {
+        QStringLiteral("reverse"), QStringLiteral("nograb"),      QStringLiteral("dograb"),
+        QStringLiteral("sync"),    QStringLiteral("widgetcount"), QStringLiteral("testability"),
+    };
     QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    parser.parse(arguments);
-    return parser.isSet(QStringLiteral("version")) || parser.isSet(QStringLiteral("help")) ||
-           parser.isSet(QStringLiteral("help-all"));
+    bool options = true;
+    for (int i = 0; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (i == 0 || !options || !argument.startsWith(QLatin1Char('-')) || argument.size() < 2) {
+            arguments << argument;
+            continue;
+        }
+        if (argument == QLatin1String("--")) {
+            options = false;
+            arguments << argument;
+            continue;
+        }
+        const QString name =
+            argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1).section(QLatin1Char('='), 0, 0);
+        if (withValue.contains(name)) {
+            if (!argument.contains(QLatin1Char('=')))
+                ++i;
+            continue;
+        }
+        if (!alone.contains(name))
+            arguments << argument;
+    }
+    return arguments;
 }
 
-// Prints what asksOnlyToPrint found asked for, and ends the program.
-[[noreturn]] void printAndExit(QCommandLineParser& parser)
+// Whether the command line asks for the help or the version, or holds an option the program does
+// not know: all of these are answered in the terminal, without a window or a display.
+bool answeredInTheTerminal(const QStringList& arguments)
 {
-    if (parser.isSet(QStringLiteral("version")))
-        parser.showVersion();
-    if (parser.isSet(QStringLiteral("help")))
-        parser.showHelp();
-    // Qt's own options too: the parser lists them once it goes through the application's
-    // arguments.
-    parser.process(*QCoreApplication::instance());
+    QCommandLineParser parser;
+    describeCommandLine(parser);
+    return !parser.parse(arguments) || parser.isSet(QStringLiteral("version")) ||
+           parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"));
+}
+
+// Prints the help, the version or what is wrong with the command line, in the user's language,
+// and ends the program.
+[[noreturn]] void answerInTheTerminal(int argc, char** argv, const QStringList& arguments)
+{
+    QCoreApplication app(argc, argv);
+    Tessaline::nameApplication();
+    Translation translation;
+    translation.install(Translation::systemLanguages());
+    QCommandLineParser parser;
+    describeCommandLine(parser);
+    // Qt's own options are listed only when the parser goes through the application's arguments.
+    if (parser.parse(arguments) && parser.isSet(QStringLiteral("help-all")))
+        parser.process(app);
+    // Prints the help or the version and exits; a mistake is named, and the program exits with a
+    // failure.
+    parser.process(arguments);
     std::exit(EXIT_SUCCESS);
 }
 
@@ -61,14 +130,11 @@ bool asksOnlyToPrint(QCommandLineParser& parser, int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    QCommandLineParser parser;
-    describeCommandLine(parser);
-    // --help and --version print and end without a window, so they need no display.
-    if (asksOnlyToPrint(parser, argc, argv)) {
-        QCoreApplication app(argc, argv);
-        Tessaline::nameApplication();
-        printAndExit(parser);
-    }
+    // --help, --version and an unknown option are answered without a window, so they need no
+    // display.
+    const QStringList arguments = withoutQtOptions(argc, argv);
+    if (answeredInTheTerminal(arguments))
+        answerInTheTerminal(argc, argv, arguments);
     if (!displayAvailable()) {
         std::fputs("tessaline: no display to show its window on (DISPLAY is not set); "
                    "start it from a desktop session\n",
@@ -77,6 +143,8 @@ int main(int argc, char** argv)
     }
     Tessaline app(argc, argv);
     // Qt has taken its own options out of the arguments by now; anything else unknown is an error.
+    QCommandLineParser parser;
+    describeCommandLine(parser);
     parser.process(app);
     const QStringList documents = parser.positionalArguments();
     if (documents.size() > 1) {

@@ -12,6 +12,8 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <algorithm>
+
 QString kindName(ScriptedPlatform::Kind kind)
 {
     switch (kind) {
@@ -258,10 +260,15 @@ std::optional<QString> ScriptedPlatform::askFreeSpaceText(QWidget* parent, const
     Answer answer{};
     if (!takeAnswer(Kind::FreeSpaceText, &answer))
         return std::nullopt;
+    const bool typeable = std::all_of(answer.path.cbegin(), answer.path.cend(), [](QChar c) {
+        return c.unicode() < 0x100 && c.category() != QChar::Other_Control;
+    });
     if (answer.path.isEmpty())
         dialog.field()->del(); // the offered text, shown selected
-    else
+    else if (typeable)
         QTest::keyClicks(dialog.field(), answer.path);
+    else
+        dialog.field()->insert(answer.path); // as a paste: keys cannot carry emoji or control characters
     if (!answer.accept)
         return std::nullopt;
     return dialog.text();

@@ -3,7 +3,10 @@
 #include "core/card/Dealing.h"
 #include "core/card/QuestionList.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -18,7 +21,13 @@ GameNight::GameNight(const QuestionList& list, QObject* parent)
     : QObject(parent)
     , m_list(list)
     , m_randomSourceFactory([] { return std::make_unique<SystemRandomSource>(); })
+    , m_lock(m_saved.path() + QStringLiteral(".lock"))
 {
+    // The lock is held for as long as the program runs, so it is never stale while its holder
+    // lives; a holder that died (killed, crashed) leaves a lock that the next copy takes over.
+    m_lock.setStaleLockTime(0);
+    QDir().mkpath(QFileInfo(m_saved.path()).absolutePath());
+    m_holdsGame = m_lock.tryLock(0);
     QSettings settings;
     m_numberBatchCards = settings.value(kNumberBatchCards, false).toBool();
     m_pattern =
@@ -26,13 +35,42 @@ GameNight::GameNight(const QuestionList& list, QObject* parent)
     if (m_saved.exists()) {
         m_saved.load(m_caller);
     } else if (settings.childGroups().contains(kSettingsGame)) {
-        // A game an earlier version kept in the settings moves to its own file.
-        if (m_caller.load(settings))
+        // A game an earlier version kept in the settings moves to its own file, by the copy that
+        // holds the game.
+        if (m_caller.load(settings) && m_holdsGame)
             m_saved.save(m_caller);
-        settings.remove(kSettingsGame);
+        if (m_holdsGame)
+            settings.remove(kSettingsGame);
     }
     connect(&m_caller, &CallerGame::orderChanged, this, [this] { m_orderUnsaved = true; });
     connect(&m_caller, &CallerGame::changed, this, &GameNight::save);
+}
+
+GameNight::~GameNight()
+{
+    if (m_holdsGame && m_saveFailing)
+        m_saved.save(m_caller);
+}
+
+bool GameNight::takeGame()
+{
+    if (m_holdsGame)
+        return true;
+    if (!m_lock.tryLock(0))
+        return false;
+    m_holdsGame = true;
+    // The copy that held the game may have called on since this one read it.
+    {
+        const QSignalBlocker blocker(m_caller);
+        m_saved.load(m_caller);
+    }
+    // Every window shows the game read; nothing of it is written back.
+    m_reading = true;
+    emit m_caller.orderChanged();
+    emit m_caller.changed();
+    m_reading = false;
+    m_orderUnsaved = false;
+    return true;
 }
 
 void GameNight::setRandomSourceFactory(RandomSourceFactory factory)
@@ -83,8 +121,20 @@ void GameNight::setPattern(WinningPattern pattern)
 
 void GameNight::save()
 {
-    // A progress line that cannot be added leaves the file one call behind; writing it whole next
-    // time puts that right.
-    if (m_orderUnsaved || !m_saved.saveProgress(m_caller))
-        m_orderUnsaved = !m_saved.save(m_caller);
+    if (!m_holdsGame || m_reading)
+        return;
+    const bool saved = tryToSave();
+    if (!saved && !m_saveFailing)
+        emit saveFailed(m_saved.path(), m_saved.errorString());
+    m_saveFailing = !saved;
+}
+
+bool GameNight::tryToSave()
+{
+    // After a failure the file may lack calls: it is written whole until a write succeeds. A
+    // progress line that cannot be added is put right the same way.
+    if (!m_orderUnsaved && !m_saveFailing && m_saved.saveProgress(m_caller))
+        return true;
+    m_orderUnsaved = !m_saved.save(m_caller);
+    return !m_orderUnsaved;
 }

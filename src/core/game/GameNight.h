@@ -4,6 +4,7 @@
 #include "core/game/SavedGame.h"
 #include "core/game/WinningPattern.h"
 
+#include <QLockFile>
 #include <QObject>
 
 #include <functional>
@@ -15,6 +16,10 @@ class RandomSource;
 // What the game windows share, kept between runs of the program: the game being called (in its own
 // file, see SavedGame), whether batches are numbered decks and the pattern that wins (both in the
 // user's settings). Every change is saved at once; a call saves only how far the calls got.
+//
+// One copy of the program at a time runs the game: the first to start holds the game file's lock
+// until it ends, and a copy that started while another held it shows the game as it read it and
+// writes nothing, so that it never overwrites calls it did not see.
 class GameNight : public QObject
 {
     Q_OBJECT
@@ -25,6 +30,8 @@ public:
     // list: the question list the game calls from. Loads the game and the setting saved by an
     // earlier run; a game kept in the settings by an earlier version moves to its own file.
     explicit GameNight(const QuestionList& list, QObject* parent = nullptr);
+    // A game whose last save failed is tried once more: the disk may have room again.
+    ~GameNight() override;
 
     // Where the draws of a new game (and of entries shuffled into one) come from; the system's
     // unless set.
@@ -40,6 +47,13 @@ public:
     // Throws the calls away and starts a new order over the list.
     void newGame();
 
+    // Whether this copy of the program runs the game: it holds the game file, and its changes are
+    // saved. False while another copy holds it; the game then only shows what was read.
+    bool holdsGame() const { return m_holdsGame; }
+    // Tries to take the game over once the copy that held it has ended; the game is then read
+    // again, as that copy left it. True when this copy holds the game now.
+    bool takeGame();
+
     bool numberBatchCards() const { return m_numberBatchCards; }
     void setNumberBatchCards(bool on);
 
@@ -54,9 +68,13 @@ signals:
     // they were called), and the other calls stand. Whoever brought the game in line with the
     // list, every window showing the game hears of it.
     void callsDropped(const QStringList& answers);
+    // The game could not be saved (`path`, and the system's `reason`). Said once: the calls that
+    // follow are kept in the program and written whole as soon as the file takes them again.
+    void saveFailed(const QString& path, const QString& reason);
 
 private:
     void save();
+    bool tryToSave();
 
     const QuestionList& m_list;
     SavedGame m_saved;
@@ -66,4 +84,10 @@ private:
     WinningPattern m_pattern = WinningPattern::Line;
     // Whether the order has changed since it was last saved: a call saves only how far it got.
     bool m_orderUnsaved = false;
+    QLockFile m_lock;
+    bool m_holdsGame = false;
+    // Whether the last save failed; a failure is reported only when the one before succeeded.
+    bool m_saveFailing = false;
+    // While a game read again is shown: nothing is saved.
+    bool m_reading = false;
 };

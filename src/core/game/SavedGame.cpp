@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -92,28 +94,51 @@ bool readCount(QByteArrayView text, qint64& value)
     return true;
 }
 
-// Walks the file's complete lines; a last line without its line feed is not one.
-class Lines
+// Hands the file's complete lines to `take` one at a time, the file read piece by piece, so that
+// what is held at once is a piece and the line it is in. A last line without its line feed is not
+// one. Stops when `take` returns false; false then, or when the file could not be read.
+bool readLines(ChosenFile& file, const std::function<bool(QByteArrayView)>& take)
 {
-public:
-    explicit Lines(const QByteArray& data)
-        : m_data(data)
-    {}
+    QByteArray partial;
+    bool taking = true;
+    const bool read = file.readPieces([&](QByteArrayView piece) {
+        qsizetype at = 0;
+        while (taking) {
+            const qsizetype end = piece.indexOf('\n', at);
+            if (end < 0) {
+                partial.append(piece.sliced(at));
+                break;
+            }
+            if (partial.isEmpty()) {
+                taking = take(piece.sliced(at, end - at));
+            } else {
+                partial.append(piece.sliced(at, end - at));
+                taking = take(partial);
+                partial.clear();
+            }
+            at = end + 1;
+        }
+        return taking;
+    });
+    return read && taking;
+}
 
-    bool next(QByteArrayView& line)
-    {
-        const qsizetype end = m_data.indexOf('\n', m_at);
-        if (end < 0)
-            return false;
-        line = QByteArrayView(m_data).sliced(m_at, end - m_at);
-        m_at = end + 1;
-        return true;
-    }
-
-private:
-    const QByteArray& m_data;
-    qsizetype m_at = 0;
-};
+// Whether the file holds at least `needed` complete lines, counted piece by piece. The count stops
+// as soon as the bytes left could no longer make up the lines still missing, so a file that is far
+// too short for the count its second line claims is refused after its first pieces.
+bool hasLines(ChosenFile& file, qint64 needed)
+{
+    qint64 found = 0;
+    qint64 left = file.size();
+    bool possible = true;
+    const bool read = file.readPieces([&](QByteArrayView piece) {
+        found += std::count(piece.begin(), piece.end(), '\n');
+        left -= piece.size();
+        possible = found + std::max<qint64>(left, 0) >= needed;
+        return possible && found < needed;
+    });
+    return read && possible && found >= needed;
+}
 
 } // namespace
 
@@ -150,16 +175,50 @@ bool SavedGame::save(const CallerGame& game) const
     }
     text += progressLine(game);
     ReplacingFile file(m_path);
-    return file.open() && file.device().write(text) == text.size() && file.commit();
+    if (file.open() && file.device().write(text) == text.size() && file.commit())
+        return true;
+    m_error = file.errorString();
+    return false;
 }
 
 bool SavedGame::saveProgress(const CallerGame& game) const
 {
     QFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly))
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly) || !cutUnfinishedLine(file) ||
+        !file.seek(file.size())) {
+        m_error = file.errorString();
         return false;
+    }
     const QByteArray line = progressLine(game);
-    return file.write(line) == line.size() && file.flush();
+    if (file.write(line) != line.size() || !file.flush()) {
+        m_error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool SavedGame::cutUnfinishedLine(QFile& file)
+{
+    // A line cut short (the program stopped, or the disk was full, in the middle of adding it) is
+    // cut off before anything is added: a line added after it would join it, and the game would no
+    // longer read. Lines the file writes after its order are short, so the last piece holds the
+    // line end before the cut one.
+    constexpr qint64 kTail = 4096;
+    const qint64 size = file.size();
+    if (size == 0)
+        return true;
+    const qint64 from = std::max<qint64>(0, size - kTail);
+    if (!file.seek(from))
+        return false;
+    const QByteArray tail = file.read(size - from);
+    if (tail.size() != size - from)
+        return false;
+    if (tail.endsWith('\n'))
+        return true;
+    const qsizetype lineEnd = tail.lastIndexOf('\n');
+    if (lineEnd < 0)
+        return false;
+    return file.resize(from + lineEnd + 1);
 }
 
 bool SavedGame::load(CallerGame& game) const
@@ -169,38 +228,53 @@ bool SavedGame::load(CallerGame& game) const
         return false;
     };
     // Only a regular file is read, as any file is: whatever else sits there is not a game.
-    QByteArray data;
     ChosenFile file(m_path);
-    if (!file.open() || !file.readAll(&data))
+    if (!file.open())
         return refuse();
 
-    Lines lines(data);
-    QByteArrayView line;
-    qint64 total = 0;
-    if (!lines.next(line) || line != kFirstLine || !lines.next(line) || !readCount(line, total))
+    // The first lines say what the file is and how many entries it holds.
+    qint64 total = -1;
+    int headerLines = 0;
+    const bool headerRead = readLines(file, [&](QByteArrayView line) {
+        if (++headerLines == 1)
+            return line == kFirstLine;
+        if (!readCount(line, total))
+            total = -1;
+        return false;
+    });
+    if (headerRead || total < 0)
         return refuse();
-    // Two lines an entry: a count the file cannot hold is not believed.
-    if (total > data.size() / 2)
+    // Two lines an entry and a progress line after them: a count the file cannot hold is not
+    // believed, and nothing is set aside for it before the lines are there.
+    if (total > (std::numeric_limits<qint64>::max() - 3) / 2 || !hasLines(file, 2 * total + 3))
         return refuse();
+
+    // Room for a game of the common sizes at once; a larger one grows as its entries arrive.
     std::vector<QuestionEntry> order;
-    order.reserve(size_t(total));
-    for (qint64 i = 0; i < total; ++i) {
-        QuestionEntry entry;
-        QByteArrayView answer;
-        if (!lines.next(line) || !lines.next(answer) || !unescape(line, entry.question) ||
-            !unescape(answer, entry.answer))
-            return refuse();
-        order.push_back(std::move(entry));
-    }
+    order.reserve(size_t(std::min<qint64>(total, qint64(1) << 20)));
+    qint64 lineNumber = 0;
     qint64 called = -1;
     qint64 position = -1;
-    while (lines.next(line)) {
+    QuestionEntry entry;
+    const bool read = readLines(file, [&](QByteArrayView line) {
+        const qint64 index = lineNumber++;
+        if (index < 2)
+            return true;
+        const qint64 entryLine = index - 2;
+        if (entryLine < 2 * total) {
+            if (entryLine % 2 == 0)
+                return unescape(line, entry.question);
+            if (!unescape(line, entry.answer))
+                return false;
+            order.push_back(std::move(entry));
+            entry = QuestionEntry();
+            return true;
+        }
         const qsizetype space = line.lastIndexOf(' ');
-        if (!line.startsWith("@ ") || space < 2 || !readCount(line.sliced(2, space - 2), called) ||
-            !readCount(line.sliced(space + 1), position))
-            return refuse();
-    }
-    if (called < 0)
+        return line.startsWith("@ ") && space >= 2 && readCount(line.sliced(2, space - 2), called) &&
+               readCount(line.sliced(space + 1), position);
+    });
+    if (!read || qint64(order.size()) != total || called < 0)
         return refuse();
     return game.restore(std::move(order), called, position);
 }

@@ -1,5 +1,7 @@
 #include "core/model/PrintLayout.h"
 
+#include "core/card/TypedText.h"
+
 #include <QSettings>
 
 namespace {
@@ -30,17 +32,46 @@ PrintLayout PrintLayout::load()
     }
     layout.cutMarks = settings.value(kCutMarks, true).toBool();
     layout.pdfPaper = settings.value(kPaper).toString() == QLatin1String("A4") ? Paper::A4 : Paper::Letter;
-    // A hand-edited setting longer than the field takes is cut to what the field would take.
-    layout.freeSpaceText = settings.value(kFreeSpace).toString().left(FreeSpaceLimit);
+    // A hand-edited setting is taken as the field would take it.
+    layout.freeSpaceText = freeSpaceTextOf(settings.value(kFreeSpace).toString());
     return layout;
+}
+
+namespace {
+
+QString paperKey(PrintLayout::Paper paper)
+{
+    return paper == PrintLayout::Paper::A4 ? QStringLiteral("A4") : QStringLiteral("Letter");
+}
+
+void write(const PrintLayout& layout, const PrintLayout* before)
+{
+    QSettings settings;
+    settings.beginGroup(kGroup);
+    if (!before || before->perSheet != layout.perSheet)
+        settings.setValue(kPerSheet, layout.cardsPerSheet());
+    if (!before || before->cutMarks != layout.cutMarks)
+        settings.setValue(kCutMarks, layout.cutMarks);
+    if (!before || before->pdfPaper != layout.pdfPaper)
+        settings.setValue(kPaper, paperKey(layout.pdfPaper));
+    if (!before || before->freeSpaceText != layout.freeSpaceText)
+        settings.setValue(kFreeSpace, layout.freeSpaceText);
+}
+
+} // namespace
+
+QString PrintLayout::freeSpaceTextOf(const QString& typed)
+{
+    const QString text = TypedText::firstCharacters(TypedText::withoutControls(typed), FreeSpaceLimit);
+    return text.trimmed().isEmpty() ? QString() : text;
 }
 
 void PrintLayout::save() const
 {
-    QSettings settings;
-    settings.beginGroup(kGroup);
-    settings.setValue(kPerSheet, cardsPerSheet());
-    settings.setValue(kCutMarks, cutMarks);
-    settings.setValue(kPaper, pdfPaper == Paper::A4 ? QStringLiteral("A4") : QStringLiteral("Letter"));
-    settings.setValue(kFreeSpace, freeSpaceText);
+    write(*this, nullptr);
+}
+
+void PrintLayout::saveChangesFrom(const PrintLayout& before) const
+{
+    write(*this, &before);
 }

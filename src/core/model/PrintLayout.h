@@ -9,8 +9,11 @@ struct PrintLayout
     enum class PerSheet { One = 1, Two = 2, Four = 4 };
     enum class Paper { Letter, A4 };
 
-    // The longest free-space text, in characters, as an answer field takes.
+    // The longest free-space text, in characters as the user sees them (an emoji is one).
     static constexpr int FreeSpaceLimit = 16;
+    // The free-space text kept for what the user typed: without control characters, at most
+    // FreeSpaceLimit characters, and empty (the program's name) for blanks alone.
+    static QString freeSpaceTextOf(const QString& typed);
 
     PerSheet perSheet = PerSheet::One;
     bool cutMarks = true;
@@ -22,7 +25,11 @@ struct PrintLayout
 
     // The layout kept in the settings; the defaults above where none is kept or a value is unknown.
     static PrintLayout load();
+    // Writes every value to the settings.
     void save() const;
+    // Writes only the values that differ from `before`, one key each, so that a value another
+    // copy of the program set meanwhile stays as it set it.
+    void saveChangesFrom(const PrintLayout& before) const;
 
     bool operator==(const PrintLayout& other) const
     {

@@ -153,6 +153,11 @@ CallWindow::CallWindow(GameNight& game, const QuestionList& list, QWidget* paren
     resize(960, 600);
     arrangeFor(size());
     followList();
+    if (!m_game.holdsGame()) {
+        setLabelText(StaticText4, tr("Another copy of Tessaline is running this game: this window only shows "
+                                     "it as it was when this copy started."));
+        setNoticeShown(true);
+    }
 }
 
 void CallWindow::buildControls()
@@ -389,10 +394,12 @@ void CallWindow::showGame()
     fitting(StaticText3)->setFittedText(answerShown ? caller.current().answer : QString());
     StaticText3->setVisible(answerShown);
 
-    PushButton1->setEnabled(playable && position < caller.total());
-    PushButton2->setEnabled(position > 1);
+    // A copy of the program that does not hold the game only shows it.
+    const bool calling = m_game.holdsGame();
+    PushButton1->setEnabled(calling && playable && position < caller.total());
+    PushButton2->setEnabled(calling && position > 1);
     PushButton3->setEnabled(position > 0 && !m_answerShown);
-    PushButton4->setEnabled(playable);
+    PushButton4->setEnabled(calling && playable);
     showCalled(playable);
 }
 

@@ -5,8 +5,8 @@
 class QLineEdit;
 
 // "Free Space Text": one line for the text of the card's centre cell, offered with the text in
-// use, taking at most `limit` characters as the answer fields do. OK keeps what is typed, Cancel
-// changes nothing.
+// use, taking at most `limit` characters as the user sees them and no control characters. OK keeps
+// what is typed, Cancel changes nothing.
 class FreeSpaceDialog : public QDialog
 {
     Q_OBJECT

@@ -21,6 +21,20 @@ bool isEnglish(const QString& language)
            code == QLatin1String("POSIX");
 }
 
+// Numbers in the texts (%L1) follow the language of the texts: the system's own formats where it
+// speaks that language, else the texts' language's own (in the country it is most spoken in), so that an
+// English text never carries the digits of a language it was not translated into. The C and POSIX locales
+// keep their plain digits.
+void formatNumbersFor(const QString& language)
+{
+    const QLocale system = QLocale::system();
+    const QLocale::Language texts = language.isEmpty() ? QLocale::English : QLocale(language).language();
+    if (system.language() == QLocale::C || system.language() == texts)
+        QLocale::setDefault(system);
+    else
+        QLocale::setDefault(QLocale(texts));
+}
+
 } // namespace
 
 Translation::Translation() = default;
@@ -62,7 +76,7 @@ bool Translation::install(const QStringList& languages, const QString& folder)
     remove();
     for (const QString& language : languages) {
         if (isEnglish(language))
-            return false;
+            break;
         const QLocale locale(language);
         auto program = std::make_unique<QTranslator>();
         if (!program->load(locale, kProgramFile, QStringLiteral("_"), folder))
@@ -77,8 +91,10 @@ bool Translation::install(const QStringList& languages, const QString& folder)
             m_qt = std::move(qt);
             QCoreApplication::installTranslator(m_qt.get());
         }
+        formatNumbersFor(m_language);
         return true;
     }
+    formatNumbersFor(QString());
     return false;
 }
 
@@ -91,4 +107,5 @@ void Translation::remove()
     m_qt.reset();
     m_program.reset();
     m_language.clear();
+    QLocale::setDefault(QLocale::system());
 }

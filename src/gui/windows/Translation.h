@@ -29,7 +29,8 @@ public:
 
     // Loads the translation of the first of `languages` (as QLocale::uiLanguages names them) that
     // the program has, with Qt's own for it, and installs both on the application; it stops at
-    // the first English one. Returns whether one was installed.
+    // the first English one. Numbers (%L1) then follow the language of the texts. Returns whether
+    // one was installed.
     bool install(const QStringList& languages, const QString& folder = Translation::folder());
     // Takes the installed translation off the application again.
     void remove();

@@ -32,9 +32,11 @@
 #include "gui/windows/editwindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
 #include <QEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -132,6 +134,7 @@ Window1::Window1(QWidget* parent)
     MenuBar1::instance().item(MenuCommand::GameNumberCards)->setChecked(m_game->numberBatchCards());
     showPattern();
     connect(m_game, &GameNight::patternChanged, this, &Window1::showPattern);
+    connect(m_game, &GameNight::saveFailed, this, &Window1::showGameNotSaved);
     StaticText26_Open();
     Open();
 }
@@ -352,8 +355,9 @@ void Window1::showLayout()
 
 void Window1::changeLayout(const PrintLayout& layout)
 {
+    // Only what changed is written: another copy of the program may have set the rest.
+    layout.saveChangesFrom(m_session->layout());
     m_session->setLayout(layout);
-    layout.save();
 }
 
 bool Window1::statusRowShown() const
@@ -707,8 +711,8 @@ void Window1::LayoutFreeSpace()
     if (!typed)
         return;
     PrintLayout layout = m_session->layout();
-    // Kept as typed; a text of blanks alone is no text.
-    layout.freeSpaceText = typed->trimmed().isEmpty() ? QString() : *typed;
+    // Kept as typed, but for control characters a pasted text may bring; blanks alone are no text.
+    layout.freeSpaceText = PrintLayout::freeSpaceTextOf(*typed);
     changeLayout(layout);
 }
 
@@ -724,9 +728,27 @@ void Window1::FileSavePictures()
 
 void Window1::GameCall()
 {
-    if (!m_callWindow)
+    if (!m_callWindow) {
+        // Another copy of the program that runs the game may have ended since this one started.
+        if (!m_game->takeGame() &&
+            !Platform::instance().confirm(
+                QApplication::activeWindow(),
+                tr("Another copy of Tessaline is running the game. You can look at the game here as it "
+                   "was when this copy started, but not call."),
+                tr("Look Only")))
+            return;
         m_callWindow = new CallWindow(*m_game, *m_questions);
+    }
     bringToFront(m_callWindow);
+}
+
+void Window1::showGameNotSaved(const QString& path, const QString& reason)
+{
+    Platform::instance().showMessage(
+        QApplication::activeWindow(),
+        tr("Tessaline could not save the game in \u201c%1\u201d: %2. The game goes on, and is saved "
+           "as soon as the file can be written again.")
+            .arg(QDir::toNativeSeparators(path), reason));
 }
 
 void Window1::GameCheck()

@@ -115,6 +115,8 @@ private slots:
 
     // Game menu.
     void GameNumberCards();
+    // The game could not be saved: said once, until a save succeeds again.
+    void showGameNotSaved(const QString& path, const QString& reason);
     void GameCall();
     void GameCheck();
 
