@@ -1028,6 +1028,51 @@ void benchGame()
     report(QStringLiteral("game"), QStringLiteral("game of %L1 questions read back at start").arg(size),
            QStringLiteral("%1 s, %2 MB file").arg(number(loaded, 2), number(QFileInfo(path).size() / 1e6)));
     SavedGame().remove();
+
+    // Files that cannot be games, refused at start: a count far beyond what the file holds, over
+    // zeros (a sparse file, as `truncate` makes it) or over real entries.
+    struct Damaged
+    {
+        const char* what;
+        qint64 count;
+        qint64 entries;
+        qint64 size; // zeros up to this size after the entries
+    };
+    const Damaged damaged[] = {
+        {"count 590,000,000 over 1.2 GB of zeros", 590000000, 0, qint64(1200) << 20},
+        {"count 50,000,000 over 4,000,000 real entries", 50000000, 4000000, 0},
+    };
+    for (const Damaged& file : damaged) {
+        {
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            QFile out(path);
+            out.open(QIODevice::WriteOnly);
+            QByteArray text = "Tessaline caller game 1\n" + QByteArray::number(file.count) + '\n';
+            for (qint64 i = 0; i < file.entries; ++i) {
+                text += "Question number " + QByteArray::number(i) + "\nAnswer " + QByteArray::number(i) + '\n';
+                if (text.size() > (8 << 20)) {
+                    out.write(text);
+                    text.clear();
+                }
+            }
+            out.write(text);
+            if (file.size > out.size())
+                out.resize(file.size);
+        }
+        const qint64 peakBefore = peakResidentKb();
+        timer.start();
+        GameNight refused(list);
+        const double seconds = double(timer.nsecsElapsed()) / 1e9;
+        const double grown = double(peakResidentKb() - peakBefore) / 1024;
+        const bool fresh = refused.caller().total() == 0;
+        report(QStringLiteral("game"),
+               QStringLiteral("damaged game refused at start: %1 (%2 MB)")
+                   .arg(QString::fromLatin1(file.what), number(QFileInfo(path).size() / 1e6)),
+               QStringLiteral("%1 s, peak memory +%2 MB%3")
+                   .arg(number(seconds, 3), number(grown, 1), fresh ? QString() : QStringLiteral(" (NOT REFUSED)")),
+               QStringLiteral("< 1 s, bounded memory"), fresh && seconds < 1);
+        SavedGame().remove();
+    }
 }
 
 double timeProcess(const QString& program, const QStringList& arguments)
