@@ -721,6 +721,7 @@ void TestCallerGame::countsTheFileCannotHoldAreRefused_data()
     const QByteArray header = "Tessaline caller game 1\n";
     // Once every start aborted: room for the count was set aside before the lines were read.
     QTest::newRow("590 million over 1.2 GB of zeros") << header + "590000000\n" << qint64(1200) * 1024 * 1024;
+    QTest::newRow("64 MB of zeros alone") << QByteArray() << qint64(64) * 1024 * 1024;
     QTest::newRow("3 over 64 MB without a line end") << header + "3\n" << qint64(64) * 1024 * 1024;
     QByteArray entries = header + "50000000\n";
     for (int i = 0; i < 20000; ++i)

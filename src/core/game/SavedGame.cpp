@@ -18,6 +18,9 @@
 namespace {
 
 constexpr char kFirstLine[] = "Tessaline caller game 1";
+// The first lines are short; no entry the program keeps comes near the longest line read.
+constexpr qsizetype kLongestHeader = 64;
+constexpr qsizetype kLongestLine = qsizetype(4) << 20;
 
 void appendEscaped(QByteArray& out, const QString& text)
 {
@@ -96,8 +99,9 @@ bool readCount(QByteArrayView text, qint64& value)
 
 // Hands the file's complete lines to `take` one at a time, the file read piece by piece, so that
 // what is held at once is a piece and the line it is in. A last line without its line feed is not
-// one. Stops when `take` returns false; false then, or when the file could not be read.
-bool readLines(ChosenFile& file, const std::function<bool(QByteArrayView)>& take)
+// one. Stops when `take` returns false, or at a line longer than `longest`; false then, or when
+// the file could not be read.
+bool readLines(ChosenFile& file, qsizetype longest, const std::function<bool(QByteArrayView)>& take)
 {
     QByteArray partial;
     bool taking = true;
@@ -106,7 +110,13 @@ bool readLines(ChosenFile& file, const std::function<bool(QByteArrayView)>& take
         while (taking) {
             const qsizetype end = piece.indexOf('\n', at);
             if (end < 0) {
-                partial.append(piece.sliced(at));
+                taking = partial.size() + piece.size() - at <= longest;
+                if (taking)
+                    partial.append(piece.sliced(at));
+                break;
+            }
+            if (partial.size() + end - at > longest) {
+                taking = false;
                 break;
             }
             if (partial.isEmpty()) {
@@ -235,7 +245,7 @@ bool SavedGame::load(CallerGame& game) const
     // The first lines say what the file is and how many entries it holds.
     qint64 total = -1;
     int headerLines = 0;
-    const bool headerRead = readLines(file, [&](QByteArrayView line) {
+    const bool headerRead = readLines(file, kLongestHeader, [&](QByteArrayView line) {
         if (++headerLines == 1)
             return line == kFirstLine;
         if (!readCount(line, total))
@@ -256,7 +266,7 @@ bool SavedGame::load(CallerGame& game) const
     qint64 called = -1;
     qint64 position = -1;
     QuestionEntry entry;
-    const bool read = readLines(file, [&](QByteArrayView line) {
+    const bool read = readLines(file, kLongestLine, [&](QByteArrayView line) {
         const qint64 index = lineNumber++;
         if (index < 2)
             return true;
