@@ -3,6 +3,7 @@
 #include "gui/windows/editwindow.h"
 #include "support/FileSizeLimit.h"
 #include "support/OddFiles.h"
+#include "support/PipeReader.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/ScriptedPlatform.h"
 #include "support/WindowFixture.h"
@@ -82,6 +83,7 @@ private slots:
     void saveIntoAMissingFolderIsReported();
     void currentDocumentReplacedByAFolder();
     void saveOntoAFullDevice();
+    void saveOntoANamedPipeIsRefused();
     void saveIntoAReadOnlyFolder();
 
     void closeWithoutEntriesAsksNothing();
@@ -632,10 +634,38 @@ void TestDocuments::saveOntoAFullDevice()
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages[0].startsWith(QStringLiteral("Tessaline could not save \u201c/dev/full\u201d: ")),
              qPrintable(messages[0]));
+    // Refused before anything is opened: a device is not a file to replace, nor one to write into.
+    QCOMPARE(messages[0],
+             QStringLiteral("Tessaline could not save \u201c/dev/full\u201d: it is not a regular file."));
     QVERIFY(!m_window->session().documentLoaded());
-    // The device is still a device: it was written to, never replaced.
-    QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());
+    // The device is still a device, and nothing was made beside it.
+    QCOMPARE(nameKind(QStringLiteral("/dev/full")), unsigned(S_IFCHR));
+    QVERIFY(QDir(QStringLiteral("/dev"))
+                .entryList({QStringLiteral("full.*")}, QDir::AllEntries | QDir::System)
+                .isEmpty());
     QCOMPARE(m_window->session().questions().count(), qint64(3));
+}
+
+void TestDocuments::saveOntoANamedPipeIsRefused()
+{
+    fill(2);
+    const QString pipe = path("list.txt");
+    QVERIFY(makeOddNameAt(pipe, QStringLiteral("pipe")));
+    // Were the pipe opened to be written, this reader would take the document rather than let the
+    // save wait for one.
+    PipeReader reader(pipe);
+    QVERIFY(reader.isOpen());
+    m_platform->answerSaveDialog(pipe);
+    chooseMenuItem("FileSave2");
+    QCOMPARE(m_platform->takeDialogs().size(), 1);
+    QCOMPARE(m_platform->takeMessages(),
+             QStringList{QStringLiteral("Tessaline could not save \u201c%1\u201d: it is not a regular file.")
+                             .arg(QDir::toNativeSeparators(pipe))});
+    QCOMPARE(reader.received(), qint64(0));
+    QCOMPARE(nameKind(pipe), unsigned(S_IFIFO));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("list.txt")});
+    QVERIFY(!m_window->session().documentLoaded());
 }
 
 void TestDocuments::saveIntoAReadOnlyFolder()

@@ -3,6 +3,7 @@
 #include "gui/platform/ImportPreviewDialog.h"
 #include "gui/windows/Window1.h"
 #include "support/OddFiles.h"
+#include "support/PipeReader.h"
 #include "support/ScriptedPlatform.h"
 #include "support/WindowFixture.h"
 #include "support/WindowHelpers.h"
@@ -389,6 +390,23 @@ void TestSpreadsheets::exportFailures()
                  QStringLiteral("Tessaline could not export the questions to %1: ").arg(quoted(missing))),
              qPrintable(messages[0]));
     QVERIFY(!QFile::exists(missing));
+
+    // A named pipe, which the save dialog asked about as any taken name: refused with a message
+    // naming it, and nothing goes into it. Were it opened to be written, this reader would take
+    // the rows rather than let the export wait for one.
+    const QString pipe = path("pipe.csv");
+    QVERIFY(makeOddNameAt(pipe, QStringLiteral("pipe")));
+    PipeReader reader(pipe);
+    QVERIFY(reader.isOpen());
+    m_platform->answerSaveDialog(pipe);
+    chooseMenuItem("FileExport");
+    QCOMPARE(m_platform->takeDialogs().size(), 1);
+    QCOMPARE(m_platform->takeMessages(),
+             QStringList{
+                 QStringLiteral("Tessaline could not export the questions to %1: it is not a regular file.")
+                     .arg(quoted(pipe))});
+    QCOMPARE(reader.received(), qint64(0));
+    QCOMPARE(nameKind(pipe), unsigned(S_IFIFO));
 
     // An earlier export survives a cancelled dialog untouched.
     writeBytes(path("old.csv"), "earlier");
