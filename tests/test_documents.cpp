@@ -1,6 +1,7 @@
 #include "core/card/QuestionList.h"
 #include "gui/windows/Window1.h"
 #include "gui/windows/editwindow.h"
+#include "support/BytesRead.h"
 #include "support/FileSizeLimit.h"
 #include "support/OddFiles.h"
 #include "support/PipeReader.h"
@@ -72,6 +73,8 @@ private slots:
     void namedDocumentThatCannotBeRead_data();
     void namedDocumentThatCannotBeRead();
     void namedDocumentWhileTheListHasRows();
+    void largeFileThatIsNoDocumentIsReadNoFurther_data();
+    void largeFileThatIsNoDocumentIsReadNoFurther();
 
     void saveAsksOnceThenRewritesTheCurrentDocument();
     void saveAfterTheFileWasDeleted();
@@ -441,6 +444,41 @@ void TestDocuments::namedDocumentWhileTheListHasRows()
     QCOMPARE(m_platform->takeMessages(), QStringList{kAlreadyStarted});
     QCOMPARE(answers(), (QStringList{"Answer 1", "Answer 2"}));
     QVERIFY(!m_window->session().documentLoaded());
+}
+
+void TestDocuments::largeFileThatIsNoDocumentIsReadNoFurther_data()
+{
+    QTest::addColumn<QByteArray>("start");
+    QTest::newRow("NUL bytes") << QByteArray();
+    QTest::newRow("a word, then NUL bytes") << QByteArray("Questions\nT\nq\na\n");
+}
+
+// A large file whose first line holds no count is refused from its first piece, through File >
+// Open as from the command line, with the message any file that is no document gets.
+void TestDocuments::largeFileThatIsNoDocumentIsReadNoFurther()
+{
+    QFETCH(QByteArray, start);
+    // 256 MiB, most of them NUL bytes that cost the disk nothing.
+    const QString large = path("large.txt");
+    QVERIFY(makeSparseFile(large, start, qint64(256) << 20));
+    for (const bool fromTheCommandLine : {false, true}) {
+        const qint64 before = bytesReadSoFar();
+        if (fromTheCommandLine) {
+            QVERIFY(!m_window->openDocument(large));
+        } else {
+            m_platform->answerOpenDialog(large);
+            chooseMenuItem("FileOpen");
+            QCOMPARE(m_platform->takeDialogs().size(), 1);
+        }
+        const qint64 read = bytesReadSoFar() - before;
+        QCOMPARE(m_platform->takeMessages(), QStringList{kWrongType});
+        QCOMPARE(m_window->session().questions().count(), qint64(0));
+        QCOMPARE(main<QLineEdit>("EditField3")->text(), QStringLiteral("0"));
+        QVERIFY(!m_window->session().documentLoaded());
+        if (before >= 0)
+            QVERIFY2(read <= 4 * ChosenFile::PieceSize,
+                     qPrintable(QStringLiteral("%1 bytes read").arg(read)));
+    }
 }
 
 void TestDocuments::saveAsksOnceThenRewritesTheCurrentDocument()

@@ -2,6 +2,7 @@
 #include "core/documents/QuestionCsv.h"
 #include "gui/platform/ImportPreviewDialog.h"
 #include "gui/windows/Window1.h"
+#include "support/BytesRead.h"
 #include "support/OddFiles.h"
 #include "support/PipeReader.h"
 #include "support/ScriptedPlatform.h"
@@ -73,6 +74,7 @@ private slots:
     void badFilesChangeNothing();
     void whatIsNotARegularFileIsRefused_data();
     void whatIsNotARegularFileIsRefused();
+    void largeFileThatIsNoTextIsReadNoFurther();
     void pastedRowsGoThroughThePreview();
     void pasteIntoATextFieldStaysTheField();
     void exportThenImportGivesTheListBack();
@@ -288,6 +290,32 @@ void TestSpreadsheets::whatIsNotARegularFileIsRefused()
              QStringList{QStringLiteral("Tessaline could not import %1: %2.").arg(quoted(chosen), reason)});
     QCOMPARE(entries(), list);
     QCOMPARE(counts(), before);
+}
+
+// A large file of NUL bytes is refused as not text from its first piece, with the message any
+// file that is not text gets.
+void TestSpreadsheets::largeFileThatIsNoTextIsReadNoFurther()
+{
+    openTwoRows();
+    const QList<QuestionEntry> list = entries();
+    const QStringList before = counts();
+    // 256 MiB that cost the disk nothing.
+    const QString large = path("large.csv");
+    QVERIFY(makeSparseFile(large, QByteArray(), qint64(256) << 20));
+    m_platform->answerOpenDialog(large);
+    const qint64 readBefore = bytesReadSoFar();
+    chooseMenuItem("FileImport");
+    const qint64 read = bytesReadSoFar() - readBefore;
+    QCOMPARE(m_platform->takeDialogs().size(), 1); // no preview
+    QCOMPARE(
+        m_platform->takeMessages(),
+        QStringList{QStringLiteral("Tessaline could not import %1: it is not a text file of questions and "
+                                   "answers.")
+                        .arg(quoted(large))});
+    QCOMPARE(entries(), list);
+    QCOMPARE(counts(), before);
+    if (readBefore >= 0)
+        QVERIFY2(read <= 4 * ChosenFile::PieceSize, qPrintable(QStringLiteral("%1 bytes read").arg(read)));
 }
 
 void TestSpreadsheets::pastedRowsGoThroughThePreview()

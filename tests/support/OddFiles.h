@@ -85,3 +85,12 @@ inline unsigned nameKind(const QString& path)
     struct stat status;
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? unsigned(status.st_mode & S_IFMT) : 0;
 }
+
+// A file of `size` bytes that begins with `start` and holds NUL bytes after it. Sparse: a file of
+// gigabytes costs the disk only its start. False when it could not be made.
+inline bool makeSparseFile(const QString& path, const QByteArray& start, qint64 size)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(start) == start.size() &&
+           file.resize(size);
+}
