@@ -121,7 +121,6 @@ bool ReplacingFile::open()
     if (!m_file->open(descriptor, QIODevice::WriteOnly | QIODevice::Unbuffered,
                       QFileDevice::AutoCloseHandle)) {
         m_error = m_file->errorString();
-        ::close(descriptor);
         ::unlink(m_temporary.constData());
         m_temporary.clear();
         m_file.reset();
