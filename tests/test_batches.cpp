@@ -7,7 +7,9 @@
 #include "support/CardLayout.h"
 #include "support/CardWindow.h"
 #include "support/FileSizeLimit.h"
+#include "support/OddFiles.h"
 #include "support/PdfReader.h"
+#include "support/PipeReader.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/ScriptedPlatform.h"
 #include "support/WindowFixture.h"
@@ -244,6 +246,8 @@ private slots:
     void earlierExportSurvives();
     void pdfNeedsADesktopFolder_data();
     void pdfNeedsADesktopFolder();
+    void pdfReplacesALinkNotWhatItPointsTo_data();
+    void pdfReplacesALinkNotWhatItPointsTo();
 
     // Batches too long to wait for stay in the user's hands.
     void hugeBatchStopsFromItsProgress_data();
@@ -719,7 +723,10 @@ void TestBatches::pdfNeedsADesktopFolder_data()
     QTest::newRow("Desktop is a file")
         << QStringLiteral("file") << QStringLiteral("there is no Desktop folder.");
     QTest::newRow("export name taken by a folder")
-        << QStringLiteral("folder") << QStringLiteral("Filename refers to a directory");
+        << QStringLiteral("folder") << QStringLiteral("it is not a regular file");
+    // No one reads the pipe: were it opened to be written, the batch would wait for a reader.
+    QTest::newRow("export name taken by a named pipe")
+        << QStringLiteral("pipe") << QStringLiteral("it is not a regular file");
     // The system's reason differs (permissions, or a read-only file system for root).
     QTest::newRow("read-only Desktop with an earlier export") << QStringLiteral("read-only") << QString();
 }
@@ -741,7 +748,14 @@ void TestBatches::pdfNeedsADesktopFolder()
         m_platform->desktop = m_dir->filePath(QStringLiteral("Desktop.txt"));
         write(m_platform->desktop, "not a folder");
     } else {
-        QVERIFY(QDir().mkpath(exportPath()));
+        QVERIFY(makeOddNameAt(exportPath(), desktop));
+    }
+    // Were the pipe opened to be written, this reader would take the PDF rather than let the batch
+    // wait for one.
+    std::optional<PipeReader> reader;
+    if (desktop == QLatin1String("pipe")) {
+        reader.emplace(exportPath());
+        QVERIFY(reader->isOpen());
     }
     fill(*m_window, 30);
     m_window->session().setBatchCountText(QStringLiteral("2"));
@@ -761,6 +775,41 @@ void TestBatches::pdfNeedsADesktopFolder()
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), earlier);
     }
+    if (reader) {
+        QCOMPARE(reader->received(), qint64(0));
+        QCOMPARE(nameKind(exportPath()), unsigned(S_IFIFO));
+    }
+}
+
+void TestBatches::pdfReplacesALinkNotWhatItPointsTo_data()
+{
+    QTest::addColumn<bool>("dangling");
+    QTest::newRow("a link to a notes file") << false;
+    QTest::newRow("a link to nothing") << true;
+}
+
+void TestBatches::pdfReplacesALinkNotWhatItPointsTo()
+{
+    QFETCH(bool, dangling);
+    const QString notes = m_dir->filePath(QStringLiteral("Notes/notes.txt"));
+    QVERIFY(QDir().mkpath(QFileInfo(notes).path()));
+    if (!dangling)
+        write(notes, "my notes\n");
+    QVERIFY(QFile::link(notes, exportPath()));
+    fill(*m_window, 30);
+    m_window->session().setBatchCountText(QStringLiteral("2"));
+    clickControl("PushButton8");
+    QCOMPARE(m_platform->takeMessages(), QStringList());
+    // The export took the link's place on the Desktop; the notes are as they were, and no file
+    // was made where the link pointed.
+    QCOMPARE(nameKind(exportPath()), unsigned(S_IFREG));
+    const PdfReader pdf(exportPath());
+    QVERIFY2(pdf.ok(), qPrintable(pdf.error()));
+    QCOMPARE(pdf.pageCount(), 2);
+    QCOMPARE(QDir(QFileInfo(notes).path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+             dangling ? QStringList() : QStringList{QStringLiteral("notes.txt")});
+    if (!dangling)
+        QCOMPARE(contents(notes), QByteArray("my notes\n"));
 }
 
 void TestBatches::hugeBatchStopsFromItsProgress_data()

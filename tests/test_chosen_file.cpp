@@ -1,11 +1,43 @@
 #include "core/documents/ChosenFile.h"
+#include "core/documents/ReplacingFile.h"
 #include "support/OddFiles.h"
+#include "support/PipeReader.h"
 
+#include <QDirIterator>
 #include <QElapsedTimer>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QtTest>
 
-// Reading a file the user named: only a regular file, and never more of it than the limit.
+#include <optional>
+#include <sys/stat.h>
+
+namespace {
+
+// Every file under `folder`, by its path there, with what it holds; a link by where it points.
+QMap<QString, QByteArray> contentsUnder(const QString& folder)
+{
+    QMap<QString, QByteArray> contents;
+    QDirIterator entries(folder, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QString path = entries.next();
+        const QFileInfo entry = entries.fileInfo();
+        QFile file(path);
+        contents.insert(QDir(folder).relativeFilePath(path),
+                        entry.isSymLink()                ? "-> " + QFile::encodeName(entry.symLinkTarget())
+                        : entry.isDir()                  ? QByteArray("folder")
+                        : file.open(QIODevice::ReadOnly) ? file.readAll()
+                                                         : QByteArray("<unreadable>"));
+    }
+    return contents;
+}
+
+} // namespace
+
+// Files the user named: read only when they are regular files no larger than the limit
+// (ChosenFile), and written only in place of a regular file or a link, never through one
+// (ReplacingFile).
 class TestChosenFile : public QObject
 {
     Q_OBJECT
@@ -17,6 +49,10 @@ private slots:
     void readsARegularFileWhole();
     void stopsAFileThatGrowsPastTheLimit();
     void tellsTheSystemsReason();
+    void replacingRefusesWhatIsNotARegularFile_data();
+    void replacingRefusesWhatIsNotARegularFile();
+    void replacingPutsANewFileInTheNamesPlace_data();
+    void replacingPutsANewFileInTheNamesPlace();
 
 private:
     QTemporaryDir m_dir;
@@ -116,6 +152,114 @@ void TestChosenFile::tellsTheSystemsReason()
     ChosenFile large(path);
     QVERIFY(!large.open());
     QCOMPARE(large.errorString(), QStringLiteral("it is larger than 2 GB, more than Tessaline can read"));
+}
+
+void TestChosenFile::replacingRefusesWhatIsNotARegularFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char* kind : {"pipe", "device", "socket", "folder"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+void TestChosenFile::replacingRefusesWhatIsNotARegularFile()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Card 1.png"));
+    if (!makeOddNameAt(path, kind))
+        QSKIP(qPrintable(QStringLiteral("cannot make a %1 here").arg(kind)));
+    const unsigned before = nameKind(path);
+    // Were the pipe opened to be written, this reader would take what came, rather than let the
+    // opening wait for one.
+    std::optional<PipeReader> reader;
+    if (kind == QLatin1String("pipe")) {
+        reader.emplace(path);
+        QVERIFY(reader->isOpen());
+    }
+    {
+        ReplacingFile file(path);
+        const bool opened = file.open();
+        if (opened) {
+            file.device().write("a picture");
+            file.commit();
+        }
+        QVERIFY(!opened);
+        QCOMPARE(file.errorString(), QStringLiteral("it is not a regular file"));
+    }
+    QCOMPARE(nameKind(path), before);
+    // Nothing was made beside it, and nothing went into it.
+    QCOMPARE(
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList{QStringLiteral("Card 1.png")});
+    if (reader)
+        QCOMPARE(reader->received(), qint64(0));
+}
+
+void TestChosenFile::replacingPutsANewFileInTheNamesPlace_data()
+{
+    // What the name holds before; the new file's permissions under the umask 022.
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("nothing") << "nothing" << 0644;
+    QTest::newRow("a regular file of mode 0640") << "regular" << 0640;
+    QTest::newRow("a link to a file elsewhere") << "link to a file" << 0644;
+    QTest::newRow("a link to nothing") << "link to nothing" << 0644;
+    QTest::newRow("a link to a folder") << "link to a folder" << 0644;
+    QTest::newRow("a link to itself") << "link to itself" << 0644;
+}
+
+void TestChosenFile::replacingPutsANewFileInTheNamesPlace()
+{
+    QFETCH(QString, before);
+    QFETCH(int, mode);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("Pictures"));
+    const QString elsewhere = dir.filePath(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QDir().mkpath(elsewhere + QStringLiteral("/sub")));
+    const auto write = [](const QString& path, const QByteArray& bytes, QFile::Permissions permissions) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
+               file.setPermissions(permissions);
+    };
+    QVERIFY(write(elsewhere + QStringLiteral("/victim.txt"), "notes", QFile::ReadOwner | QFile::WriteOwner));
+    QVERIFY(write(elsewhere + QStringLiteral("/sub/kept.txt"), "kept", QFile::ReadOwner | QFile::WriteOwner));
+    const QString path = folder + QStringLiteral("/Card 1.png");
+    if (before == QLatin1String("regular"))
+        QVERIFY(write(path, "an earlier picture", QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    const QMap<QString, QString> links{
+        {QStringLiteral("link to a file"), QStringLiteral("../elsewhere/victim.txt")},
+        {QStringLiteral("link to nothing"), QStringLiteral("../elsewhere/created.png")},
+        {QStringLiteral("link to a folder"), QStringLiteral("../elsewhere/sub")},
+        {QStringLiteral("link to itself"), QStringLiteral("Card 1.png")}};
+    if (links.contains(before))
+        QVERIFY(::symlink(QFile::encodeName(links.value(before)).constData(),
+                          QFile::encodeName(path).constData()) == 0);
+    const QMap<QString, QByteArray> untouched = contentsUnder(elsewhere);
+
+    const mode_t umaskBefore = ::umask(022);
+    bool committed = false;
+    {
+        ReplacingFile file(path);
+        QVERIFY2(file.open(), qPrintable(file.errorString()));
+        QCOMPARE(file.device().write("a picture"), qint64(9));
+        committed = file.commit();
+        QVERIFY2(committed, qPrintable(file.errorString()));
+    }
+    ::umask(umaskBefore);
+
+    // The name holds a regular file of its own, the temporary file is gone, and nothing
+    // elsewhere changed: not what a link pointed to, nor a file made where it pointed.
+    QCOMPARE(nameKind(path), unsigned(S_IFREG));
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), QByteArray("a picture"));
+    struct stat status;
+    QCOMPARE(::lstat(QFile::encodeName(path).constData(), &status), 0);
+    QCOMPARE(int(status.st_mode & 0777), mode);
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("Card 1.png")});
+    QCOMPARE(contentsUnder(elsewhere), untouched);
 }
 
 QTEST_GUILESS_MAIN(TestChosenFile)

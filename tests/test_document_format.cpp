@@ -42,6 +42,8 @@ private slots:
     void reading_data();
     void reading();
     void hugeCountInAShortFileCostsNothing();
+    void startWithoutACountIsNoDocument_data();
+    void startWithoutACountIsNoDocument();
     void writeThatFailsMidwayIsReported();
 };
 
@@ -151,6 +153,63 @@ void TestDocumentFormat::hugeCountInAShortFileCostsNothing()
     const DocumentContents contents = read("9000000000000000000\nT\nq\na\n");
     QCOMPARE(contents.entries.size(), size_t(1));
     QVERIFY(contents.entries.capacity() < 100);
+}
+
+void TestDocumentFormat::startWithoutACountIsNoDocument_data()
+{
+    // The first bytes of a file; whether they already show it is no document; and when they do
+    // not, a rest that makes them one, so that a file that reads today is never refused early.
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QByteArray>("rest");
+    const QByteArray entry = "\nT\nq\na\n";
+    QTest::newRow("NUL bytes") << QByteArray(16, '\0') << true << QByteArray();
+    QTest::newRow("a word") << QByteArray("Bingo\nT\nq\na\n") << true << QByteArray();
+    QTest::newRow("a PNG signature") << QByteArray("\x89PNG\r\n\x1a\n") << true << QByteArray();
+    QTest::newRow("an empty first line") << QByteArray("\n") << true << QByteArray();
+    QTest::newRow("blanks, then the line ends") << QByteArray(" \t\r\n") << true << QByteArray();
+    QTest::newRow("a byte-order mark, then a word") << QByteArray("\xEF\xBB\xBFword") << true << QByteArray();
+    QTest::newRow("a letter of two bytes") << QByteArray("\xC3\xA9") << true << QByteArray();
+    QTest::newRow("a control character") << QByteArray("\x1F") << true << QByteArray();
+
+    QTest::newRow("nothing yet") << QByteArray() << false << "1" + entry;
+    QTest::newRow("a count") << QByteArray("3") << false << entry;
+    QTest::newRow("blanks, then a count") << QByteArray(" \t\v\f12") << false << entry;
+    QTest::newRow("blanks only so far") << QByteArray(1000, ' ') << false << "4" + entry;
+    QTest::newRow("a sign") << QByteArray("+") << false << "2" + entry;
+    QTest::newRow("a point") << QByteArray(".") << false << "5e1" + entry;
+    QTest::newRow("a byte-order mark") << QByteArray("\xEF\xBB\xBF") << false << "1" + entry;
+    QTest::newRow("part of a byte-order mark")
+        << QByteArray("\xEF\xBB") << false << QByteArray("\xBF") + "1" + entry;
+    QTest::newRow("part of a UTF-8 no-break space")
+        << QByteArray("\xC2") << false << QByteArray("\xA0") + "1" + entry;
+    QTest::newRow("an Ogham space mark") << QByteArray("\xE1\x9A\x80") << false << "1" + entry;
+    QTest::newRow("an en space") << QByteArray("\xE2\x80\x82") << false << "1" + entry;
+    QTest::newRow("an ideographic space") << QByteArray("\xE3\x80\x80") << false << "1" + entry;
+    // Not UTF-8 (the lone bytes), so Latin-1, where both are blanks.
+    QTest::newRow("a Latin-1 no-break space") << QByteArray("\xA0") << false << "1" + entry;
+    QTest::newRow("a Latin-1 next line") << QByteArray("\x85") << false << "1" + entry;
+}
+
+void TestDocumentFormat::startWithoutACountIsNoDocument()
+{
+    QFETCH(QByteArray, start);
+    QFETCH(bool, refused);
+    QFETCH(QByteArray, rest);
+    QCOMPARE(StartsWithoutCount(start), refused);
+    const auto readable = [](const QByteArray& bytes) {
+        const DocumentContents contents = ReadDocumentContents(bytes);
+        return contents.accepted() && !contents.entries.empty();
+    };
+    if (!refused) {
+        QVERIFY(readable(start + rest));
+        return;
+    }
+    // Whatever follows, the reader refuses it.
+    const QByteArray entry = "\nT\nq\na\n";
+    for (const QByteArray& after : {QByteArray(), "1" + entry, "\n1" + entry, " 9" + entry,
+                                    QByteArray("\xC2\xA0") + "1" + entry, QByteArray(100, '7') + entry})
+        QVERIFY2(!readable(start + after), after.constData());
 }
 
 void TestDocumentFormat::writeThatFailsMidwayIsReported()

@@ -1,8 +1,10 @@
 #include "core/card/QuestionList.h"
 #include "gui/windows/Window1.h"
 #include "gui/windows/editwindow.h"
+#include "support/BytesRead.h"
 #include "support/FileSizeLimit.h"
 #include "support/OddFiles.h"
+#include "support/PipeReader.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/ScriptedPlatform.h"
 #include "support/WindowFixture.h"
@@ -71,6 +73,8 @@ private slots:
     void namedDocumentThatCannotBeRead_data();
     void namedDocumentThatCannotBeRead();
     void namedDocumentWhileTheListHasRows();
+    void largeFileThatIsNoDocumentIsReadNoFurther_data();
+    void largeFileThatIsNoDocumentIsReadNoFurther();
 
     void saveAsksOnceThenRewritesTheCurrentDocument();
     void saveAfterTheFileWasDeleted();
@@ -82,6 +86,7 @@ private slots:
     void saveIntoAMissingFolderIsReported();
     void currentDocumentReplacedByAFolder();
     void saveOntoAFullDevice();
+    void saveOntoANamedPipeIsRefused();
     void saveIntoAReadOnlyFolder();
 
     void closeWithoutEntriesAsksNothing();
@@ -441,6 +446,41 @@ void TestDocuments::namedDocumentWhileTheListHasRows()
     QVERIFY(!m_window->session().documentLoaded());
 }
 
+void TestDocuments::largeFileThatIsNoDocumentIsReadNoFurther_data()
+{
+    QTest::addColumn<QByteArray>("start");
+    QTest::newRow("NUL bytes") << QByteArray();
+    QTest::newRow("a word, then NUL bytes") << QByteArray("Questions\nT\nq\na\n");
+}
+
+// A large file whose first line holds no count is refused from its first piece, through File >
+// Open as from the command line, with the message any file that is no document gets.
+void TestDocuments::largeFileThatIsNoDocumentIsReadNoFurther()
+{
+    QFETCH(QByteArray, start);
+    // 256 MiB, most of them NUL bytes that cost the disk nothing.
+    const QString large = path("large.txt");
+    QVERIFY(makeSparseFile(large, start, qint64(256) << 20));
+    for (const bool fromTheCommandLine : {false, true}) {
+        const qint64 before = bytesReadSoFar();
+        if (fromTheCommandLine) {
+            QVERIFY(!m_window->openDocument(large));
+        } else {
+            m_platform->answerOpenDialog(large);
+            chooseMenuItem("FileOpen");
+            QCOMPARE(m_platform->takeDialogs().size(), 1);
+        }
+        const qint64 read = bytesReadSoFar() - before;
+        QCOMPARE(m_platform->takeMessages(), QStringList{kWrongType});
+        QCOMPARE(m_window->session().questions().count(), qint64(0));
+        QCOMPARE(main<QLineEdit>("EditField3")->text(), QStringLiteral("0"));
+        QVERIFY(!m_window->session().documentLoaded());
+        if (before >= 0)
+            QVERIFY2(read <= 4 * ChosenFile::PieceSize,
+                     qPrintable(QStringLiteral("%1 bytes read").arg(read)));
+    }
+}
+
 void TestDocuments::saveAsksOnceThenRewritesTheCurrentDocument()
 {
     fill(2);
@@ -632,10 +672,38 @@ void TestDocuments::saveOntoAFullDevice()
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages[0].startsWith(QStringLiteral("Tessaline could not save \u201c/dev/full\u201d: ")),
              qPrintable(messages[0]));
+    // Refused before anything is opened: a device is not a file to replace, nor one to write into.
+    QCOMPARE(messages[0],
+             QStringLiteral("Tessaline could not save \u201c/dev/full\u201d: it is not a regular file."));
     QVERIFY(!m_window->session().documentLoaded());
-    // The device is still a device: it was written to, never replaced.
-    QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());
+    // The device is still a device, and nothing was made beside it.
+    QCOMPARE(nameKind(QStringLiteral("/dev/full")), unsigned(S_IFCHR));
+    QVERIFY(QDir(QStringLiteral("/dev"))
+                .entryList({QStringLiteral("full.*")}, QDir::AllEntries | QDir::System)
+                .isEmpty());
     QCOMPARE(m_window->session().questions().count(), qint64(3));
+}
+
+void TestDocuments::saveOntoANamedPipeIsRefused()
+{
+    fill(2);
+    const QString pipe = path("list.txt");
+    QVERIFY(makeOddNameAt(pipe, QStringLiteral("pipe")));
+    // Were the pipe opened to be written, this reader would take the document rather than let the
+    // save wait for one.
+    PipeReader reader(pipe);
+    QVERIFY(reader.isOpen());
+    m_platform->answerSaveDialog(pipe);
+    chooseMenuItem("FileSave2");
+    QCOMPARE(m_platform->takeDialogs().size(), 1);
+    QCOMPARE(m_platform->takeMessages(),
+             QStringList{QStringLiteral("Tessaline could not save \u201c%1\u201d: it is not a regular file.")
+                             .arg(QDir::toNativeSeparators(pipe))});
+    QCOMPARE(reader.received(), qint64(0));
+    QCOMPARE(nameKind(pipe), unsigned(S_IFIFO));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("list.txt")});
+    QVERIFY(!m_window->session().documentLoaded());
 }
 
 void TestDocuments::saveIntoAReadOnlyFolder()

@@ -11,7 +11,9 @@
 #include "gui/shell/MenuBar1.h"
 #include "gui/windows/Window1.h"
 #include "support/CardWindow.h"
+#include "support/OddFiles.h"
 #include "support/PdfReader.h"
+#include "support/PipeReader.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/ScriptedPlatform.h"
 #include "support/WindowFixture.h"
@@ -105,6 +107,8 @@ private slots:
     void pictureNamesTakeTheCountsWidth();
     void takenNamesAreReplacedOnlyWhenAgreed_data();
     void takenNamesAreReplacedOnlyWhenAgreed();
+    void linksAmongTheNamesAreReplacedThemselves();
+    void aPipeAmongTheNamesIsRefused();
     void cancelledPicturesKeepWhatWasWritten();
     void picturesNeedAWritableFolder();
     void fullDiskLeavesNoHalfPicture();
@@ -612,6 +616,81 @@ void TestLayouts::takenNamesAreReplacedOnlyWhenAgreed()
         QVERIFY(m_platform->progress().isEmpty());
         QCOMPARE(cells(*m_window), initialCells());
     }
+}
+
+// A link among the names is a name taken like any other, a link to nothing too: asked about once,
+// then replaced by its picture, while what it pointed to stays as it was and nothing is made where
+// it pointed.
+void TestLayouts::linksAmongTheNamesAreReplacedThemselves()
+{
+    const QString elsewhere = m_dir->filePath(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(elsewhere + QStringLiteral("/sub")));
+    {
+        QFile notes(elsewhere + QStringLiteral("/victim.txt"));
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        QCOMPARE(notes.write("my notes"), qint64(8));
+    }
+    const QDir folder(picturesFolder());
+    const QList<std::pair<QString, QString>> links{{"Card 1.png", "../elsewhere/victim.txt"},
+                                                   {"Card 2.png", "../elsewhere/created.png"},
+                                                   {"Card 3.png", "../elsewhere/sub"}};
+    for (const auto& [name, target] : links)
+        QVERIFY(::symlink(QFile::encodeName(target).constData(),
+                          QFile::encodeName(folder.filePath(name)).constData()) == 0);
+    fill(*m_window, 30);
+    m_window->session().setBatchCountText(QStringLiteral("4"));
+    m_platform->answerFolderDialog(picturesFolder());
+    m_platform->answerConfirm(true);
+    savePictures();
+    const QList<ScriptedPlatform::Asked> asked = m_platform->takeDialogs();
+    QCOMPARE(asked.size(), 2);
+    QVERIFY2(
+        asked.at(1).text.startsWith(QStringLiteral("3 of the pictures' names are already taken in \"%1\"")
+                                        .arg(QDir::toNativeSeparators(picturesFolder()))),
+        qPrintable(asked.at(1).text));
+    QCOMPARE(m_platform->takeMessages(), QStringList());
+    QCOMPARE(picturesWritten(), (QStringList{"Card 1.png", "Card 2.png", "Card 3.png", "Card 4.png"}));
+    for (const QString& name : picturesWritten()) {
+        QCOMPARE(nameKind(folder.filePath(name)), unsigned(S_IFREG));
+        QFile picture(folder.filePath(name));
+        QVERIFY(picture.open(QIODevice::ReadOnly));
+        QVERIFY2(picture.read(4) == "\x89PNG", qPrintable(name));
+    }
+    QCOMPARE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+             (QStringList{"sub", "victim.txt"}));
+    QFile notes(elsewhere + QStringLiteral("/victim.txt"));
+    QVERIFY(notes.open(QIODevice::ReadOnly));
+    QCOMPARE(notes.readAll(), QByteArray("my notes"));
+    QVERIFY(QDir(elsewhere + QStringLiteral("/sub")).isEmpty());
+}
+
+// A named pipe where a picture goes is taken, and refused once the user agrees to replace it: a
+// message names it, and nothing goes into it.
+void TestLayouts::aPipeAmongTheNamesIsRefused()
+{
+    const QString pipe = QDir(picturesFolder()).filePath(QStringLiteral("Card 1.png"));
+    QVERIFY(makeOddNameAt(pipe, QStringLiteral("pipe")));
+    // Were the pipe opened to be written, this reader would take the picture rather than let the
+    // batch wait for one.
+    PipeReader reader(pipe);
+    QVERIFY(reader.isOpen());
+    fill(*m_window, 30);
+    m_window->session().setBatchCountText(QStringLiteral("2"));
+    m_platform->answerFolderDialog(picturesFolder());
+    m_platform->answerConfirm(true);
+    savePictures();
+    const QList<ScriptedPlatform::Asked> asked = m_platform->takeDialogs();
+    QCOMPARE(asked.size(), 2);
+    QVERIFY2(asked.at(1).text.startsWith(QStringLiteral("One of the pictures' names is already taken")),
+             qPrintable(asked.at(1).text));
+    QCOMPARE(m_platform->takeMessages(),
+             QStringList{QStringLiteral("The picture \"%1\" could not be saved: it is not a regular file")
+                             .arg(QDir::toNativeSeparators(pipe))});
+    QCOMPARE(reader.received(), qint64(0));
+    QCOMPARE(nameKind(pipe), unsigned(S_IFIFO));
+    QCOMPARE(QDir(picturesFolder())
+                 .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("Card 1.png")});
 }
 
 void TestLayouts::cancelledPicturesKeepWhatWasWritten()

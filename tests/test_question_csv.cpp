@@ -1,7 +1,11 @@
 #include "core/card/QuestionEntry.h"
+#include "core/documents/ChosenFile.h"
 #include "core/documents/QuestionCsv.h"
 #include "core/documents/StreamDecoder.h"
+#include "support/BytesRead.h"
+#include "support/OddFiles.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 using Entries = std::vector<QuestionEntry>;
@@ -71,6 +75,8 @@ private slots:
     void firstRowTurnsRoundAsIfReadAgain();
     void decodesInPieces_data();
     void decodesInPieces();
+    void fileWithANulByteIsReadNoFurther_data();
+    void fileWithANulByteIsReadNoFurther();
 };
 
 // Each fixture: the bytes of a file and everything read() must make of them.
@@ -579,6 +585,52 @@ void TestQuestionCsv::decodesInPieces()
         }
         QVERIFY2(decoded == text, qPrintable(QStringLiteral("pieces of %1").arg(size)));
     }
+}
+
+// A file of text is read whole; one that holds a NUL byte, which no text file does unless it is
+// UTF-16, is read only as far as the piece that shows the byte, however large it is.
+void TestQuestionCsv::fileWithANulByteIsReadNoFurther_data()
+{
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<bool>("text");
+    // How far it is read at most, in pieces.
+    QTest::addColumn<int>("pieces");
+    const qint64 piece = ChosenFile::PieceSize;
+    const QByteArray rows = QByteArray("Red planet?,Mars\r\n").repeated(int(piece * 3 / 2 / 18));
+    QTest::newRow("NUL bytes from the start") << QByteArray() << false << 1;
+    QTest::newRow("rows, then NUL bytes in the second piece") << rows << false << 2;
+    // Read once as UTF-8 as far as the first byte that is not, then again as Latin-1.
+    QTest::newRow("Latin-1 rows, then NUL bytes") << "Caf\xE9,Tea\r\n" + rows << false << 1 + 2;
+    QTest::newRow("UTF-16 rows: NUL bytes are text")
+        << utf16(QStringLiteral("Red planet?,Mars\r\n").repeated(1000), true) << true << 0;
+}
+
+void TestQuestionCsv::fileWithANulByteIsReadNoFurther()
+{
+    QFETCH(QByteArray, start);
+    QFETCH(bool, text);
+    QFETCH(int, pieces);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("large.csv"));
+    // A file of 256 MiB, most of it NUL bytes that cost the disk nothing; the UTF-16 one as long as
+    // its text.
+    QVERIFY(makeSparseFile(path, start, text ? start.size() : qint64(256) << 20));
+    ChosenFile file(path);
+    QVERIFY(file.open());
+    const qint64 before = bytesReadSoFar();
+    QString read;
+    bool notText = false;
+    QCOMPARE(QuestionCsv::readFileText(file, &read, &notText), text);
+    const qint64 after = bytesReadSoFar();
+    QCOMPARE(notText, !text);
+    if (text) {
+        QCOMPARE(read, QStringLiteral("Red planet?,Mars\r\n").repeated(1000));
+        return;
+    }
+    if (before < 0 || after < 0)
+        QSKIP("this system does not count the bytes a process reads");
+    QVERIFY2(after - before <= pieces * ChosenFile::PieceSize + 65536,
+             qPrintable(QStringLiteral("%1 bytes read").arg(after - before)));
 }
 
 QTEST_GUILESS_MAIN(TestQuestionCsv)

@@ -2,7 +2,9 @@
 #include "core/documents/QuestionCsv.h"
 #include "gui/platform/ImportPreviewDialog.h"
 #include "gui/windows/Window1.h"
+#include "support/BytesRead.h"
 #include "support/OddFiles.h"
+#include "support/PipeReader.h"
 #include "support/ScriptedPlatform.h"
 #include "support/WindowFixture.h"
 #include "support/WindowHelpers.h"
@@ -72,6 +74,7 @@ private slots:
     void badFilesChangeNothing();
     void whatIsNotARegularFileIsRefused_data();
     void whatIsNotARegularFileIsRefused();
+    void largeFileThatIsNoTextIsReadNoFurther();
     void pastedRowsGoThroughThePreview();
     void pasteIntoATextFieldStaysTheField();
     void exportThenImportGivesTheListBack();
@@ -289,6 +292,32 @@ void TestSpreadsheets::whatIsNotARegularFileIsRefused()
     QCOMPARE(counts(), before);
 }
 
+// A large file of NUL bytes is refused as not text from its first piece, with the message any
+// file that is not text gets.
+void TestSpreadsheets::largeFileThatIsNoTextIsReadNoFurther()
+{
+    openTwoRows();
+    const QList<QuestionEntry> list = entries();
+    const QStringList before = counts();
+    // 256 MiB that cost the disk nothing.
+    const QString large = path("large.csv");
+    QVERIFY(makeSparseFile(large, QByteArray(), qint64(256) << 20));
+    m_platform->answerOpenDialog(large);
+    const qint64 readBefore = bytesReadSoFar();
+    chooseMenuItem("FileImport");
+    const qint64 read = bytesReadSoFar() - readBefore;
+    QCOMPARE(m_platform->takeDialogs().size(), 1); // no preview
+    QCOMPARE(
+        m_platform->takeMessages(),
+        QStringList{QStringLiteral("Tessaline could not import %1: it is not a text file of questions and "
+                                   "answers.")
+                        .arg(quoted(large))});
+    QCOMPARE(entries(), list);
+    QCOMPARE(counts(), before);
+    if (readBefore >= 0)
+        QVERIFY2(read <= 4 * ChosenFile::PieceSize, qPrintable(QStringLiteral("%1 bytes read").arg(read)));
+}
+
 void TestSpreadsheets::pastedRowsGoThroughThePreview()
 {
     openTwoRows();
@@ -389,6 +418,23 @@ void TestSpreadsheets::exportFailures()
                  QStringLiteral("Tessaline could not export the questions to %1: ").arg(quoted(missing))),
              qPrintable(messages[0]));
     QVERIFY(!QFile::exists(missing));
+
+    // A named pipe, which the save dialog asked about as any taken name: refused with a message
+    // naming it, and nothing goes into it. Were it opened to be written, this reader would take
+    // the rows rather than let the export wait for one.
+    const QString pipe = path("pipe.csv");
+    QVERIFY(makeOddNameAt(pipe, QStringLiteral("pipe")));
+    PipeReader reader(pipe);
+    QVERIFY(reader.isOpen());
+    m_platform->answerSaveDialog(pipe);
+    chooseMenuItem("FileExport");
+    QCOMPARE(m_platform->takeDialogs().size(), 1);
+    QCOMPARE(m_platform->takeMessages(),
+             QStringList{
+                 QStringLiteral("Tessaline could not export the questions to %1: it is not a regular file.")
+                     .arg(quoted(pipe))});
+    QCOMPARE(reader.received(), qint64(0));
+    QCOMPARE(nameKind(pipe), unsigned(S_IFIFO));
 
     // An earlier export survives a cancelled dialog untouched.
     writeBytes(path("old.csv"), "earlier");

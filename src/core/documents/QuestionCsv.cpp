@@ -548,17 +548,29 @@ void ReadResult::takeFirstRowAsHeadings(bool headings)
     }
 }
 
-bool readFileText(ChosenFile& file, QString* text)
+bool readFileText(ChosenFile& file, QString* text, bool* notText)
 {
+    *notText = false;
     // The bytes are decoded as they arrive. Bytes that turn out not to be UTF-8 are read again
     // from the start as Latin-1, rather than kept in case they are not.
     for (const StreamDecoder::Start start : {StreamDecoder::Start::Detect, StreamDecoder::Start::Latin1}) {
         StreamDecoder decoder(file.size(), start);
         bool decoded = true;
-        if (!file.readPieces([&decoder, &decoded](QByteArrayView piece) {
+        // Unless the file is UTF-16, a NUL byte is a NUL character, which looksBinary() refuses
+        // wherever it is: a piece that holds one ends the reading, before it is decoded.
+        QByteArray head; // the file's first two bytes, which tell whether it is UTF-16
+        if (!file.readPieces([&](QByteArrayView piece) {
+                if (head.size() < 2)
+                    head.append(piece.first(std::min(piece.size(), 2 - head.size())));
+                if (head.size() == 2 && !StreamDecoder::marksUtf16(head) && piece.contains('\0')) {
+                    *notText = true;
+                    return false;
+                }
                 decoded = decoder.add(piece);
                 return decoded;
             }))
+            return false;
+        if (*notText)
             return false;
         if (decoded && decoder.finish()) {
             *text = decoder.takeText();

@@ -108,8 +108,11 @@ ReadResult previewText(const QString& text, QChar separator, qsizetype kept,
                        Headings headings = Headings::Detect);
 
 // A file's text, decoded as read() decodes bytes, read piece by piece so that its bytes are never
-// all held at once. False when the file could not be read; file.errorString() then says why.
-bool readFileText(ChosenFile& file, QString* text);
+// all held at once. False when the file could not be read; file.errorString() then says why. False
+// too, with `*notText` set, when a piece shows that the file is not text as read() would find
+// (Failure::Binary): a NUL byte, in a file that does not begin with a UTF-16 byte-order mark. The
+// rest of the file is then not read.
+bool readFileText(ChosenFile& file, QString* text, bool* notText);
 
 // The separator read() would choose for this text: ',', ';' or '\t' (the rule is beside the code).
 QChar findSeparator(QStringView text);

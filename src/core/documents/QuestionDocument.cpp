@@ -118,6 +118,56 @@ bool WriteDocument(QIODevice& device, const QString& title, const QuestionList& 
     return WriteDocument(device, title, list.entries());
 }
 
+bool StartsWithoutCount(QByteArrayView start)
+{
+    // The first line is read as LineReader reads it (after a UTF-8 byte-order mark, if any) and its
+    // count as NumberText::toNumber reads it: blanks (QChar::isSpace), then a sign, a digit or a
+    // point, or no number at all. Bytes are judged in either reading, UTF-8 or Latin-1: an ASCII
+    // byte is the same character in both, and any other byte that can begin a blank in one of them
+    // (U+0085 and U+00A0 in Latin-1, the lead byte of a blank of two or three bytes in UTF-8)
+    // leaves the question open.
+    const QByteArrayView mark("\xEF\xBB\xBF");
+    if (start.size() < mark.size() && mark.startsWith(start))
+        return false; // perhaps the start of a mark
+    if (start.startsWith(mark))
+        start = start.sliced(mark.size());
+    for (const char c : start) {
+        switch (uchar(c)) {
+        case '\t':
+        case '\v':
+        case '\f':
+        case '\r':
+        case ' ':
+            continue;
+        case '\n':
+            return true;
+        case '+':
+        case '-':
+        case '.':
+        case '0':
+        case '1':
+        case '2':
+        case '3':
+        case '4':
+        case '5':
+        case '6':
+        case '7':
+        case '8':
+        case '9':
+        case 0x85:
+        case 0xA0:
+        case 0xC2:
+        case 0xE1:
+        case 0xE2:
+        case 0xE3:
+            return false;
+        default:
+            return true;
+        }
+    }
+    return false;
+}
+
 DocumentContents ReadDocumentContents(QIODevice& device)
 {
     DocumentContents contents;

@@ -3,6 +3,7 @@
 #include "core/card/QuestionEntry.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <vector>
@@ -39,3 +40,10 @@ struct DocumentContents
 DocumentContents ReadDocumentContents(QIODevice& device);
 // The same, from a document's bytes already read.
 DocumentContents ReadDocumentContents(const QByteArray& data);
+
+// True when data that begins with `start` is refused by ReadDocumentContents whatever follows: its
+// first line holds no count, for after any blanks it ends, or goes on with a character that cannot
+// begin a number (a NUL byte, a letter). So a file can be judged from its first piece, before the
+// rest is read. False when what follows may still make a document: the first line may hold a count,
+// or `start` holds only blanks of it.
+bool StartsWithoutCount(QByteArrayView start);

@@ -43,6 +43,11 @@ StreamDecoder::StreamDecoder(qint64 expectedBytes, Start start)
     , m_latin1(start == Start::Latin1)
 {}
 
+bool StreamDecoder::marksUtf16(QByteArrayView firstBytes)
+{
+    return firstBytes.startsWith("\xFF\xFE") || firstBytes.startsWith("\xFE\xFF");
+}
+
 bool StreamDecoder::add(QByteArrayView piece)
 {
     if (m_failed)
@@ -90,7 +95,7 @@ bool StreamDecoder::begin()
     const QByteArray head = std::exchange(m_carry, QByteArray());
     QByteArrayView body(head);
     qint64 expectedChars = m_expected;
-    if (!m_latin1 && (body.startsWith("\xFF\xFE") || body.startsWith("\xFE\xFF"))) {
+    if (!m_latin1 && marksUtf16(body)) {
         m_encoding = Encoding::Utf16;
         m_utf16 = body.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE;
         body = body.sliced(2);

@@ -20,6 +20,10 @@ public:
     // expectedBytes: how many bytes are coming (the file's size), so the text is made room for once.
     explicit StreamDecoder(qint64 expectedBytes, Start start = Start::Detect);
 
+    // Whether bytes that begin so are read as UTF-16: they begin with its byte-order mark, in
+    // either byte order. In any other encoding a NUL byte is a NUL character.
+    static bool marksUtf16(QByteArrayView firstBytes);
+
     // Adds the next piece. False once the bytes have turned out not to be UTF-8.
     bool add(QByteArrayView piece);
     // Ends the text after the last piece. False when the bytes are not UTF-8.

@@ -156,7 +156,9 @@ bool openPath(Session& session, const QString& path, QWidget* dialogParent)
 {
     if (refusedWhileStarted(session, dialogParent))
         return false;
-    // Only a regular file is read, and never more of it than a list can hold.
+    // Only a regular file is read, and never more of it than a list can hold. Its first piece is
+    // judged before the rest is read: a file whose first line holds no count is no document, and
+    // only that piece is read to say so, however large the file.
     QByteArray data;
     {
         ChosenFile file(path);
@@ -164,7 +166,19 @@ bool openPath(Session& session, const QString& path, QWidget* dialogParent)
             reportFailure(dialogParent, Failure::Open, path, file.errorString());
             return false;
         }
-        if (!file.readAll(&data)) {
+        const bool read = file.readPieces([&data, &file](QByteArrayView piece) {
+            if (data.isEmpty()) {
+                if (StartsWithoutCount(piece)) {
+                    // ReadDocument refuses the piece as it would the whole file.
+                    data = piece.toByteArray();
+                    return false;
+                }
+                data.reserve(qsizetype(file.size()));
+            }
+            data.append(piece);
+            return true;
+        });
+        if (!read) {
             reportFailure(dialogParent, Failure::Read, path, file.errorString());
             return false;
         }

@@ -22,11 +22,12 @@ QString tr(const char* text)
     return QCoreApplication::translate("SpreadsheetCommands", text);
 }
 
-// Why rows could not be taken from `source`, or empty when they can.
-QString failureOf(const QuestionCsv::ReadResult& rows)
+// Why rows could not be taken, as the end of a sentence (`line`: where an unclosed quote opens), or
+// empty when they can.
+QString failureOf(QuestionCsv::ReadResult::Failure failure, qint64 line = 0)
 {
     using Failure = QuestionCsv::ReadResult::Failure;
-    switch (rows.failure) {
+    switch (failure) {
     case Failure::None:
         break;
     case Failure::Binary:
@@ -38,7 +39,7 @@ QString failureOf(const QuestionCsv::ReadResult& rows)
     case Failure::UnterminatedQuote:
         return QCoreApplication::translate("SpreadsheetCommands",
                                            "the quote that opens on line %1 is never closed")
-            .arg(rows.failureLine);
+            .arg(line);
     }
     return {};
 }
@@ -53,7 +54,7 @@ void offer(Session& session, QWidget* parent, const QString& source, QString tex
     const QuestionCsv::ReadResult counted =
         QuestionCsv::previewText(text, separator, ImportPreviewDialog::ShownRows);
     if (!counted.ok()) {
-        refuse(failureOf(counted));
+        refuse(failureOf(counted.failure, counted.failureLine));
         return;
     }
     Platform::ImportPreview preview;
@@ -93,8 +94,9 @@ void importFile(Session& session, QWidget* dialogParent)
     QString text;
     {
         ChosenFile file(path);
-        if (!file.open() || !QuestionCsv::readFileText(file, &text)) {
-            refuse(file.errorString());
+        bool notText = false;
+        if (!file.open() || !QuestionCsv::readFileText(file, &text, &notText)) {
+            refuse(notText ? failureOf(QuestionCsv::ReadResult::Failure::Binary) : file.errorString());
             return;
         }
     }

@@ -52,10 +52,16 @@ bool PictureFilesOutput::open(const CardPage&, qint64 count)
     }
 
     // The names the batch will take that are there already, found from one listing of the folder.
-    const QStringList present =
-        QDir(m_folder).entryList({QStringLiteral("Card *.png")}, QDir::Files | QDir::System);
+    // A name counts as it is, not as what a link there points to: a link, one to nothing or to a
+    // folder too, is taken, and a picture would replace the link itself. A folder is not replaced
+    // (writing there says so), and is left out.
+    const QFileInfoList present = QDir(m_folder).entryInfoList(
+        {QStringLiteral("Card *.png")}, QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
     qint64 taken = 0;
-    for (const QString& name : present) {
+    for (const QFileInfo& entry : present) {
+        if (entry.isDir() && !entry.isSymLink())
+            continue;
+        const QString name = entry.fileName();
         bool ok = false;
         const qint64 card = name.mid(5, name.size() - 9).toLongLong(&ok);
         if (ok && card >= 1 && card <= count && name == fileName(card, count))
