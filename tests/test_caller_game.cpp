@@ -14,6 +14,7 @@
 #include <deque>
 #include <memory>
 #include <random>
+#include <sys/stat.h>
 
 namespace {
 
@@ -128,6 +129,8 @@ private slots:
     void aFailedSaveIsSaidOnceAndNoCallIsLost_data();
     void aFailedSaveIsSaidOnceAndNoCallIsLost();
     void aSecondCopyOnlyShowsTheGame();
+    void aCallNeverWritesThroughALinkOrIntoAPipe_data();
+    void aCallNeverWritesThroughALinkOrIntoAPipe();
 };
 
 void TestCallerGame::init()
@@ -881,6 +884,52 @@ void TestCallerGame::aSecondCopyOnlyShowsTheGame()
     QCOMPARE(contents(), leftByFirst);
     QVERIFY(second.caller().next());
     QCOMPARE(second.caller().calledCount(), qint64(5));
+}
+
+void TestCallerGame::aCallNeverWritesThroughALinkOrIntoAPipe_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a link to another file") << "link";
+    QTest::newRow("a named pipe") << "pipe";
+}
+
+void TestCallerGame::aCallNeverWritesThroughALinkOrIntoAPipe()
+{
+    QFETCH(QString, kind);
+    QuestionList list;
+    fill(list, {"A", "B", "C"});
+    const QString path = SavedGame().path();
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const QString victim = elsewhere.filePath(QStringLiteral("notes.txt"));
+    GameNight night(list);
+    QSignalSpy failed(&night, &GameNight::saveFailed);
+    QVERIFY(night.followList());
+    // Something else takes the game file's name while the program runs.
+    QVERIFY(QFile::remove(path));
+    if (kind == QLatin1String("link")) {
+        QFile notes(victim);
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        notes.write("my notes\n");
+        notes.close();
+        QVERIFY(QFile::link(victim, path));
+    } else {
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    }
+    QVERIFY(night.caller().next());
+    if (kind == QLatin1String("link")) {
+        QFile notes(victim);
+        QVERIFY(notes.open(QIODevice::ReadOnly));
+        QCOMPARE(notes.readAll(), QByteArray("my notes\n"));
+        QVERIFY(!QFileInfo(path).isSymLink());
+        QCOMPARE(failed.size(), 0);
+        GameNight next(list);
+        QCOMPARE(next.caller().calledCount(), qint64(1));
+    } else {
+        QCOMPARE(failed.size(), 1);
+        QVERIFY(!QFileInfo(path).isFile());
+        QFile::remove(path);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCallerGame)

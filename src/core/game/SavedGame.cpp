@@ -11,8 +11,12 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <functional>
 #include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -193,9 +197,24 @@ bool SavedGame::save(const CallerGame& game) const
 
 bool SavedGame::saveProgress(const CallerGame& game) const
 {
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly) || !cutUnfinishedLine(file) ||
-        !file.seek(file.size())) {
+    // Only the regular file the game was written as takes a line: a link or a pipe put in its place
+    // is neither followed nor waited on, and the game is then written whole in its place.
+    const int descriptor = ::open(QFile::encodeName(m_path).constData(),
+                                  O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    struct stat status;
+    if (descriptor < 0 || ::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        m_error = qt_error_string(descriptor < 0 ? errno : EINVAL);
+        if (descriptor >= 0)
+            ::close(descriptor);
+        return false;
+    }
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        m_error = file.errorString();
+        return false;
+    }
+    if (!cutUnfinishedLine(file) || !file.seek(file.size())) {
         m_error = file.errorString();
         return false;
     }
