@@ -17,7 +17,7 @@
 #include <QAccessible>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -71,20 +71,21 @@ QPushButton* button(const QWidget* window, const char* caption)
     return nullptr;
 }
 
-QListWidget* calledList(const QWidget* window)
+QListView* calledList(const QWidget* window)
 {
-    for (QListWidget* list : window->findChildren<QListWidget*>()) {
+    for (QListView* list : window->findChildren<QListView*>()) {
         if (list->accessibleName() == QLatin1String("Called"))
             return list;
     }
     return nullptr;
 }
 
-QStringList itemsOf(const QListWidget* list)
+QStringList itemsOf(const QListView* list)
 {
     QStringList texts;
-    for (int row = 0; row < list->count(); ++row)
-        texts << list->item(row)->text();
+    const QAbstractItemModel* rows = list->model();
+    for (int row = 0; row < rows->rowCount(); ++row)
+        texts << rows->index(row, 0).data().toString();
     return texts;
 }
 
