@@ -1158,6 +1158,21 @@ void benchCaller()
             QStringLiteral("<= 50 ms"), tallWorst <= 50);
         caller->close();
         QCoreApplication::processEvents();
+
+        // Opened again after the list changed while it was closed: the game follows the list.
+        window.session().questions().append({QStringLiteral("One question more?"), QStringLiteral("More")});
+        paints.count = 0;
+        timer.start();
+        choose("GameCall");
+        caller = window.callWindow();
+        const bool reopened = caller && processUntil([&] { return caller->isVisible() && paints.count > 0; });
+        const double reopenSeconds = double(timer.nsecsElapsed()) / 1e9;
+        report(QStringLiteral("caller"),
+               QStringLiteral("open on %L1 questions after the list changed (the game follows it)").arg(size),
+               reopened ? QStringLiteral("%1 s").arg(number(reopenSeconds, 3)) : QStringLiteral("FAILED"));
+        if (caller)
+            caller->close();
+        QCoreApplication::processEvents();
     }
     qApp->removeEventFilter(&paints);
     SavedGame().remove();
