@@ -1,7 +1,7 @@
 // Measures how fast, how small and how lean the program is, and prints the figures as a table.
 //
 //   build/bin/tessaline_bench [deal] [check] [pdf] [layouts] [xvfb] [printer] [documents]
-//                             [spreadsheets] [import-memory] [game] [startup] [memory]
+//                             [spreadsheets] [import-memory] [game] [caller] [startup] [memory]
 //
 // With no argument it measures every figure. The printer figure needs a private CUPS server with
 // a stock cups-pdf queue on US Letter (as the tests start one), so it runs as root with cups
@@ -17,6 +17,8 @@
 #include "core/game/GameNight.h"
 #include "core/game/SavedGame.h"
 #include "core/model/PrintLayout.h"
+#include "gui/game/CallWindow.h"
+#include "gui/game/CalledBoard.h"
 #include "gui/shell/MenuBar1.h"
 #include "gui/windows/Window1.h"
 #include "support/PdfReader.h"
@@ -1075,6 +1077,152 @@ void benchGame()
     }
 }
 
+// Counts the paint events of every caller's board in the application, to know when one is drawn.
+class BoardPaints final : public QObject
+{
+public:
+    int count = 0;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && qobject_cast<CalledBoard*>(watched))
+            ++count;
+        return false;
+    }
+};
+
+// Handles events until `done` holds, or 10 minutes have gone.
+bool processUntil(const std::function<bool()>& done)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > 600000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+// "Call Questions" on lists of 1,000 to 1,000,000 questions, with a game already under way (ten
+// calls made): the window opened from the menu until it is shown with its board drawn, and a call
+// (Next) until the board is drawn again; then a call with the window taller than wide, where the
+// "Called" list shows instead of the board.
+void benchCaller()
+{
+    std::puts("caller");
+    BoardPaints paints;
+    qApp->installEventFilter(&paints);
+    for (const qint64 size : {qint64(1000), qint64(100000), qint64(1000000)}) {
+        SavedGame().remove();
+        Window1 window;
+        window.session().questions().setEntries(makeEntries(size));
+        window.gameNight().followList();
+        for (int call = 0; call < 10; ++call)
+            window.gameNight().caller().next();
+        if (!activate(window)) {
+            report(QStringLiteral("caller"), QStringLiteral("open on %L1 questions").arg(size),
+                   QStringLiteral("FAILED: the main window never came to the front"));
+            continue;
+        }
+        paints.count = 0;
+        QElapsedTimer timer;
+        timer.start();
+        choose("GameCall");
+        CallWindow* caller = window.callWindow();
+        const bool opened = caller && processUntil([&] { return caller->isVisible() && paints.count > 0; });
+        const double openSeconds = double(timer.nsecsElapsed()) / 1e9;
+        if (!opened) {
+            report(QStringLiteral("caller"), QStringLiteral("open on %L1 questions").arg(size),
+                   QStringLiteral("FAILED: the board was never drawn"));
+            continue;
+        }
+        QCoreApplication::processEvents();
+        const CalledBoard* board = caller->findChild<CalledBoard*>();
+        QPushButton* next = caller->findChild<QPushButton*>(QStringLiteral("PushButton1"));
+
+        // Each call until its board is drawn again.
+        const auto timeCalls = [&](int calls, const std::function<bool(int)>& drawn) {
+            std::vector<double> millis;
+            for (int call = 0; call < calls; ++call) {
+                const int before = paints.count;
+                timer.start();
+                next->click();
+                if (!processUntil([&] { return drawn(before); }))
+                    return std::vector<double>();
+                millis.push_back(double(timer.nsecsElapsed()) / 1e6);
+            }
+            return millis;
+        };
+        const int calls = 21;
+        const std::vector<double> wide = timeCalls(calls, [&](int before) { return paints.count > before; });
+        const int shownTiles = int(board->shownTiles(board->fitFor(board->size())).size());
+        const QString shown = shownTiles < board->tileCount()
+                                  ? QStringLiteral("%L1 tiles shown, \"%2\", %L3 answers measured")
+                                        .arg(shownTiles)
+                                        .arg(board->moreText(shownTiles))
+                                        .arg(board->measuredCount())
+                                  : QStringLiteral("every tile shown");
+        report(QStringLiteral("caller"),
+               QStringLiteral("open \"Call Questions\" on %L1 questions: shown, board drawn").arg(size),
+               QStringLiteral("%1 s, %2").arg(number(openSeconds, 3), shown), QStringLiteral("<= 0.5 s"),
+               openSeconds <= 0.5);
+        if (wide.empty()) {
+            report(QStringLiteral("caller"), QStringLiteral("a call on %L1 questions").arg(size),
+                   QStringLiteral("FAILED: the board was not drawn again"));
+            continue;
+        }
+        const double wideCall = median(wide);
+        const double wideWorst = *std::max_element(wide.begin(), wide.end());
+        report(QStringLiteral("caller"),
+               QStringLiteral("a call (Next) on %L1 questions, board drawn again (median, slowest of %2)")
+                   .arg(size)
+                   .arg(calls),
+               QStringLiteral("%1 ms, %2 ms").arg(number(wideCall), number(wideWorst)),
+               QStringLiteral("<= 50 ms"), wideWorst <= 50);
+
+        // Taller than wide: the "Called" list, drawn once the events are handled.
+        caller->resize(600, 900);
+        processUntil([&] { return caller->size() == QSize(600, 900); });
+        QCoreApplication::processEvents();
+        std::vector<double> tall;
+        for (int call = 0; call < calls; ++call) {
+            timer.start();
+            next->click();
+            QCoreApplication::processEvents();
+            tall.push_back(double(timer.nsecsElapsed()) / 1e6);
+        }
+        const double tallWorst = *std::max_element(tall.begin(), tall.end());
+        report(
+            QStringLiteral("caller"),
+            QStringLiteral("a call on %L1 questions, window taller than wide (the \"Called\" list; median, "
+                           "slowest of %2)")
+                .arg(size)
+                .arg(calls),
+            QStringLiteral("%1 ms, %2 ms").arg(number(median(tall)), number(tallWorst)),
+            QStringLiteral("<= 50 ms"), tallWorst <= 50);
+        caller->close();
+        QCoreApplication::processEvents();
+
+        // Opened again after the list changed while it was closed: the game follows the list.
+        window.session().questions().append({QStringLiteral("One question more?"), QStringLiteral("More")});
+        paints.count = 0;
+        timer.start();
+        choose("GameCall");
+        caller = window.callWindow();
+        const bool reopened = caller && processUntil([&] { return caller->isVisible() && paints.count > 0; });
+        const double reopenSeconds = double(timer.nsecsElapsed()) / 1e9;
+        report(QStringLiteral("caller"),
+               QStringLiteral("open on %L1 questions after the list changed (the game follows it)").arg(size),
+               reopened ? QStringLiteral("%1 s").arg(number(reopenSeconds, 3)) : QStringLiteral("FAILED"));
+        if (caller)
+            caller->close();
+        QCoreApplication::processEvents();
+    }
+    qApp->removeEventFilter(&paints);
+    SavedGame().remove();
+}
+
 double timeProcess(const QString& program, const QStringList& arguments)
 {
     QProcess process;
@@ -1160,6 +1308,8 @@ int main(int argc, char** argv)
         benchImportMemory();
     if (want("game"))
         benchGame();
+    if (want("caller"))
+        benchCaller();
     if (want("startup"))
         benchStartup();
     if (want("memory"))

@@ -1,5 +1,6 @@
 #include "core/card/Dealing.h"
 #include "core/card/QuestionList.h"
+#include "core/game/CalledRows.h"
 #include "core/game/GameNight.h"
 #include "core/game/SavedGame.h"
 #include "gui/game/CallWindow.h"
@@ -17,7 +18,8 @@
 #include <QAccessible>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -71,20 +73,21 @@ QPushButton* button(const QWidget* window, const char* caption)
     return nullptr;
 }
 
-QListWidget* calledList(const QWidget* window)
+QListView* calledList(const QWidget* window)
 {
-    for (QListWidget* list : window->findChildren<QListWidget*>()) {
+    for (QListView* list : window->findChildren<QListView*>()) {
         if (list->accessibleName() == QLatin1String("Called"))
             return list;
     }
     return nullptr;
 }
 
-QStringList itemsOf(const QListWidget* list)
+QStringList itemsOf(const QListView* list)
 {
     QStringList texts;
-    for (int row = 0; row < list->count(); ++row)
-        texts << list->item(row)->text();
+    const QAbstractItemModel* rows = list->model();
+    for (int row = 0; row < rows->rowCount(); ++row)
+        texts << rows->index(row, 0).data().toString();
     return texts;
 }
 
@@ -205,6 +208,11 @@ private slots:
     void showsTheWinningPattern();
     void aSecondCopyOnlyLooks_data();
     void aSecondCopyOnlyLooks();
+    void longListShowsWhatFits_data();
+    void longListShowsWhatFits();
+    void boardThatCannotHoldEveryTile_data();
+    void boardThatCannotHoldEveryTile();
+    void callsTakeTheListsRowsInOrder();
 
 private:
     QuestionList& list() const { return m_window->session().questions(); }
@@ -1321,6 +1329,175 @@ void TestCaller::aSecondCopyOnlyLooks()
     QCOMPARE(game().calledCount(), qint64(4));
     QVERIFY(button(window, "Next")->isEnabled());
     QVERIFY(!described(window, "Notice")->isVisible());
+}
+
+void TestCaller::longListShowsWhatFits_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("a thousand answers") << 1000;
+    QTest::newRow("a million answers") << 1000000;
+}
+
+void TestCaller::longListShowsWhatFits()
+{
+    QFETCH(int, count);
+    std::vector<QuestionEntry> many;
+    many.reserve(size_t(count));
+    for (int i = 0; i < count; ++i)
+        many.push_back({QStringLiteral("Question %1").arg(i), QString::number(i)});
+    list().setEntries(std::move(many));
+    CallWindow* window = openCaller();
+    QVERIFY(window);
+    CalledBoard* board = boardOf(window);
+    QVERIFY(board->isVisible());
+    QCOMPARE(board->tileCount(), count);
+
+    // 25 calls, the latest with its answer shown.
+    for (int i = 0; i < 25; ++i)
+        QTest::keyClick(window, Qt::Key_Space);
+    QTest::keyClick(window, Qt::Key_A);
+    QCOMPARE(game().calledCount(), qint64(25));
+    QStringList latestFirst;
+    for (int call = 24; call >= 0; --call)
+        latestFirst << game().order()[size_t(call)].answer;
+
+    // The smallest type, the tiles that fit, and a line that counts the rest.
+    const CalledBoard::Fit fit = board->fitFor(board->size());
+    QVERIFY(!fit.everyTile);
+    QCOMPARE(fit.font.pixelSize(), CalledBoard::SmallestPixels);
+    const std::vector<int> shown = board->shownTiles(fit);
+    QVERIFY2(shown.size() > 25 && shown.size() < 1000, qPrintable(QString::number(shown.size())));
+    QCOMPARE(int(shown.size()), fit.columns * fit.rows);
+    QCOMPARE(board->moreText(int(shown.size())),
+             QStringLiteral("and %1 more").arg(QLocale().toString(count - int(shown.size()))));
+    // What the board measured is a sample, whatever the list's length.
+    QVERIFY2(board->measuredCount() <= 256, qPrintable(QString::number(board->measuredCount())));
+
+    // The calls first, the latest first and outlined, then the answers not called in the list's
+    // order.
+    QStringList calledShown;
+    for (int place = 0; place < 25; ++place) {
+        const int tile = shown[size_t(place)];
+        QVERIFY(board->isCalled(tile));
+        calledShown << board->answerAt(tile);
+    }
+    QCOMPARE(calledShown, latestFirst);
+    QCOMPARE(board->latest(), shown.front());
+    int before = -1;
+    for (size_t place = 25; place < shown.size(); ++place) {
+        const int tile = shown[place];
+        QVERIFY(!board->isCalled(tile));
+        QVERIFY(tile > before);
+        before = tile;
+    }
+    QCOMPARE(itemsOf(calledList(window)), latestFirst);
+    // A screen reader hears the latest 20 calls and how many more there are.
+    QCOMPARE(
+        accessibleText(board, QAccessible::Description),
+        QStringLiteral("Called, the latest first: %1, and 5 more").arg(latestFirst.mid(0, 20).join(", ")));
+
+    // A call marks its tile, first on the board and outlined, and measures nothing more.
+    const int measured = board->measuredCount();
+    QTest::keyClick(window, Qt::Key_Space);
+    QTest::keyClick(window, Qt::Key_A);
+    const std::vector<int> after = board->shownTiles(fit);
+    QCOMPARE(board->answerAt(after.front()), game().current().answer);
+    QCOMPARE(board->latest(), after.front());
+    QCOMPARE(itemsOf(calledList(window)).constFirst(), game().current().answer);
+    QCOMPARE(board->measuredCount(), measured);
+    const QImage drawn = board->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRectF first = board->tileRect(board->size(), fit, 0);
+    const QPointF beside = QPointF(first.left() - 1.5, first.center().y()) * drawn.devicePixelRatio();
+    QCOMPARE(QColor(drawn.pixel(beside.toPoint())), board->palette().color(QPalette::WindowText));
+}
+
+void TestCaller::boardThatCannotHoldEveryTile_data()
+{
+    QTest::addColumn<std::vector<int>>("calls");
+    QTest::addColumn<int>("callsShown");
+    QTest::newRow("nothing called") << std::vector<int>{} << 0;
+    QTest::newRow("three called") << std::vector<int>{5, 1500, 0} << 3;
+    QTest::newRow("more called than the board holds") << std::vector<int>() << -1;
+}
+
+void TestCaller::boardThatCannotHoldEveryTile()
+{
+    QFETCH(std::vector<int>, calls);
+    QFETCH(int, callsShown);
+    // Two thousand answers on a board of 480 by 320.
+    QStringList answers;
+    for (int i = 0; i < 2000; ++i)
+        answers << QStringLiteral("Answer %1").arg(i);
+    CalledBoard board;
+    board.resize(480, 320);
+    board.setAnswers(answers);
+    const CalledBoard::Fit fit = board.fitFor(board.size());
+    QVERIFY(!fit.everyTile);
+    const int room = fit.columns * fit.rows;
+    QVERIFY(room > 10);
+    if (callsShown < 0) {
+        // Every other tile from the end of the list, more than the board holds.
+        for (int tile = 1999; int(calls.size()) < room + 5; tile -= 2)
+            calls.push_back(tile);
+        callsShown = room;
+    }
+    board.setCalls(calls);
+
+    // The calls, the latest first, then the tiles not called in their order.
+    std::vector<int> expected(calls.rbegin(), calls.rbegin() + callsShown);
+    for (int tile = 0; int(expected.size()) < room; ++tile) {
+        if (std::find(calls.begin(), calls.end(), tile) == calls.end())
+            expected.push_back(tile);
+    }
+    QCOMPARE(board.shownTiles(fit), expected);
+    QCOMPARE(board.latest(), calls.empty() ? -1 : calls.back());
+    QCOMPARE(board.moreText(room), QStringLiteral("and %1 more").arg(QLocale().toString(2000 - room)));
+    // The widths of a sample were measured, not of every answer.
+    QCOMPARE(board.measuredCount(), 256);
+
+    // One call more goes first; taken back, the board is as it was.
+    board.addCall(7);
+    std::vector<int> called = board.shownTiles(fit);
+    QCOMPARE(called.front(), 7);
+    QCOMPARE(board.latest(), 7);
+    QCOMPARE(std::count(called.begin(), called.end(), 7), 1);
+    QCOMPARE(int(called.size()), room);
+    board.takeBackCall();
+    QCOMPARE(board.shownTiles(fit), expected);
+    QVERIFY(!board.isCalled(7));
+}
+
+void TestCaller::callsTakeTheListsRowsInOrder()
+{
+    // A twice, then thrice: each call takes the first row of its entry not taken yet; the same
+    // answer with another question is another entry.
+    const std::vector<QuestionEntry> rows = {
+        {"qA", "A"}, {"qB", "B"}, {"qA", "A"}, {"qC", "C"}, {"qA", "A"}, {"other", "A"},
+    };
+    CalledRows called;
+    called.setList(rows);
+    QCOMPARE(called.push({"qA", "A"}), 0);
+    QCOMPARE(called.push({"qA", "A"}), 2);
+    QCOMPARE(called.push({"qC", "C"}), 3);
+    QCOMPARE(called.push({"qD", "D"}), -1);
+    QCOMPARE(called.push({"other", "A"}), 5);
+    QCOMPARE(called.rows(), (std::vector<int>{0, 2, 3, -1, 5}));
+    // Taking back the latest calls frees their rows.
+    called.pop();
+    called.pop();
+    called.pop();
+    QCOMPARE(called.push({"qA", "A"}), 4);
+    QCOMPARE(called.push({"qA", "A"}), -1);
+    called.pop();
+    called.pop();
+    QCOMPARE(called.push({"qA", "A"}), 4);
+    QCOMPARE(called.count(), qint64(3));
+    // Cleared, the first row is free again; a list set again forgets every call.
+    called.clearCalls();
+    QCOMPARE(called.push({"qA", "A"}), 0);
+    called.setList(rows);
+    QCOMPARE(called.count(), qint64(0));
+    QCOMPARE(called.push({"qA", "A"}), 0);
 }
 
 QTEST_MAIN(TestCaller)

@@ -18,6 +18,8 @@ const QString kRowMimeType = QStringLiteral("application/x-tessaline-question-ro
 QuestionList::QuestionList(QObject* parent)
     : QAbstractTableModel(parent)
 {
+    // The first to hear of a change: whoever else hears of it finds the revision moved on.
+    connect(this, &QuestionList::entriesChanged, this, [this] { ++m_revision; });
     connect(this, &QAbstractItemModel::rowsInserted, this, &QuestionList::entriesChanged);
     connect(this, &QAbstractItemModel::rowsRemoved, this, &QuestionList::entriesChanged);
     connect(this, &QAbstractItemModel::rowsMoved, this, &QuestionList::entriesChanged);

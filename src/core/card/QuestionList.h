@@ -21,6 +21,9 @@ public:
     qint64 count() const { return static_cast<qint64>(m_entries.size()); }
     const QuestionEntry& entryAt(qint64 row) const { return m_entries[static_cast<size_t>(row)]; }
     const std::vector<QuestionEntry>& entries() const { return m_entries; }
+    // Moves on with every change of the entries (as entriesChanged is emitted, before anyone else
+    // hears of it): what was worked out from the list at one revision holds while it stays.
+    quint64 revision() const { return m_revision; }
 
     void append(const QuestionEntry& entry);
     // Appends many rows in one step, as many appends would.
@@ -57,4 +60,5 @@ private:
     int sourceRowOf(const QMimeData* data) const;
 
     std::vector<QuestionEntry> m_entries;
+    quint64 m_revision = 0;
 };

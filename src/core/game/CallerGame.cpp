@@ -3,7 +3,7 @@
 #include "core/card/Dealing.h"
 #include "core/card/QuestionList.h"
 
-#include <QHash>
+#include <QHashFunctions>
 #include <QSettings>
 
 #include <algorithm>
@@ -42,11 +42,63 @@ void mixIn(std::vector<QuestionEntry>& entries, size_t first, size_t joining, Ra
     std::move(mixed.begin(), mixed.end(), entries.begin() + std::ptrdiff_t(first));
 }
 
-// An entry's identity: its two texts.
-QString keyOf(const QuestionEntry& entry)
+// How many of each entry (its two texts) a list holds, taken one by one. An open-addressed table
+// that keeps each entry's hash, so that a probe compares texts only where the hashes agree: on a
+// million entries, a QHash keyed by the texts joined copied every key and compared the texts of
+// every entry it passed, and took seconds.
+class EntryCounts
 {
-    return entry.question + QChar(0xffff) + entry.answer;
-}
+public:
+    explicit EntryCounts(const std::vector<QuestionEntry>& entries)
+    {
+        size_t capacity = 16;
+        while (capacity < entries.size() + entries.size() / 2)
+            capacity <<= 1;
+        m_slots.resize(capacity);
+        m_mask = capacity - 1;
+        for (const QuestionEntry& entry : entries) {
+            Slot& slot = find(entry);
+            slot.entry = &entry;
+            ++slot.count;
+        }
+    }
+
+    // Takes one of `entry`: false when there is none left.
+    bool take(const QuestionEntry& entry)
+    {
+        Slot& slot = find(entry);
+        if (slot.count == 0)
+            return false;
+        --slot.count;
+        return true;
+    }
+
+private:
+    struct Slot
+    {
+        const QuestionEntry* entry = nullptr;
+        size_t hash = 0;
+        qint64 count = 0;
+    };
+
+    // The entry's slot, or the empty one where it would go.
+    Slot& find(const QuestionEntry& entry)
+    {
+        const size_t hash = qHashMulti(0, entry.question, entry.answer);
+        for (size_t at = hash & m_mask;; at = (at + 1) & m_mask) {
+            Slot& slot = m_slots[at];
+            if (!slot.entry) {
+                slot.hash = hash;
+                return slot;
+            }
+            if (slot.hash == hash && *slot.entry == entry)
+                return slot;
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    size_t m_mask = 0;
+};
 
 } // namespace
 
@@ -67,16 +119,8 @@ void CallerGame::start(const QuestionList& list, RandomSource& source)
 QStringList CallerGame::follow(const QuestionList& list, RandomSource& source)
 {
     // How many of each entry the list holds now.
-    QHash<QString, qint64> inList;
-    for (const QuestionEntry& entry : list.entries())
-        ++inList[keyOf(entry)];
-    const auto take = [&inList](const QuestionEntry& entry) {
-        auto it = inList.find(keyOf(entry));
-        if (it == inList.end() || it.value() == 0)
-            return false;
-        --it.value();
-        return true;
-    };
+    EntryCounts inList(list.entries());
+    const auto take = [&inList](const QuestionEntry& entry) { return inList.take(entry); };
 
     // The calls whose entries are still there stand, in the order they were made.
     std::vector<QuestionEntry> order;

@@ -42,7 +42,11 @@ GameNight::GameNight(const QuestionList& list, QObject* parent)
         if (m_holdsGame)
             settings.remove(kSettingsGame);
     }
-    connect(&m_caller, &CallerGame::orderChanged, this, [this] { m_orderUnsaved = true; });
+    connect(&m_caller, &CallerGame::orderChanged, this, [this] {
+        m_orderUnsaved = true;
+        if (!m_following)
+            m_inLineWith.reset();
+    });
     connect(&m_caller, &CallerGame::changed, this, &GameNight::save);
 }
 
@@ -82,12 +86,17 @@ bool GameNight::followList()
 {
     if (m_list.count() == 0)
         return true;
-    const std::unique_ptr<RandomSource> source = m_randomSourceFactory();
-    if (m_caller.total() == 0) {
-        m_caller.start(m_list, *source);
+    if (m_inLineWith == m_list.revision() && m_caller.total() > 0)
         return true;
-    }
-    const QStringList dropped = m_caller.follow(m_list, *source);
+    const std::unique_ptr<RandomSource> source = m_randomSourceFactory();
+    m_following = true;
+    QStringList dropped;
+    if (m_caller.total() == 0)
+        m_caller.start(m_list, *source);
+    else
+        dropped = m_caller.follow(m_list, *source);
+    m_following = false;
+    m_inLineWith = m_list.revision();
     if (dropped.isEmpty())
         return true;
     emit callsDropped(dropped);
@@ -97,7 +106,10 @@ bool GameNight::followList()
 void GameNight::newGame()
 {
     const std::unique_ptr<RandomSource> source = m_randomSourceFactory();
+    m_following = true;
     m_caller.start(m_list, *source);
+    m_following = false;
+    m_inLineWith = m_list.revision();
 }
 
 void GameNight::setNumberBatchCards(bool on)

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QuestionList;
 class RandomSource;
@@ -42,7 +43,9 @@ public:
 
     // Brings the game in line with the list (see CallerGame::follow). A game with no entries yet
     // starts on the list. False when calls went with entries the list lost. An empty list is left
-    // alone: there is nothing to call, and the calls wait for their list.
+    // alone: there is nothing to call, and the calls wait for their list. A game already in line
+    // with the list as it is costs nothing: the list is looked through only after it or the order
+    // changed otherwise than by this.
     bool followList();
     // Throws the calls away and starts a new order over the list.
     void newGame();
@@ -90,4 +93,8 @@ private:
     bool m_saveFailing = false;
     // While a game read again is shown: nothing is saved.
     bool m_reading = false;
+    // The list's revision the order was last brought in line with, by following it or starting on
+    // it; none once the order changed otherwise. Following a million entries takes seconds.
+    std::optional<quint64> m_inLineWith;
+    bool m_following = false;
 };

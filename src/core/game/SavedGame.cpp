@@ -28,8 +28,9 @@ constexpr qsizetype kLongestLine = qsizetype(4) << 20;
 
 void appendEscaped(QByteArray& out, const QString& text)
 {
+    // The text grows as a QByteArray does, by half again: reserving just what each line needs
+    // would copy the whole text again for every line.
     const QByteArray utf8 = text.toUtf8();
-    out.reserve(out.size() + utf8.size() + 1);
     for (const char c : utf8) {
         switch (c) {
         case '\\':

@@ -4,6 +4,7 @@
 #include "core/game/GameNight.h"
 #include "core/game/WinningPattern.h"
 #include "gui/game/CalledBoard.h"
+#include "gui/game/CalledList.h"
 #include "gui/platform/Platform.h"
 #include "gui/shell/MenuBar1.h"
 
@@ -12,7 +13,8 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
+#include <QLocale>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QShortcut>
@@ -138,6 +140,7 @@ CallWindow::CallWindow(GameNight& game, const QuestionList& list, QWidget* paren
     answerMenuCommand(MenuCommand::FileClose, [this] { FileClose(); });
 
     const CallerGame& caller = m_game.caller();
+    connect(&caller, &CallerGame::orderChanged, this, [this] { m_orderChanged = true; });
     connect(&caller, &CallerGame::changed, this, &CallWindow::showGame);
     // Whoever followed the list first (another game window may have), the notice shows here.
     connect(&m_game, &GameNight::callsDropped, this, &CallWindow::showDroppedCalls);
@@ -212,11 +215,14 @@ void CallWindow::buildControls()
     StaticText5 = makeTextLabel(content, "StaticText5", QString());
     StaticText5->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setLabelText(StaticText5, tr("Called"));
-    ListBox1 = new QListWidget(content);
+    m_calledList = new CalledList(m_game.caller(), this);
+    ListBox1 = new QListView(content);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setAccessibleName(tr("Called"));
     ListBox1->setUniformItemSizes(true);
     ListBox1->setSelectionMode(QAbstractItemView::NoSelection);
+    ListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListBox1->setModel(m_calledList);
     StaticText5->setBuddy(ListBox1);
     Board1 = new CalledBoard(content);
     Board1->setObjectName(QStringLiteral("Board1"));
@@ -406,59 +412,80 @@ void CallWindow::showGame()
 void CallWindow::showCalled(bool playable)
 {
     const CallerGame& caller = m_game.caller();
-    QStringList listed;
-    std::vector<bool> marked;
-    int latest = -1;
+    qint64 shown = 0;
     if (playable) {
         const qint64 position = caller.position();
-        qint64 shown = caller.calledCount();
+        shown = caller.calledCount();
         // The answer shown last counts only while it is still among the calls (not after a new
-        // game, nor once its entry left the list).
-        const auto calls = caller.order().begin();
-        if (m_revealed && std::find(calls, calls + shown, *m_revealed) == calls + shown)
-            m_revealed.reset();
+        // game, nor once its entry left the list): only a changed order can lose it.
+        if (m_revealed && m_orderChanged) {
+            const auto calls = caller.order().begin();
+            if (std::find(calls, calls + shown, *m_revealed) == calls + shown)
+                m_revealed.reset();
+        }
         // The question on screen, called last, keeps its answer to itself until it is shown.
         if (shown > 0 && position == shown && m_revealed != caller.current())
             --shown;
-        listed = caller.calledAnswers().mid(int(caller.calledCount() - shown));
+    }
 
-        // The board's tiles are the list's entries in its order; the same entry twice is two tiles.
-        const std::vector<QuestionEntry>& entries = m_list.entries();
-        QHash<QString, QList<int>> tilesOf;
-        QStringList answers;
-        for (int tile = 0; tile < int(entries.size()); ++tile) {
-            const QuestionEntry& entry = entries[size_t(tile)];
-            tilesOf[entry.question + QChar(0) + entry.answer].append(tile);
-            answers << entry.answer;
-        }
-        Board1->setAnswers(answers);
-        marked.assign(entries.size(), false);
-        for (qint64 call = 0; call < shown; ++call) {
-            const QuestionEntry& entry = caller.order()[size_t(call)];
-            QList<int>& tiles = tilesOf[entry.question + QChar(0) + entry.answer];
-            if (tiles.isEmpty())
-                continue;
-            latest = tiles.takeFirst();
-            marked[size_t(latest)] = true;
-        }
-    } else {
+    if (!playable) {
         Board1->setAnswers({});
-    }
-    Board1->setCalled(std::move(marked), latest);
-    Board1->setAccessibleDescription(
-        listed.isEmpty() ? tr("Nothing called yet")
-                         : tr("Called, the latest first: %1").arg(listed.join(QStringLiteral(", "))));
-
-    if (listed == m_listed)
-        return;
-    if (listed.size() == m_listed.size() + 1 && listed.mid(1) == m_listed) {
-        // The usual step: one more call on top.
-        ListBox1->insertItem(0, listed.constFirst());
+        m_boardRevision.reset();
+        m_calledRows.clearCalls();
+        m_calledList->reset(0);
+        m_orderChanged = true;
     } else {
-        ListBox1->clear();
-        ListBox1->addItems(listed);
+        // The board's tiles are the list's entries in its order; the same entry twice is two
+        // tiles. They are taken again only when the list changed.
+        if (m_boardRevision != m_list.revision()) {
+            const std::vector<QuestionEntry>& entries = m_list.entries();
+            QStringList answers;
+            answers.reserve(qsizetype(entries.size()));
+            for (const QuestionEntry& entry : entries)
+                answers << entry.answer;
+            Board1->setAnswers(answers);
+            m_calledRows.setList(entries);
+            m_boardRevision = m_list.revision();
+            m_orderChanged = true;
+        }
+        const std::vector<QuestionEntry>& order = caller.order();
+        if (m_orderChanged) {
+            m_calledRows.clearCalls();
+            for (qint64 call = 0; call < shown; ++call)
+                m_calledRows.push(order[size_t(call)]);
+            Board1->setCalls(m_calledRows.rows());
+            m_calledList->reset(shown);
+            m_orderChanged = false;
+        } else {
+            // The usual step: a call more or less.
+            while (m_calledRows.count() > shown) {
+                const bool onBoard = m_calledRows.rows().back() >= 0;
+                m_calledRows.pop();
+                if (onBoard)
+                    Board1->takeBackCall();
+            }
+            while (m_calledRows.count() < shown)
+                Board1->addCall(m_calledRows.push(order[size_t(m_calledRows.count())]));
+            m_calledList->show(shown);
+        }
     }
-    m_listed = listed;
+    describeCalls(shown);
+}
+
+void CallWindow::describeCalls(qint64 shown)
+{
+    // A screen reader reads the latest calls; the earlier ones are counted.
+    constexpr qint64 Described = 20;
+    QStringList latest;
+    const std::vector<QuestionEntry>& order = m_game.caller().order();
+    for (qint64 call = shown - 1; call >= std::max<qint64>(0, shown - Described); --call)
+        latest << order[size_t(call)].answer;
+    const QString calls = latest.join(QStringLiteral(", "));
+    Board1->setAccessibleDescription(shown == 0 ? tr("Nothing called yet")
+                                     : shown <= Described
+                                         ? tr("Called, the latest first: %1").arg(calls)
+                                         : tr("Called, the latest first: %1, and %2 more")
+                                               .arg(calls, QLocale().toString(shown - Described)));
 }
 
 void CallWindow::PushButton1_Action()

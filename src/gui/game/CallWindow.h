@@ -3,6 +3,7 @@
 #include "gui/shell/MenuHandler.h"
 
 #include "core/card/QuestionEntry.h"
+#include "core/game/CalledRows.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -10,9 +11,10 @@
 #include <optional>
 
 class CalledBoard;
+class CalledList;
 class GameNight;
 class QLabel;
-class QListWidget;
+class QListView;
 class QPushButton;
 class QuestionList;
 
@@ -22,10 +24,12 @@ class QuestionList;
 // open: when a called question leaves the list, its call goes with it, the other calls stand, and
 // the window says so. Closing the window keeps the game.
 //
-// What is called shows on a board of every answer while the window is wider than tall, and as a
+// What is called shows on a board of the answers while the window is wider than tall, and as a
 // list, the latest first, while it is taller. Neither gives away the answer of the question on
 // screen: its call shows once its answer is shown, or once the caller has called another. F11 shows
-// the window on the whole screen, without its menu bar, for a projector.
+// the window on the whole screen, without its menu bar, for a projector. The board and the list are
+// worked out afresh only when the question list or the order changed; a call marks one tile and
+// adds one row, on a list of any length.
 class CallWindow : public QMainWindow, public MenuHandler
 {
     Q_OBJECT
@@ -63,6 +67,8 @@ private:
     // Shows the calls on the board and the called list, the latest left out while it is the
     // question on screen with its answer hidden.
     void showCalled(bool playable);
+    // Tells a screen reader the latest of the `shown` calls, and how many more there are.
+    void describeCalls(qint64 shown);
     // The board while the window is wider than tall, the called list while it is taller.
     void arrangeFor(const QSize& size);
     void setNoticeShown(bool shown);
@@ -71,8 +77,14 @@ private:
 
     GameNight& m_game;
     const QuestionList& m_list;
-    // The answers ListBox1 shows, the latest first.
-    QStringList m_listed;
+    // The rows of the calls the board shows, the list's revision the board's tiles were taken
+    // from (none while there is nothing to call), and whether the order changed since the calls
+    // were shown.
+    CalledRows m_calledRows;
+    std::optional<quint64> m_boardRevision;
+    bool m_orderChanged = true;
+    // The calls as ListBox1 shows them.
+    CalledList* m_calledList = nullptr;
     // The latest call once its answer was shown: from then on the board and the list show it.
     std::optional<QuestionEntry> m_revealed;
     // The position shown, and whether its answer is shown: a move to another hides the answer.
@@ -90,6 +102,6 @@ private:
     QPushButton* PushButton3 = nullptr; // "Show Answer": shows StaticText3
     QPushButton* PushButton4 = nullptr; // "New Game": a new order, nothing called
     QPushButton* PushButton5 = nullptr; // "Full Screen": checked while the window fills the screen
-    QListWidget* ListBox1 = nullptr;    // the answers called so far, the latest first
-    CalledBoard* Board1 = nullptr;      // every answer, the called ones marked
+    QListView* ListBox1 = nullptr;      // the answers called so far, the latest first
+    CalledBoard* Board1 = nullptr;      // the answers, the called ones marked
 };

@@ -5,10 +5,12 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numeric>
 #include <utility>
 
 namespace {
@@ -22,8 +24,7 @@ constexpr qreal Margin = Outline;
 constexpr qreal SideMargin = 0.15;
 constexpr qreal EndMargin = 0.08;
 constexpr qreal TickRoom = 0.6;
-// The type never goes below or above these, in pixels.
-constexpr int SmallestPixels = 6;
+// The type never goes above this, in pixels.
 constexpr int LargestPixels = 200;
 // The grids whose estimated type comes this near the best are tried, the best few of them.
 constexpr qreal NearBest = 0.85;
@@ -32,6 +33,10 @@ constexpr int TriedGrids = 8;
 constexpr int MeasurePixels = 100;
 // How many sizes the board keeps fits for: a window dragged to size passes through many.
 constexpr int KeptFits = 64;
+// A board that cannot show every tile sets its grid by this many answers spread over the list, so
+// that this share of them fits a tile on two lines.
+constexpr int SampleSize = 256;
+constexpr qreal SampleShare = 0.9;
 
 quint64 sizeKey(const QSize& size)
 {
@@ -61,6 +66,16 @@ qreal bestSplit(const QFontMetricsF& metrics, const QString& text, const QList<i
     return best;
 }
 
+// The value that `share` of `values` do not pass.
+qreal widthForShare(std::vector<qreal> values, qreal share)
+{
+    if (values.empty())
+        return 0;
+    const auto at = values.begin() + std::ptrdiff_t(std::ceil(share * qreal(values.size())) - 1);
+    std::nth_element(values.begin(), at, values.end());
+    return *at;
+}
+
 } // namespace
 
 CalledBoard::CalledBoard(QWidget* parent)
@@ -78,21 +93,43 @@ void CalledBoard::setAnswers(const QStringList& answers)
         return;
     m_answers = answers;
     m_called.assign(size_t(answers.size()), false);
-    m_latest = -1;
+    m_calls.clear();
     m_measures.clear();
+    m_sample.clear();
+    m_measured = 0;
     m_fits.clear();
     update();
 }
 
-void CalledBoard::setCalled(std::vector<bool> called, int latest)
+void CalledBoard::setCalls(const std::vector<int>& tiles)
 {
-    called.resize(size_t(m_answers.size()), false);
-    if (latest < 0 || latest >= tileCount() || !called[size_t(latest)])
-        latest = -1;
-    if (called == m_called && latest == m_latest)
+    for (const int tile : m_calls)
+        m_called[size_t(tile)] = false;
+    m_calls.clear();
+    for (const int tile : tiles) {
+        if (tile >= 0 && tile < tileCount() && !m_called[size_t(tile)]) {
+            m_calls.push_back(tile);
+            m_called[size_t(tile)] = true;
+        }
+    }
+    update();
+}
+
+void CalledBoard::addCall(int tile)
+{
+    if (tile < 0 || tile >= tileCount() || m_called[size_t(tile)])
         return;
-    m_called = std::move(called);
-    m_latest = latest;
+    m_calls.push_back(tile);
+    m_called[size_t(tile)] = true;
+    update();
+}
+
+void CalledBoard::takeBackCall()
+{
+    if (m_calls.empty())
+        return;
+    m_called[size_t(m_calls.back())] = false;
+    m_calls.pop_back();
     update();
 }
 
@@ -101,7 +138,23 @@ qreal CalledBoard::pointsOf(const QFont& font) const
     return font.pixelSize() * 72.0 / logicalDpiY();
 }
 
-void CalledBoard::measure() const
+CalledBoard::Measure CalledBoard::measure(const QFontMetricsF& metrics, const QString& answer) const
+{
+    // Qt breaks at spaces, and within a word only when the word is too long for a line.
+    QList<int> spaces;
+    QList<int> anywhere;
+    for (int at = 1; at < answer.size(); ++at) {
+        if (answer.at(at).isSpace())
+            spaces << at;
+        else if (!answer.at(at).isLowSurrogate())
+            anywhere << at;
+    }
+    const qreal twoLines = bestSplit(metrics, answer, spaces.isEmpty() ? anywhere : spaces);
+    ++m_measured;
+    return {metrics.horizontalAdvance(answer) / MeasurePixels, twoLines / MeasurePixels};
+}
+
+void CalledBoard::measureAll() const
 {
     if (m_measures.size() == size_t(m_answers.size()))
         return;
@@ -111,19 +164,33 @@ void CalledBoard::measure() const
     m_lineHeight = metrics.lineSpacing() / MeasurePixels;
     m_measures.clear();
     m_measures.reserve(size_t(m_answers.size()));
-    for (const QString& answer : m_answers) {
-        // Qt breaks at spaces, and within a word only when the word is too long for a line.
-        QList<int> spaces;
-        QList<int> anywhere;
-        for (int at = 1; at < answer.size(); ++at) {
-            if (answer.at(at).isSpace())
-                spaces << at;
-            else if (!answer.at(at).isLowSurrogate())
-                anywhere << at;
-        }
-        const qreal twoLines = bestSplit(metrics, answer, spaces.isEmpty() ? anywhere : spaces);
-        m_measures.push_back({metrics.horizontalAdvance(answer) / MeasurePixels, twoLines / MeasurePixels});
-    }
+    for (const QString& answer : m_answers)
+        m_measures.push_back(measure(metrics, answer));
+}
+
+void CalledBoard::measureSample() const
+{
+    if (!m_sample.empty())
+        return;
+    QFont type = font();
+    type.setPixelSize(MeasurePixels);
+    const QFontMetricsF metrics(type);
+    const qint64 count = tileCount();
+    const qint64 sampled = std::min<qint64>(count, SampleSize);
+    for (qint64 i = 0; i < sampled; ++i)
+        m_sample.push_back(measure(metrics, m_answers.at(i * count / sampled)));
+}
+
+qint64 CalledBoard::capacity(const QSize& size, int pixels) const
+{
+    // The narrowest tile holds the tick and a sliver of text; the shortest, one line.
+    QFont type = font();
+    type.setPixelSize(pixels);
+    const qreal narrowest = 2 * sideMargin(pixels) + pixels * TickRoom + 1;
+    const qreal shortest = QFontMetricsF(type).lineSpacing() + 2 * endMargin(pixels);
+    const qint64 columns = qint64(std::floor((size.width() - 2 * Margin + Gap) / (narrowest + Gap)));
+    const qint64 rows = qint64(std::floor((size.height() - 2 * Margin + Gap) / (shortest + Gap)));
+    return std::max<qint64>(0, columns) * std::max<qint64>(0, rows);
 }
 
 qreal CalledBoard::estimate(const QSize& size, int columns) const
@@ -145,12 +212,12 @@ qreal CalledBoard::estimate(const QSize& size, int columns) const
     return pixels;
 }
 
-QRectF CalledBoard::tileRect(const QSize& size, const Fit& fit, int tile) const
+QRectF CalledBoard::tileRect(const QSize& size, const Fit& fit, int place) const
 {
     const qreal width = (size.width() - 2 * Margin - (fit.columns - 1) * Gap) / fit.columns;
-    const qreal height = (size.height() - 2 * Margin - (fit.rows - 1) * Gap) / fit.rows;
-    const int column = tile % fit.columns;
-    const int row = tile / fit.columns;
+    const qreal height = (size.height() - 2 * Margin - fit.moreHeight - (fit.rows - 1) * Gap) / fit.rows;
+    const int column = place % fit.columns;
+    const int row = place / fit.columns;
     return QRectF(Margin + column * (width + Gap), Margin + row * (height + Gap), width, height);
 }
 
@@ -179,6 +246,79 @@ bool CalledBoard::fitsAt(const QSize& size, const Fit& fit) const
     return true;
 }
 
+bool CalledBoard::fitEveryTile(const QSize& size, Fit& fit) const
+{
+    // More answers than tiles of the smallest type could hold need not be measured to know.
+    if (tileCount() > capacity(size, SmallestPixels))
+        return false;
+    measureAll();
+    std::vector<std::pair<qreal, int>> estimates;
+    for (int columns = 1; columns <= tileCount(); ++columns)
+        estimates.emplace_back(estimate(size, columns), columns);
+    const size_t tried = std::min(estimates.size(), size_t(TriedGrids));
+    std::partial_sort(estimates.begin(), estimates.begin() + std::ptrdiff_t(tried), estimates.end(),
+                      std::greater<>());
+    estimates.resize(tried);
+    if (estimates.front().first < SmallestPixels * NearBest)
+        return false;
+    // The estimate scales widths measured at one size, and Qt's wrapping and the type's own
+    // metrics differ a little: the grids the estimate puts near the best are tried for real.
+    int bestPixels = 0;
+    for (const auto& [estimated, columns] : estimates) {
+        if (estimated < estimates.front().first * NearBest)
+            break;
+        Fit trial = fit;
+        trial.columns = columns;
+        trial.rows = (tileCount() + columns - 1) / columns;
+        const auto fitsWith = [&](int pixels) {
+            trial.font.setPixelSize(pixels);
+            return fitsAt(size, trial);
+        };
+        int pixels = std::clamp(int(std::floor(estimated)), SmallestPixels, LargestPixels);
+        bool fits = fitsWith(pixels);
+        while (!fits && pixels > SmallestPixels)
+            fits = fitsWith(--pixels);
+        if (!fits)
+            continue;
+        for (int more = 0; more < 8 && pixels < LargestPixels && fitsWith(pixels + 1); ++more)
+            ++pixels;
+        if (pixels > bestPixels) {
+            bestPixels = pixels;
+            fit = trial;
+            fit.font.setPixelSize(pixels);
+        }
+    }
+    return bestPixels > 0;
+}
+
+CalledBoard::Fit CalledBoard::fitSome(const QSize& size) const
+{
+    measureSample();
+    Fit fit;
+    fit.everyTile = false;
+    fit.font = font();
+    const int pixels = SmallestPixels;
+    fit.font.setPixelSize(pixels);
+    const QFontMetricsF metrics(fit.font);
+    fit.moreHeight = metrics.lineSpacing() + Gap;
+
+    std::vector<qreal> oneLine;
+    std::vector<qreal> twoLines;
+    for (const Measure& m : m_sample) {
+        oneLine.push_back(m.oneLine * pixels);
+        twoLines.push_back(m.twoLines * pixels);
+    }
+    const qreal sides = 2 * sideMargin(pixels) + pixels * TickRoom;
+    const qreal wide = widthForShare(twoLines, SampleShare) + sides;
+    fit.columns = std::max(1, int(std::floor((size.width() - 2 * Margin + Gap) / (wide + Gap))));
+    const qreal tileWidth = (size.width() - 2 * Margin - (fit.columns - 1) * Gap) / fit.columns;
+    const int lines = widthForShare(oneLine, SampleShare) + sides <= tileWidth ? 1 : 2;
+    const qreal tileHeight = lines * metrics.lineSpacing() + 2 * endMargin(pixels);
+    const qreal height = size.height() - 2 * Margin - fit.moreHeight;
+    fit.rows = std::max(0, int(std::floor((height + Gap) / (tileHeight + Gap))));
+    return fit;
+}
+
 CalledBoard::Fit CalledBoard::fitFor(const QSize& size) const
 {
     const quint64 key = sizeKey(size);
@@ -190,44 +330,64 @@ CalledBoard::Fit CalledBoard::fitFor(const QSize& size) const
     fit.columns = 1;
     fit.rows = std::max(1, tileCount());
     fit.font.setPixelSize(SmallestPixels);
-    if (tileCount() > 0 && !size.isEmpty()) {
-        measure();
-        std::vector<std::pair<qreal, int>> estimates;
-        for (int columns = 1; columns <= tileCount(); ++columns)
-            estimates.emplace_back(estimate(size, columns), columns);
-        const size_t tried = std::min(estimates.size(), size_t(TriedGrids));
-        std::partial_sort(estimates.begin(), estimates.begin() + std::ptrdiff_t(tried), estimates.end(),
-                          std::greater<>());
-        estimates.resize(tried);
-        // The estimate scales widths measured at one size, and Qt's wrapping and the type's own
-        // metrics differ a little: the grids the estimate puts near the best are tried for real.
-        int bestPixels = 0;
-        for (const auto& [estimated, columns] : estimates) {
-            if (estimated < estimates.front().first * NearBest)
-                break;
-            Fit trial = fit;
-            trial.columns = columns;
-            trial.rows = (tileCount() + columns - 1) / columns;
-            const auto fitsWith = [&](int pixels) {
-                trial.font.setPixelSize(pixels);
-                return fitsAt(size, trial);
-            };
-            int pixels = std::clamp(int(std::floor(estimated)), SmallestPixels, LargestPixels);
-            while (pixels > SmallestPixels && !fitsWith(pixels))
-                --pixels;
-            for (int more = 0; more < 8 && pixels < LargestPixels && fitsWith(pixels + 1); ++more)
-                ++pixels;
-            if (pixels > bestPixels) {
-                bestPixels = pixels;
-                fit = trial;
-                fit.font.setPixelSize(pixels);
-            }
-        }
-    }
+    if (tileCount() > 0 && !size.isEmpty() && !fitEveryTile(size, fit))
+        fit = fitSome(size);
     if (m_fits.size() >= KeptFits)
         m_fits.clear();
     m_fits.insert(key, fit);
     return fit;
+}
+
+std::vector<int> CalledBoard::shownTiles(const Fit& fit) const
+{
+    std::vector<int> shown;
+    if (fit.everyTile) {
+        shown.resize(size_t(tileCount()));
+        std::iota(shown.begin(), shown.end(), 0);
+        return shown;
+    }
+    // The calls, the latest first, then the answers not called in the list's order: once the
+    // calls fill the board no answer is looked at, and before that fewer than twice the tiles.
+    const size_t room = size_t(fit.columns) * size_t(fit.rows);
+    for (auto call = m_calls.rbegin(); call != m_calls.rend() && shown.size() < room; ++call)
+        shown.push_back(*call);
+    for (int tile = 0; tile < tileCount() && shown.size() < room; ++tile) {
+        if (!m_called[size_t(tile)])
+            shown.push_back(tile);
+    }
+    return shown;
+}
+
+QString CalledBoard::moreText(int shown) const
+{
+    const int more = tileCount() - shown;
+    return more > 0 ? tr("and %L1 more").arg(more) : QString();
+}
+
+QString CalledBoard::shownText(const QFont& font, const QRectF& room, const QString& answer)
+{
+    const QFontMetricsF metrics(font);
+    const qreal line = metrics.lineSpacing();
+    const QRectF needed = metrics.boundingRect(room, TextFlags, answer);
+    if (needed.width() <= room.width() && needed.height() <= room.height() && needed.height() <= 2.5 * line)
+        return answer;
+    if (room.height() < 2 * line)
+        return metrics.elidedText(answer, Qt::ElideRight, room.width());
+    // The first line as Qt would break it, the rest cut short on the second.
+    QTextLayout layout(answer, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine first = layout.createLine();
+    int length = answer.size();
+    if (first.isValid()) {
+        first.setLineWidth(room.width());
+        length = first.textLength();
+    }
+    layout.endLayout();
+    return answer.left(length).trimmed() + QLatin1Char('\n') +
+           metrics.elidedText(answer.mid(length).trimmed(), Qt::ElideRight, room.width());
 }
 
 void CalledBoard::changeEvent(QEvent* event)
@@ -235,6 +395,8 @@ void CalledBoard::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         m_measures.clear();
+        m_sample.clear();
+        m_measured = 0;
         m_fits.clear();
         update();
     }
@@ -251,23 +413,25 @@ void CalledBoard::paintEvent(QPaintEvent* event)
     if (tileCount() == 0)
         return;
     const Fit fit = fitFor(size());
+    const std::vector<int> shown = shownTiles(fit);
     painter.setFont(fit.font);
     const int pixels = fit.font.pixelSize();
     const QPalette& colours = palette();
-    for (int tile = 0; tile < tileCount(); ++tile) {
-        const QRectF place = tileRect(size(), fit, tile);
-        if (!event->rect().intersects(place.adjusted(-Outline, -Outline, Outline, Outline).toAlignedRect()))
+    for (int place = 0; place < int(shown.size()); ++place) {
+        const int tile = shown[size_t(place)];
+        const QRectF area = tileRect(size(), fit, place);
+        if (!event->rect().intersects(area.adjusted(-Outline, -Outline, Outline, Outline).toAlignedRect()))
             continue;
         const bool called = isCalled(tile);
         painter.setPen(QPen(colours.color(QPalette::Mid), 1));
         painter.setBrush(colours.color(called ? QPalette::Highlight : QPalette::Base));
-        painter.drawRect(place.adjusted(0.5, 0.5, -0.5, -0.5));
+        painter.drawRect(area.adjusted(0.5, 0.5, -0.5, -0.5));
         const QColor ink = colours.color(called ? QPalette::HighlightedText : QPalette::Text);
         if (called) {
             // The tick, so that a called tile reads as called without its colour.
             const qreal side = sideMargin(pixels);
-            const qreal tick = std::min(pixels * TickRoom, place.height() - 2 * endMargin(pixels));
-            const QRectF box(place.left() + side, place.center().y() - tick / 2, tick, tick);
+            const qreal tick = std::min(pixels * TickRoom, area.height() - 2 * endMargin(pixels));
+            const QRectF box(area.left() + side, area.center().y() - tick / 2, tick, tick);
             QPainterPath path;
             path.moveTo(box.left() + 0.1 * tick, box.top() + 0.55 * tick);
             path.lineTo(box.left() + 0.4 * tick, box.top() + 0.85 * tick);
@@ -277,11 +441,19 @@ void CalledBoard::paintEvent(QPaintEvent* event)
             painter.drawPath(path);
         }
         painter.setPen(ink);
-        painter.drawText(textRect(place, fit.font), TextFlags, answerAt(tile));
-        if (tile == m_latest) {
+        const QRectF room = textRect(area, fit.font);
+        painter.drawText(room, TextFlags,
+                         fit.everyTile ? answerAt(tile) : shownText(fit.font, room, answerAt(tile)));
+        if (tile == latest()) {
             painter.setPen(QPen(colours.color(QPalette::WindowText), Outline));
             painter.setBrush(Qt::NoBrush);
-            painter.drawRect(place.adjusted(-Outline / 2, -Outline / 2, Outline / 2, Outline / 2));
+            painter.drawRect(area.adjusted(-Outline / 2, -Outline / 2, Outline / 2, Outline / 2));
         }
+    }
+    if (!fit.everyTile) {
+        const QRectF line(Margin, height() - Margin - fit.moreHeight + Gap, width() - 2 * Margin,
+                          fit.moreHeight - Gap);
+        painter.setPen(colours.color(QPalette::WindowText));
+        painter.drawText(line, Qt::AlignCenter, moreText(int(shown.size())));
     }
 }
