@@ -150,6 +150,21 @@
         <source>Start a new game? The questions called so far will be forgotten.</source>
         <translation>Ein neues Spiel beginnen? Die bisher aufgerufenen Fragen werden vergessen.</translation>
     </message>
+    <message>
+        <source>Another copy of Tessaline is running this game: this window only shows it as it was when this copy started.</source>
+        <translation>Eine andere Tessaline-Instanz führt dieses Spiel: Dieses Fenster zeigt es nur so, wie es beim Start dieser Instanz war.</translation>
+    </message>
+    <message>
+        <source>Called, the latest first: %1, and %2 more</source>
+        <translation>Aufgerufen, die letzte zuerst: %1 und %2 weitere</translation>
+    </message>
+</context>
+<context>
+    <name>CalledBoard</name>
+    <message>
+        <source>and %L1 more</source>
+        <translation>und %L1 weitere</translation>
+    </message>
 </context>
 <context>
     <name>CardBatch</name>
@@ -886,6 +901,18 @@
     <message>
         <source>You have not yet generated a card.</source>
         <translation>Sie haben noch keine Karte erstellt.</translation>
+    </message>
+    <message>
+        <source>Another copy of Tessaline is running the game. You can look at the game here as it was when this copy started, but not call.</source>
+        <translation>Eine andere Tessaline-Instanz führt das Spiel. Sie können es hier so ansehen, wie es beim Start dieser Instanz war, aber keine Fragen aufrufen.</translation>
+    </message>
+    <message>
+        <source>Look Only</source>
+        <translation>Nur ansehen</translation>
+    </message>
+    <message>
+        <source>Tessaline could not save the game in “%1”: %2. The game goes on, and is saved as soon as the file can be written again.</source>
+        <translation>Tessaline konnte das Spiel nicht in „%1“ speichern: %2. Das Spiel geht weiter und wird gespeichert, sobald die Datei wieder geschrieben werden kann.</translation>
     </message>
 </context>
 <context>

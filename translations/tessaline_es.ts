@@ -150,6 +150,21 @@
         <source>Start a new game? The questions called so far will be forgotten.</source>
         <translation>¿Empezar una nueva partida? Se olvidarán las preguntas cantadas hasta ahora.</translation>
     </message>
+    <message>
+        <source>Another copy of Tessaline is running this game: this window only shows it as it was when this copy started.</source>
+        <translation>Otra copia de Tessaline está llevando esta partida: esta ventana solo la muestra tal como estaba cuando se inició esta copia.</translation>
+    </message>
+    <message>
+        <source>Called, the latest first: %1, and %2 more</source>
+        <translation>Cantadas, la última primero: %1, y %2 más</translation>
+    </message>
+</context>
+<context>
+    <name>CalledBoard</name>
+    <message>
+        <source>and %L1 more</source>
+        <translation>y %L1 más</translation>
+    </message>
 </context>
 <context>
     <name>CardBatch</name>
@@ -886,6 +901,18 @@
     <message>
         <source>You have not yet generated a card.</source>
         <translation>Todavía no ha generado ningún cartón.</translation>
+    </message>
+    <message>
+        <source>Another copy of Tessaline is running the game. You can look at the game here as it was when this copy started, but not call.</source>
+        <translation>Otra copia de Tessaline está llevando la partida. Puede verla aquí tal como estaba cuando se inició esta copia, pero no cantar.</translation>
+    </message>
+    <message>
+        <source>Look Only</source>
+        <translation>Solo ver</translation>
+    </message>
+    <message>
+        <source>Tessaline could not save the game in “%1”: %2. The game goes on, and is saved as soon as the file can be written again.</source>
+        <translation>Tessaline no pudo guardar la partida en «%1»: %2. La partida continúa y se guardará en cuanto se pueda volver a escribir el archivo.</translation>
     </message>
 </context>
 <context>

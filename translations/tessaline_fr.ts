@@ -150,6 +150,21 @@
         <source>Start a new game? The questions called so far will be forgotten.</source>
         <translation>Commencer une nouvelle partie&#xa0;? Les questions appelées jusqu&apos;ici seront oubliées.</translation>
     </message>
+    <message>
+        <source>Another copy of Tessaline is running this game: this window only shows it as it was when this copy started.</source>
+        <translation>Une autre copie de Tessaline mène cette partie : cette fenêtre la montre seulement telle qu’elle était au démarrage de cette copie.</translation>
+    </message>
+    <message>
+        <source>Called, the latest first: %1, and %2 more</source>
+        <translation>Appelées, la dernière d’abord : %1, et %2 de plus</translation>
+    </message>
+</context>
+<context>
+    <name>CalledBoard</name>
+    <message>
+        <source>and %L1 more</source>
+        <translation>et %L1 de plus</translation>
+    </message>
 </context>
 <context>
     <name>CardBatch</name>
@@ -886,6 +901,18 @@
     <message>
         <source>You have not yet generated a card.</source>
         <translation>Vous n&apos;avez pas encore généré de carton.</translation>
+    </message>
+    <message>
+        <source>Another copy of Tessaline is running the game. You can look at the game here as it was when this copy started, but not call.</source>
+        <translation>Une autre copie de Tessaline mène la partie. Vous pouvez la regarder ici telle qu’elle était au démarrage de cette copie, mais pas appeler.</translation>
+    </message>
+    <message>
+        <source>Look Only</source>
+        <translation>Regarder seulement</translation>
+    </message>
+    <message>
+        <source>Tessaline could not save the game in “%1”: %2. The game goes on, and is saved as soon as the file can be written again.</source>
+        <translation>Tessaline n’a pas pu enregistrer la partie dans « %1 » : %2. La partie continue et sera enregistrée dès que le fichier pourra de nouveau être écrit.</translation>
     </message>
 </context>
 <context>

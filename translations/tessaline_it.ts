@@ -150,6 +150,21 @@
         <source>Start a new game? The questions called so far will be forgotten.</source>
         <translation>Iniziare una nuova partita? Le domande chiamate finora andranno perse.</translation>
     </message>
+    <message>
+        <source>Another copy of Tessaline is running this game: this window only shows it as it was when this copy started.</source>
+        <translation>Un’altra copia di Tessaline sta conducendo questa partita: questa finestra la mostra soltanto com’era all’avvio di questa copia.</translation>
+    </message>
+    <message>
+        <source>Called, the latest first: %1, and %2 more</source>
+        <translation>Chiamate, l’ultima per prima: %1 e altre %2</translation>
+    </message>
+</context>
+<context>
+    <name>CalledBoard</name>
+    <message>
+        <source>and %L1 more</source>
+        <translation>e altre %L1</translation>
+    </message>
 </context>
 <context>
     <name>CardBatch</name>
@@ -886,6 +901,18 @@
     <message>
         <source>You have not yet generated a card.</source>
         <translation>Non hai ancora generato una cartella.</translation>
+    </message>
+    <message>
+        <source>Another copy of Tessaline is running the game. You can look at the game here as it was when this copy started, but not call.</source>
+        <translation>Un’altra copia di Tessaline sta conducendo la partita. Puoi guardarla qui com’era all’avvio di questa copia, ma non chiamare.</translation>
+    </message>
+    <message>
+        <source>Look Only</source>
+        <translation>Solo guardare</translation>
+    </message>
+    <message>
+        <source>Tessaline could not save the game in “%1”: %2. The game goes on, and is saved as soon as the file can be written again.</source>
+        <translation>Tessaline non è riuscito a salvare la partita in «%1»: %2. La partita continua e verrà salvata appena il file potrà essere scritto di nuovo.</translation>
     </message>
 </context>
 <context>

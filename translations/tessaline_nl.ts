@@ -150,6 +150,21 @@
         <source>Start a new game? The questions called so far will be forgotten.</source>
         <translation>Een nieuw spel beginnen? De tot nu toe afgeroepen vragen worden vergeten.</translation>
     </message>
+    <message>
+        <source>Another copy of Tessaline is running this game: this window only shows it as it was when this copy started.</source>
+        <translation>Een andere kopie van Tessaline leidt dit spel: dit venster toont het alleen zoals het was toen deze kopie startte.</translation>
+    </message>
+    <message>
+        <source>Called, the latest first: %1, and %2 more</source>
+        <translation>Afgeroepen, de laatste eerst: %1, en nog %2</translation>
+    </message>
+</context>
+<context>
+    <name>CalledBoard</name>
+    <message>
+        <source>and %L1 more</source>
+        <translation>en nog %L1</translation>
+    </message>
 </context>
 <context>
     <name>CardBatch</name>
@@ -886,6 +901,18 @@
     <message>
         <source>You have not yet generated a card.</source>
         <translation>U hebt nog geen kaart gemaakt.</translation>
+    </message>
+    <message>
+        <source>Another copy of Tessaline is running the game. You can look at the game here as it was when this copy started, but not call.</source>
+        <translation>Een andere kopie van Tessaline leidt het spel. U kunt het hier bekijken zoals het was toen deze kopie startte, maar niet afroepen.</translation>
+    </message>
+    <message>
+        <source>Look Only</source>
+        <translation>Alleen bekijken</translation>
+    </message>
+    <message>
+        <source>Tessaline could not save the game in “%1”: %2. The game goes on, and is saved as soon as the file can be written again.</source>
+        <translation>Tessaline kon het spel niet opslaan in ‘%1’: %2. Het spel gaat door en wordt opgeslagen zodra het bestand weer geschreven kan worden.</translation>
     </message>
 </context>
 <context>

@@ -150,6 +150,21 @@
         <source>Start a new game? The questions called so far will be forgotten.</source>
         <translation>Começar um novo jogo? As perguntas chamadas até agora serão esquecidas.</translation>
     </message>
+    <message>
+        <source>Another copy of Tessaline is running this game: this window only shows it as it was when this copy started.</source>
+        <translation>Outra cópia do Tessaline está conduzindo este jogo: esta janela apenas o mostra como estava quando esta cópia foi iniciada.</translation>
+    </message>
+    <message>
+        <source>Called, the latest first: %1, and %2 more</source>
+        <translation>Chamadas, a última primeiro: %1, e mais %2</translation>
+    </message>
+</context>
+<context>
+    <name>CalledBoard</name>
+    <message>
+        <source>and %L1 more</source>
+        <translation>e mais %L1</translation>
+    </message>
 </context>
 <context>
     <name>CardBatch</name>
@@ -886,6 +901,18 @@
     <message>
         <source>You have not yet generated a card.</source>
         <translation>Você ainda não gerou uma cartela.</translation>
+    </message>
+    <message>
+        <source>Another copy of Tessaline is running the game. You can look at the game here as it was when this copy started, but not call.</source>
+        <translation>Outra cópia do Tessaline está conduzindo o jogo. Você pode vê-lo aqui como estava quando esta cópia foi iniciada, mas não chamar.</translation>
+    </message>
+    <message>
+        <source>Look Only</source>
+        <translation>Só ver</translation>
+    </message>
+    <message>
+        <source>Tessaline could not save the game in “%1”: %2. The game goes on, and is saved as soon as the file can be written again.</source>
+        <translation>O Tessaline não conseguiu salvar o jogo em “%1”: %2. O jogo continua e será salvo assim que o arquivo puder ser gravado novamente.</translation>
     </message>
 </context>
 <context>
