@@ -150,6 +150,10 @@
         <source>Start a new game? The questions called so far will be forgotten.</source>
         <translation>Ein neues Spiel beginnen? Die bisher aufgerufenen Fragen werden vergessen.</translation>
     </message>
+    <message>
+        <source>Another copy of Tessaline is running this game: this window only shows it as it was when this copy started.</source>
+        <translation>Eine andere Kopie von Tessaline führt dieses Spiel: Dieses Fenster zeigt es nur so, wie es beim Start dieser Kopie war.</translation>
+    </message>
 </context>
 <context>
     <name>CardBatch</name>
@@ -696,6 +700,10 @@
         <source>&amp;Layout</source>
         <translation>&amp;Layout</translation>
     </message>
+    <message>
+        <source>One Large Card a Sheet</source>
+        <translation>Eine große Karte pro Blatt</translation>
+    </message>
 </context>
 <context>
     <name>PageSetup</name>
@@ -886,6 +894,18 @@
     <message>
         <source>You have not yet generated a card.</source>
         <translation>Sie haben noch keine Karte erstellt.</translation>
+    </message>
+    <message>
+        <source>Another copy of Tessaline is running the game. You can look at the game here as it was when this copy started, but not call.</source>
+        <translation>Eine andere Kopie von Tessaline führt das Spiel. Sie können es hier so ansehen, wie es beim Start dieser Kopie war, aber nicht aufrufen.</translation>
+    </message>
+    <message>
+        <source>Look Only</source>
+        <translation>Nur ansehen</translation>
+    </message>
+    <message>
+        <source>Tessaline could not save the game in “%1”: %2. The game goes on, and is saved as soon as the file can be written again.</source>
+        <translation>Tessaline konnte das Spiel nicht in „%1“ speichern: %2. Das Spiel geht weiter und wird gespeichert, sobald die Datei wieder geschrieben werden kann.</translation>
     </message>
 </context>
 <context>

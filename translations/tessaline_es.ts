@@ -150,6 +150,10 @@
         <source>Start a new game? The questions called so far will be forgotten.</source>
         <translation>¿Empezar una nueva partida? Se olvidarán las preguntas cantadas hasta ahora.</translation>
     </message>
+    <message>
+        <source>Another copy of Tessaline is running this game: this window only shows it as it was when this copy started.</source>
+        <translation>Otra copia de Tessaline está llevando esta partida: esta ventana solo la muestra tal como estaba cuando se inició esta copia.</translation>
+    </message>
 </context>
 <context>
     <name>CardBatch</name>
@@ -696,6 +700,10 @@
         <source>&amp;Layout</source>
         <translation>&amp;Diseño</translation>
     </message>
+    <message>
+        <source>One Large Card a Sheet</source>
+        <translation>Un cartón grande por hoja</translation>
+    </message>
 </context>
 <context>
     <name>PageSetup</name>
@@ -886,6 +894,18 @@
     <message>
         <source>You have not yet generated a card.</source>
         <translation>Todavía no ha generado ningún cartón.</translation>
+    </message>
+    <message>
+        <source>Another copy of Tessaline is running the game. You can look at the game here as it was when this copy started, but not call.</source>
+        <translation>Otra copia de Tessaline está llevando la partida. Aquí puede ver la partida tal como estaba cuando se inició esta copia, pero no cantar.</translation>
+    </message>
+    <message>
+        <source>Look Only</source>
+        <translation>Solo ver</translation>
+    </message>
+    <message>
+        <source>Tessaline could not save the game in “%1”: %2. The game goes on, and is saved as soon as the file can be written again.</source>
+        <translation>Tessaline no pudo guardar la partida en «%1»: %2. La partida continúa y se guardará en cuanto se pueda volver a escribir el archivo.</translation>
     </message>
 </context>
 <context>

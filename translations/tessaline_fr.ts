@@ -150,6 +150,10 @@
         <source>Start a new game? The questions called so far will be forgotten.</source>
         <translation>Commencer une nouvelle partie&#xa0;? Les questions appelées jusqu&apos;ici seront oubliées.</translation>
     </message>
+    <message>
+        <source>Another copy of Tessaline is running this game: this window only shows it as it was when this copy started.</source>
+        <translation>Une autre copie de Tessaline mène cette partie : cette fenêtre la montre seulement telle qu’elle était au démarrage de cette copie.</translation>
+    </message>
 </context>
 <context>
     <name>CardBatch</name>
@@ -696,6 +700,10 @@
         <source>&amp;Layout</source>
         <translation>&amp;Mise en page</translation>
     </message>
+    <message>
+        <source>One Large Card a Sheet</source>
+        <translation>Un grand carton par feuille</translation>
+    </message>
 </context>
 <context>
     <name>PageSetup</name>
@@ -886,6 +894,18 @@
     <message>
         <source>You have not yet generated a card.</source>
         <translation>Vous n&apos;avez pas encore généré de carton.</translation>
+    </message>
+    <message>
+        <source>Another copy of Tessaline is running the game. You can look at the game here as it was when this copy started, but not call.</source>
+        <translation>Une autre copie de Tessaline mène la partie. Vous pouvez la consulter ici telle qu’elle était au démarrage de cette copie, mais pas annoncer.</translation>
+    </message>
+    <message>
+        <source>Look Only</source>
+        <translation>Consulter seulement</translation>
+    </message>
+    <message>
+        <source>Tessaline could not save the game in “%1”: %2. The game goes on, and is saved as soon as the file can be written again.</source>
+        <translation>Tessaline n’a pas pu enregistrer la partie dans « %1 » : %2. La partie continue et sera enregistrée dès que le fichier pourra de nouveau être écrit.</translation>
     </message>
 </context>
 <context>

@@ -150,6 +150,10 @@
         <source>Start a new game? The questions called so far will be forgotten.</source>
         <translation>Iniziare una nuova partita? Le domande chiamate finora andranno perse.</translation>
     </message>
+    <message>
+        <source>Another copy of Tessaline is running this game: this window only shows it as it was when this copy started.</source>
+        <translation>Un’altra copia di Tessaline sta conducendo questa partita: questa finestra la mostra solo com’era all’avvio di questa copia.</translation>
+    </message>
 </context>
 <context>
     <name>CardBatch</name>
@@ -696,6 +700,10 @@
         <source>&amp;Layout</source>
         <translation>&amp;Impaginazione</translation>
     </message>
+    <message>
+        <source>One Large Card a Sheet</source>
+        <translation>Una cartella grande per foglio</translation>
+    </message>
 </context>
 <context>
     <name>PageSetup</name>
@@ -886,6 +894,18 @@
     <message>
         <source>You have not yet generated a card.</source>
         <translation>Non hai ancora generato una cartella.</translation>
+    </message>
+    <message>
+        <source>Another copy of Tessaline is running the game. You can look at the game here as it was when this copy started, but not call.</source>
+        <translation>Un’altra copia di Tessaline sta conducendo la partita. Qui puoi vedere la partita com’era all’avvio di questa copia, ma non estrarre.</translation>
+    </message>
+    <message>
+        <source>Look Only</source>
+        <translation>Solo visione</translation>
+    </message>
+    <message>
+        <source>Tessaline could not save the game in “%1”: %2. The game goes on, and is saved as soon as the file can be written again.</source>
+        <translation>Tessaline non ha potuto salvare la partita in «%1»: %2. La partita continua e verrà salvata appena il file potrà di nuovo essere scritto.</translation>
     </message>
 </context>
 <context>

@@ -150,6 +150,10 @@
         <source>Start a new game? The questions called so far will be forgotten.</source>
         <translation>Een nieuw spel beginnen? De tot nu toe afgeroepen vragen worden vergeten.</translation>
     </message>
+    <message>
+        <source>Another copy of Tessaline is running this game: this window only shows it as it was when this copy started.</source>
+        <translation>Een ander exemplaar van Tessaline speelt dit spel: dit venster toont het alleen zoals het was toen dit exemplaar startte.</translation>
+    </message>
 </context>
 <context>
     <name>CardBatch</name>
@@ -696,6 +700,10 @@
         <source>&amp;Layout</source>
         <translation>&amp;Opmaak</translation>
     </message>
+    <message>
+        <source>One Large Card a Sheet</source>
+        <translation>Eén grote kaart per vel</translation>
+    </message>
 </context>
 <context>
     <name>PageSetup</name>
@@ -886,6 +894,18 @@
     <message>
         <source>You have not yet generated a card.</source>
         <translation>U hebt nog geen kaart gemaakt.</translation>
+    </message>
+    <message>
+        <source>Another copy of Tessaline is running the game. You can look at the game here as it was when this copy started, but not call.</source>
+        <translation>Een ander exemplaar van Tessaline speelt het spel. Je kunt het spel hier bekijken zoals het was toen dit exemplaar startte, maar niet omroepen.</translation>
+    </message>
+    <message>
+        <source>Look Only</source>
+        <translation>Alleen kijken</translation>
+    </message>
+    <message>
+        <source>Tessaline could not save the game in “%1”: %2. The game goes on, and is saved as soon as the file can be written again.</source>
+        <translation>Tessaline kon het spel niet opslaan in ‘%1’: %2. Het spel gaat door en wordt opgeslagen zodra het bestand weer beschreven kan worden.</translation>
     </message>
 </context>
 <context>

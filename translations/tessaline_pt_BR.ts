@@ -150,6 +150,10 @@
         <source>Start a new game? The questions called so far will be forgotten.</source>
         <translation>Começar um novo jogo? As perguntas chamadas até agora serão esquecidas.</translation>
     </message>
+    <message>
+        <source>Another copy of Tessaline is running this game: this window only shows it as it was when this copy started.</source>
+        <translation>Outra cópia do Tessaline está conduzindo este jogo: esta janela apenas o mostra como estava quando esta cópia foi iniciada.</translation>
+    </message>
 </context>
 <context>
     <name>CardBatch</name>
@@ -696,6 +700,10 @@
         <source>&amp;Layout</source>
         <translation>&amp;Layout</translation>
     </message>
+    <message>
+        <source>One Large Card a Sheet</source>
+        <translation>Uma cartela grande por folha</translation>
+    </message>
 </context>
 <context>
     <name>PageSetup</name>
@@ -886,6 +894,18 @@
     <message>
         <source>You have not yet generated a card.</source>
         <translation>Você ainda não gerou uma cartela.</translation>
+    </message>
+    <message>
+        <source>Another copy of Tessaline is running the game. You can look at the game here as it was when this copy started, but not call.</source>
+        <translation>Outra cópia do Tessaline está conduzindo o jogo. Você pode ver o jogo aqui como estava quando esta cópia foi iniciada, mas não chamar.</translation>
+    </message>
+    <message>
+        <source>Look Only</source>
+        <translation>Só ver</translation>
+    </message>
+    <message>
+        <source>Tessaline could not save the game in “%1”: %2. The game goes on, and is saved as soon as the file can be written again.</source>
+        <translation>O Tessaline não pôde salvar o jogo em “%1”: %2. O jogo continua e será salvo assim que o arquivo puder ser gravado de novo.</translation>
     </message>
 </context>
 <context>
