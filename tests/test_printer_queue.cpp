@@ -412,8 +412,8 @@ void TestPrinterQueue::sheetsAsSentAndAsPrinted()
                 const QRectF drawn = at.mapRect(QRectF(QPointF(0, 0), CardDrawing::cardSize()));
                 if (!QRectF(QPointF(0, 0), paper).adjusted(margin, margin, -margin, -margin).contains(drawn))
                     faults << sentOf + QStringLiteral("the card is not 18 points inside the paper");
-                if (card.width() < paper.width() - 2 * margin - 1 &&
-                    card.height() < paper.height() - 2 * margin - 1)
+                if (drawn.width() < paper.width() - 2 * margin - 1 &&
+                    drawn.height() < paper.height() - 2 * margin - 1)
                     faults << sentOf + QStringLiteral("the card could be larger");
             }
             for (int k = 1; k <= 25; ++k) {
