@@ -27,16 +27,6 @@ const QPaintDevice* PaperText::unitDevice()
     return &device;
 }
 
-namespace {
-
-QString keyOf(const QString& text, qreal width, qreal size, qreal height = 0)
-{
-    return QString::number(width) + QLatin1Char(' ') + QString::number(height) + QLatin1Char(' ') +
-           QString::number(size) + QLatin1Char('\n') + text;
-}
-
-} // namespace
-
 PaperText::PaperText(const QFont& font, int mostLines)
     : m_font(font)
     , m_mostLines(std::max(1, mostLines))
@@ -103,9 +93,7 @@ bool PaperText::fitsIn(const Set& set, const QSizeF& box, const QSizeF& corners)
 
 qreal PaperText::largestSize(const QString& text, const QSizeF& box, qreal most, const QSizeF& corners)
 {
-    const QString key = QString::number(corners.width()) + QLatin1Char(' ') +
-                        QString::number(corners.height()) + QLatin1Char(' ') +
-                        keyOf(text, box.width(), most, box.height());
+    const Key key{text, box.width(), box.height(), most, corners};
     const auto found = m_largest.constFind(key);
     if (found != m_largest.constEnd())
         return *found;
@@ -133,7 +121,7 @@ qreal PaperText::largestSize(const QString& text, const QSizeF& box, qreal most,
 
 const PaperText::Set& PaperText::kept(const QString& text, qreal width, qreal size)
 {
-    const QString key = keyOf(text, width, size);
+    const Key key{text, width, 0, size, QSizeF()};
     const auto found = m_sets.constFind(key);
     if (found != m_sets.constEnd())
         return *found;

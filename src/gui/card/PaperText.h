@@ -61,8 +61,28 @@ private:
     static bool fitsIn(const Set& set, const QSizeF& box, const QSizeF& corners);
     const Set& kept(const QString& text, qreal width, qreal size);
 
+    // A text in a box of a size, with a size or the most it may take, and its corners.
+    struct Key
+    {
+        QString text;
+        qreal width = 0;
+        qreal height = 0;
+        qreal size = 0;
+        QSizeF corners;
+        bool operator==(const Key& other) const
+        {
+            return text == other.text && width == other.width && height == other.height &&
+                   size == other.size && corners == other.corners;
+        }
+    };
+    friend size_t qHash(const Key& key, size_t seed)
+    {
+        return qHashMulti(seed, key.text, key.width, key.height, key.size, key.corners.width(),
+                          key.corners.height());
+    }
+
     QFont m_font;
     int m_mostLines;
-    QHash<QString, qreal> m_largest;
-    QHash<QString, Set> m_sets;
+    QHash<Key, qreal> m_largest;
+    QHash<Key, Set> m_sets;
 };

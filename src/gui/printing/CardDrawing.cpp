@@ -73,9 +73,11 @@ QSizeF CardDrawing::cellCorners(int k)
 {
     if (k != CardGrid::CentreCell)
         return QSizeF();
-    // The picture's stars reach 15 points into the cell from each side, and 1 point more is kept.
+    // The picture's stars reach 15 points into the cell from each side; a line's box starts some
+    // 2 points above its capitals.
     constexpr qreal kStar = 15;
-    return QSizeF(kStar + 1 - kCellPaddingAcross, kStar + 1 - kCellPaddingDown);
+    constexpr qreal kAboveCapitals = 2;
+    return QSizeF(kStar - kCellPaddingAcross, kStar - kCellPaddingDown - kAboveCapitals);
 }
 
 std::array<qreal, CardGrid::CellCount> CardDrawing::cellSizes(const CardPage& page)
