@@ -17,8 +17,12 @@
 #include "core/game/GameNight.h"
 #include "core/game/SavedGame.h"
 #include "core/model/PrintLayout.h"
+#include "gui/card/CardLook.h"
+#include "gui/card/PaperText.h"
 #include "gui/game/CallWindow.h"
 #include "gui/game/CalledBoard.h"
+#include "gui/printing/CardDrawing.h"
+#include "gui/printing/CardPage.h"
 #include "gui/shell/MenuBar1.h"
 #include "gui/windows/Window1.h"
 #include "support/PdfReader.h"
@@ -36,6 +40,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
@@ -736,6 +741,141 @@ void benchLayouts(BenchPlatform& platform)
            QStringLiteral("<= 3 s"), written.size() == 100 && seconds <= 3);
 }
 
+// Thirty answers a pub quiz might have, and thirty long ones (up to 32 characters); words of at most
+// ten letters.
+const QStringList kTypicalAnswers = {
+    "Paris",         "Mount Everest", "Jupiter",    "Mozart",
+    "Pacific Ocean", "Amazon River",  "Tokyo",      "Albert Einstein",
+    "Nile",          "Marie Curie",   "Mercury",    "Beethoven",
+    "Canberra",      "Oxygen",        "Pythagoras", "Jean-Paul Sartre",
+    "Leo Tolstoy",   "Van Gogh",      "Elephant",   "Sahara Desert",
+    "Isaac Newton",  "Copenhagen",    "Great Wall", "Mona Lisa",
+    "Buenos Aires",  "Hydrogen",      "Mars",       "Bach",
+    "Blue Whale",    "Cleopatra",
+};
+const QStringList kLongAnswers = {
+    "Democratic Republic of the Congo",
+    "The Merchant of Venice",
+    "Leonardo da Vinci and Raphael",
+    "Twenty Thousand Leagues",
+    "The Old Man and the Sea",
+    "Pride and Prejudice by Austen",
+    "The Great Barrier Reef",
+    "Saint Petersburg in Russia",
+    "Ludwig van Beethoven",
+    "Wolfgang Amadeus Mozart",
+    "United Nations Security Council",
+    "The Space Station in Orbit",
+    "Vasco da Gama and Magellan",
+    "The Treaty of Versailles",
+    "The Statue of Liberty",
+    "Isaac Newton and the Apple",
+    "The Fall of the Berlin Wall",
+    "Cape of Good Hope in Africa",
+    "Rio de Janeiro in Brazil",
+    "The Tower of London",
+    "Alexander the Great of Greece",
+    "The Battle of Hastings",
+    "Queen Elizabeth the First",
+    "The Sistine Chapel Ceiling",
+    "Lake Titicaca in South America",
+    "The Wright Brothers in 1903",
+    "The Magna Carta of 1215",
+    "Mount Fuji on the Isle of Honshu",
+    "The Hanging Gardens of Babylon",
+    "The Great Fire of London",
+};
+
+// The smallest answer on the pages of a "Save PDF" batch of 30 cards of these answers at this
+// layout, in points: the lowest word of the pages (titles are larger) by its box's height.
+double smallestAnswer(BenchPlatform& platform, Window1& window, const QStringList& answers,
+                      PrintLayout::PerSheet perSheet)
+{
+    std::vector<QuestionEntry> entries;
+    for (const QString& answer : answers)
+        entries.push_back({QStringLiteral("Question?"), answer});
+    window.session().questions().setEntries(entries);
+    PrintLayout layout;
+    layout.perSheet = perSheet;
+    window.session().setLayout(layout);
+    QTemporaryDir desktop;
+    platform.desktop = desktop.path();
+    window.session().setBatchCountText(QStringLiteral("30"));
+    window.findChild<QPushButton*>(QStringLiteral("PushButton8"))->click();
+    platform.desktop.clear();
+    const PdfReader pdf(QDir(desktop.path()).filePath(QStringLiteral("Tessaline_PDF_Export.pdf")));
+    QFont font = perSheet == PrintLayout::PerSheet::One ? CardLook::cellFont() : CardLook::paperCellFont();
+    font.setPointSizeF(100);
+    const QFontMetricsF metrics(font, PaperText::unitDevice());
+    const double perPoint = (metrics.ascent() + metrics.descent()) / 100;
+    double smallest = 1e9;
+    for (int page = 0; page < pdf.pageCount(); ++page) {
+        for (const PdfReader::Word& word : pdf.words(page))
+            smallest = std::min(smallest, word.box.height() / perPoint);
+    }
+    return pdf.pageCount() > 0 ? smallest : 0;
+}
+
+// The smallest answer of 30 pictures of cards of these answers, in points (a picture is the card
+// at its full size).
+double smallestInPictures(const QStringList& answers)
+{
+    CardDrawing drawing;
+    QRandomGenerator random(27);
+    double smallest = 1e9;
+    for (int card = 0; card < 30; ++card) {
+        QStringList shuffled = answers;
+        std::shuffle(shuffled.begin(), shuffled.end(), random);
+        CardPage page;
+        for (int k = 1; k <= CardGrid::CellCount; ++k)
+            page.cells[size_t(k - 1)] = shuffled.at(k - 1);
+        for (const qreal size : drawing.cellSizes(page))
+            smallest = std::min(smallest, double(size));
+    }
+    return smallest;
+}
+
+void benchAnswerSizes(BenchPlatform& platform)
+{
+    auto window = cardWindow();
+    // Each layout with its floors for typical answers and long ones; one a sheet is the window's
+    // one line, and has none.
+    struct Layout
+    {
+        PrintLayout::PerSheet perSheet;
+        QString name;
+        double typicalFloor;
+        double longFloor;
+    };
+    const QList<Layout> layouts = {
+        {PrintLayout::PerSheet::One, QStringLiteral("one a sheet (the window)"), 0, 0},
+        {PrintLayout::PerSheet::Two, QStringLiteral("two a sheet"), 14, 10},
+        {PrintLayout::PerSheet::Four, QStringLiteral("four a sheet"), 10, 8},
+        {PrintLayout::PerSheet::Large, QStringLiteral("one large card"), 20, 14},
+    };
+    for (const bool typical : {true, false}) {
+        const QStringList& answers = typical ? kTypicalAnswers : kLongAnswers;
+        QStringList sizes;
+        bool met = true;
+        for (const Layout& layout : layouts) {
+            const double size = smallestAnswer(platform, *window, answers, layout.perSheet);
+            sizes << QStringLiteral("%1 %2").arg(layout.name, number(size, 1));
+            met = met && size >= (typical ? layout.typicalFloor : layout.longFloor) - 0.05;
+        }
+        const double pictures = smallestInPictures(answers);
+        sizes << QStringLiteral("pictures %1").arg(number(pictures, 1));
+        met = met && pictures >= (typical ? 20 : 14);
+        report(QStringLiteral("layouts"),
+               typical
+                   ? QStringLiteral("smallest answer, 30 cards of typical answers (up to 16 characters), pt")
+                   : QStringLiteral("smallest answer, 30 cards of long answers (17 to 32 characters), pt"),
+               sizes.join(QStringLiteral(", ")),
+               typical ? QStringLiteral(">= 14 two, 10 four, 20 large and pictures")
+                       : QStringLiteral(">= 10 two, 8 four, 14 large and pictures"),
+               met);
+    }
+}
+
 // Peak resident memory of a PDF batch at so many cards a sheet, measured in a process of its own.
 qint64 peakMemoryOfBatch(int cards, int perSheet = 1)
 {
@@ -1051,7 +1191,8 @@ void benchGame()
             out.open(QIODevice::WriteOnly);
             QByteArray text = "Tessaline caller game 1\n" + QByteArray::number(file.count) + '\n';
             for (qint64 i = 0; i < file.entries; ++i) {
-                text += "Question number " + QByteArray::number(i) + "\nAnswer " + QByteArray::number(i) + '\n';
+                text +=
+                    "Question number " + QByteArray::number(i) + "\nAnswer " + QByteArray::number(i) + '\n';
                 if (text.size() > (8 << 20)) {
                     out.write(text);
                     text.clear();
@@ -1071,7 +1212,8 @@ void benchGame()
                QStringLiteral("damaged game refused at start: %1 (%2 MB)")
                    .arg(QString::fromLatin1(file.what), number(QFileInfo(path).size() / 1e6)),
                QStringLiteral("%1 s, peak memory +%2 MB%3")
-                   .arg(number(seconds, 3), number(grown, 1), fresh ? QString() : QStringLiteral(" (NOT REFUSED)")),
+                   .arg(number(seconds, 3), number(grown, 1),
+                        fresh ? QString() : QStringLiteral(" (NOT REFUSED)")),
                QStringLiteral("< 1 s, bounded memory"), fresh && seconds < 1);
         SavedGame().remove();
     }
@@ -1294,8 +1436,10 @@ int main(int argc, char** argv)
         benchCheck();
     if (want("pdf"))
         benchPdf(platform);
-    if (want("layouts"))
+    if (want("layouts")) {
         benchLayouts(platform);
+        benchAnswerSizes(platform);
+    }
     if (want("xvfb"))
         benchXvfb();
     if (want("printer"))

@@ -477,7 +477,8 @@ void TestChecker::cardIsDrawnAsPrinted()
     QCOMPARE(view->page().cell(13), QStringLiteral("FREE"));
 
     // Pixel for pixel the printed page at the view's place, the centre's dab aside; the number
-    // line above the card says less, the deck's size not being in its code.
+    // line, in its place under the grid as on every card alone, says less, the deck's size not
+    // being in its code.
     QImage expected(view->size(), QImage::Format_RGB32);
     expected.fill(Qt::white);
     {
@@ -489,14 +490,21 @@ void TestChecker::cardIsDrawnAsPrinted()
     const QImage shown = rendered(view);
     const QRect card = view->place().mapRect(QRectF(QPointF(0, 0), CardDrawing::cardSize())).toAlignedRect();
     const QRect dab = view->dabRect(13).toAlignedRect().adjusted(-2, -2, 2, 2);
+    const QRect line = view->place().mapRect(CardDrawing::numberLineBand()).toAlignedRect();
     int differ = 0;
+    int lineDrawn = 0;
     for (int y = card.top(); y <= card.bottom(); ++y) {
         for (int x = card.left(); x <= card.right(); ++x) {
-            if (!dab.contains(x, y) && shown.pixel(x, y) != expected.pixel(x, y))
+            if (shown.pixel(x, y) == expected.pixel(x, y))
+                continue;
+            if (line.contains(x, y))
+                ++lineDrawn;
+            else if (!dab.contains(x, y))
                 ++differ;
         }
     }
     QCOMPARE(differ, 0);
+    QVERIFY(lineDrawn > 20);
 }
 
 void TestChecker::callsAreDabbedAndWinsOutlined_data()

@@ -2,7 +2,9 @@
 #include "core/game/Deck.h"
 #include "core/game/GameNight.h"
 #include "core/model/PrintLayout.h"
+#include "gui/card/CardLook.h"
 #include "gui/card/CardPicture.h"
+#include "gui/card/PaperText.h"
 #include "gui/printing/CardDrawing.h"
 #include "gui/printing/CardPage.h"
 #include "gui/printing/PageSetup.h"
@@ -48,6 +50,8 @@ QString perSheetName(PerSheet perSheet)
         return QStringLiteral("two");
     case PerSheet::Four:
         return QStringLiteral("four");
+    case PerSheet::Large:
+        return QStringLiteral("large");
     }
     return {};
 }
@@ -56,6 +60,80 @@ QString perSheetName(PerSheet perSheet)
 QRectF onSheet(const QTransform& place, const QRect& inWindow)
 {
     return place.mapRect(QRectF(CardGeometry::onCanvas(inWindow)));
+}
+
+// Cell k of the card picture where it lies on a sheet at `place`.
+QRectF cellOnSheet(const QTransform& place, int k)
+{
+    return place.mapRect(CardGeometry::cellBox(k));
+}
+
+// How high pdftotext makes a word's box for each point of its type: the font's ascent and descent.
+qreal boxHeightPerPoint(const QFont& font)
+{
+    QFont sized = font;
+    sized.setPointSizeF(100);
+    const QFontMetricsF metrics(sized, PaperText::unitDevice());
+    return (metrics.ascent() + metrics.descent()) / 100;
+}
+
+// Answer sets of 25, so that every card holds each of them. Words of at most ten letters.
+const QStringList kShortAnswers = {
+    "Paris",        "Mount Everest",   "Jupiter",      "Mozart",           "Pacific Ocean", "Amazon River",
+    "Tokyo",        "Albert Einstein", "Nile",         "Marie Curie",      "Mercury",       "Beethoven",
+    "Canberra",     "Oxygen",          "Pythagoras",   "Jean-Paul Sartre", "Leo Tolstoy",   "Van Gogh",
+    "Elephant",     "Sahara Desert",   "Isaac Newton", "Copenhagen",       "Great Wall",    "Mona Lisa",
+    "Buenos Aires",
+};
+const QStringList kLongAnswers = {
+    "Democratic Republic of the Congo",
+    "The Merchant of Venice",
+    "Leonardo da Vinci and Raphael",
+    "Twenty Thousand Leagues",
+    "The Old Man and the Sea",
+    "Pride and Prejudice by Austen",
+    "The Great Barrier Reef",
+    "Saint Petersburg in Russia",
+    "Ludwig van Beethoven",
+    "Wolfgang Amadeus Mozart",
+    "United Nations Security Council",
+    "The Space Station in Orbit",
+    "Vasco da Gama and Magellan",
+    "The Treaty of Versailles",
+    "The Statue of Liberty",
+    "Isaac Newton and the Apple",
+    "The Fall of the Berlin Wall",
+    "Cape of Good Hope in Africa",
+    "Rio de Janeiro in Brazil",
+    "The Tower of London",
+    "Alexander the Great of Greece",
+    "The Battle of Hastings",
+    "Queen Elizabeth the First",
+    "The Sistine Chapel Ceiling",
+    "Lake Titicaca in South America",
+};
+const QString kLongWord = QStringLiteral("Pneumonoultramicroscopic");
+
+int cardsOn(PerSheet perSheet)
+{
+    PrintLayout layout;
+    layout.perSheet = perSheet;
+    return layout.cardsPerSheet();
+}
+
+// The least size of an answer on paper, in points: of at most 16 characters, and of at most 32.
+std::pair<qreal, qreal> floorsOf(PerSheet perSheet)
+{
+    switch (perSheet) {
+    case PerSheet::Two:
+        return {14, 10};
+    case PerSheet::Four:
+        return {10, 8};
+    case PerSheet::One:
+    case PerSheet::Large:
+        break;
+    }
+    return {20, 14};
 }
 
 // The darkest of a pixel's channels, 0 to 255.
@@ -101,6 +179,10 @@ private slots:
     void freeSpaceTextReachesThePages_data();
     void freeSpaceTextReachesThePages();
 
+    void paperTypeMeetsItsFloors_data();
+    void paperTypeMeetsItsFloors();
+    void picturesSetAnswersAtFullSize_data();
+    void picturesSetAnswersAtFullSize();
     void picturesAreTheCardsAlone_data();
     void picturesAreTheCardsAlone();
     void pictureNamesTakeTheCountsWidth_data();
@@ -254,7 +336,7 @@ void TestLayouts::pdfSheetsHoldEachCardInItsPlace_data()
     QTest::addColumn<int>("perSheet");
     QTest::addColumn<int>("paper");
     QTest::addColumn<bool>("numbered");
-    for (const PerSheet perSheet : {PerSheet::Two, PerSheet::Four}) {
+    for (const PerSheet perSheet : {PerSheet::Two, PerSheet::Four, PerSheet::Large}) {
         for (const Paper paper : {Paper::Letter, Paper::A4}) {
             for (const bool numbered : {false, true})
                 QTest::addRow("%s, %s%s", qPrintable(perSheetName(perSheet)),
@@ -284,7 +366,8 @@ void TestLayouts::pdfSheetsHoldEachCardInItsPlace()
 
     const PdfReader pdf(exportPath());
     QVERIFY2(pdf.ok(), qPrintable(pdf.error()));
-    QCOMPARE(pdf.pageCount(), (kCount + perSheet - 1) / perSheet);
+    const int perPage = cardsOn(PerSheet(perSheet));
+    QCOMPARE(pdf.pageCount(), (kCount + perPage - 1) / perPage);
     const QSizeF paperSize =
         PageSetup::paperRect(Paper(paper), SheetLayout::orientation(PerSheet(perSheet))).size();
     const SheetLayout sheet = pdfSheet(PerSheet(perSheet), Paper(paper));
@@ -294,16 +377,15 @@ void TestLayouts::pdfSheetsHoldEachCardInItsPlace()
 
     QString code;
     for (int card = 1; card <= kCount; ++card) {
-        const int page = (card - 1) / perSheet;
-        const QTransform place = sheet.places.at((card - 1) % perSheet);
+        const int page = (card - 1) / perPage;
+        const QTransform place = sheet.places.at((card - 1) % perPage);
         QVERIFY(qAbs(pdf.pageSize(page).width() - paperSize.width()) < 1);
         QVERIFY(qAbs(pdf.pageSize(page).height() - paperSize.height()) < 1);
         QStringList expected;
         if (numbered) {
-            // The line above the card names it and the deck, ending at the card's right edge.
-            const QRectF cardBox = place.mapRect(QRectF(QPointF(0, 0), CardDrawing::cardSize()));
-            const QRectF band(cardBox.left(), cardBox.top() - CardDrawing::NumberBand * place.m11(),
-                              cardBox.width(), CardDrawing::NumberBand * place.m11());
+            // The line under the grid names the card and the deck, ending at the grid's right edge,
+            // at least 9 points, inside the printable area.
+            const QRectF band = place.mapRect(CardDrawing::numberLineBand());
             const QString line = pdf.textIn(page, band);
             const QString start = QStringLiteral("Card %1 of %2 \u00b7 Deck ").arg(card).arg(kCount);
             QVERIFY2(line.startsWith(start), qPrintable(line));
@@ -316,8 +398,14 @@ void TestLayouts::pdfSheetsHoldEachCardInItsPlace()
                 if (word.text == pageCode && band.contains(word.box.center()))
                     last = word;
             }
-            QVERIFY2(qAbs(last.box.right() - cardBox.right()) < 1.5,
-                     qPrintable(QStringLiteral("%1 against %2").arg(last.box.right()).arg(cardBox.right())));
+            QVERIFY2(qAbs(last.box.right() - band.right()) < 1.5,
+                     qPrintable(QStringLiteral("%1 against %2").arg(last.box.right()).arg(band.right())));
+            const qreal size = last.box.height() / boxHeightPerPoint(QGuiApplication::font());
+            QVERIFY2(size >= CardDrawing::LeastNumberLine - 0.05, qPrintable(QString::number(size)));
+            QVERIFY(QRectF(QPointF(0, 0), paperSize)
+                        .adjusted(SheetLayout::PdfMargin, SheetLayout::PdfMargin, -SheetLayout::PdfMargin,
+                                  -SheetLayout::PdfMargin)
+                        .contains(last.box));
             // Dealt again from its code, the card matches the one on the sheet cell for cell.
             const std::optional<DeckCode> deck = DeckCode::parse(pageCode);
             QVERIFY(deck);
@@ -330,7 +418,7 @@ void TestLayouts::pdfSheetsHoldEachCardInItsPlace()
         }
         // Every answer whole in its own cell of its own card, and the title over it.
         for (int k = 1; k <= 25; ++k)
-            QCOMPARE(pdf.textIn(page, onSheet(place, CardGeometry::cellRect(k))), expected.at(k - 1));
+            QCOMPARE(pdf.linesIn(page, cellOnSheet(place, k)), expected.at(k - 1));
         QCOMPARE(pdf.textIn(page, onSheet(place, CardGeometry::TitleRect)), QStringLiteral("Layouts"));
     }
     // Nothing else on the pages: five titles, five times 25 answers, and numbered, five lines.
@@ -481,6 +569,110 @@ void TestLayouts::freeSpaceTextReachesThePages()
     QVERIFY(!pdf.allWords().contains(QStringLiteral("Tessaline")));
 }
 
+void TestLayouts::paperTypeMeetsItsFloors_data()
+{
+    QTest::addColumn<int>("perSheet");
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<QStringList>("answers");
+    QStringList oneLongWord = kShortAnswers;
+    oneLongWord[7] = kLongWord;
+    const QList<std::pair<const char*, QStringList>> sets = {
+        {"short answers", kShortAnswers}, {"32 characters", kLongAnswers}, {"one long word", oneLongWord}};
+    for (const PerSheet perSheet : {PerSheet::Two, PerSheet::Four, PerSheet::Large}) {
+        for (const Paper paper : {Paper::Letter, Paper::A4}) {
+            for (const auto& [name, answers] : sets)
+                QTest::addRow("%s, %s, %s", qPrintable(perSheetName(perSheet)),
+                              paper == Paper::A4 ? "A4" : "Letter", name)
+                    << int(perSheet) << int(paper) << answers;
+        }
+    }
+}
+
+void TestLayouts::paperTypeMeetsItsFloors()
+{
+    // Every answer whole in its own cell, broken at spaces only, at or above its floor; the
+    // cells share one size unless an answer cannot reach it, and the title meets the floor too.
+    QFETCH(int, perSheet);
+    QFETCH(int, paper);
+    QFETCH(QStringList, answers);
+    for (const QString& answer : std::as_const(answers))
+        m_window->session().questions().append({QStringLiteral("Question"), answer});
+    const QString title = QStringLiteral("Pub Quiz at the Crown");
+    m_window->session().setTitle(title);
+    m_window->session().showTitle();
+    setLayout(PerSheet(perSheet), Paper(paper));
+    const DealRecorder recorder(*m_window);
+    const int cards = cardsOn(PerSheet(perSheet));
+    m_window->session().setBatchCountText(QString::number(cards));
+    clickControl("PushButton8");
+    QCOMPARE(m_platform->takeMessages(), QStringList());
+    const PdfReader pdf(exportPath());
+    QVERIFY2(pdf.ok(), qPrintable(pdf.error()));
+    QCOMPARE(pdf.pageCount(), 1);
+    QCOMPARE(recorder.cards().size(), cards);
+
+    const auto [shortFloor, longFloor] = floorsOf(PerSheet(perSheet));
+    const qreal cellRatio = boxHeightPerPoint(CardLook::paperCellFont());
+    const qreal titleRatio = boxHeightPerPoint(CardLook::titleFont());
+    const SheetLayout sheet = pdfSheet(PerSheet(perSheet), Paper(paper));
+    for (int card = 0; card < cards; ++card) {
+        const QTransform place = sheet.places.at(card);
+        QList<qreal> shared;
+        for (int k = 1; k <= 25; ++k) {
+            const QString answer = recorder.cards().at(card).at(k - 1);
+            const QRectF cell = cellOnSheet(place, k);
+            QCOMPARE(pdf.linesIn(0, cell), answer);
+            const QList<PdfReader::Word> words = pdf.wordsIn(0, cell);
+            QCOMPARE(words.size(), answer.split(u' ').size());
+            for (const PdfReader::Word& word : words) {
+                QVERIFY2(cell.adjusted(-0.5, -0.5, 0.5, 0.5).contains(word.box),
+                         qPrintable(QStringLiteral("%1 leaves its cell").arg(word.text)));
+                const qreal size = word.box.height() / cellRatio;
+                if (answer == kLongWord)
+                    continue;
+                const qreal floor = answer.size() <= 16 ? shortFloor : longFloor;
+                QVERIFY2(size >= floor - 0.05,
+                         qPrintable(QStringLiteral("\"%1\" at %2 points").arg(answer).arg(size)));
+                if (answer.size() <= 16)
+                    shared << size;
+            }
+        }
+        // Short answers share one size on a card.
+        if (!shared.isEmpty()) {
+            const auto [least, most] = std::minmax_element(shared.cbegin(), shared.cend());
+            QVERIFY2(*most - *least < 0.1, qPrintable(QStringLiteral("%1 to %2").arg(*least).arg(*most)));
+        }
+        const QRectF titleBox = place.mapRect(CardDrawing::titleBox());
+        QCOMPARE(pdf.linesIn(0, titleBox), title);
+        for (const PdfReader::Word& word : pdf.wordsIn(0, titleBox))
+            QVERIFY(word.box.height() / titleRatio >= shortFloor - 0.05);
+    }
+}
+
+void TestLayouts::picturesSetAnswersAtFullSize_data()
+{
+    QTest::addColumn<QStringList>("answers");
+    QTest::newRow("short answers") << kShortAnswers;
+    QTest::newRow("32 characters") << kLongAnswers;
+}
+
+void TestLayouts::picturesSetAnswersAtFullSize()
+{
+    // A picture (and Copy Card) is the card at its full size: one card point a point.
+    QFETCH(QStringList, answers);
+    CardPage page;
+    for (int k = 1; k <= 25; ++k)
+        page.cells[size_t(k - 1)] = answers.at(k - 1);
+    const auto [shortFloor, longFloor] = floorsOf(PerSheet::Large);
+    CardDrawing drawing;
+    const std::array<qreal, 25> sizes = drawing.cellSizes(page);
+    for (int k = 1; k <= 25; ++k) {
+        const qreal floor = page.cell(k).size() <= 16 ? shortFloor : longFloor;
+        QVERIFY2(sizes[size_t(k - 1)] >= floor,
+                 qPrintable(QStringLiteral("\"%1\" at %2").arg(page.cell(k)).arg(sizes[size_t(k - 1)])));
+    }
+}
+
 void TestLayouts::picturesAreTheCardsAlone_data()
 {
     QTest::addColumn<bool>("numbered");
@@ -518,27 +710,30 @@ void TestLayouts::picturesAreTheCardsAlone()
         const QImage picture = reader.read().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(picture.size(), QSize(1420, 1022));
         // The card picture at two pixels a point, pixel for pixel, where no text lies.
-        for (const QPoint& at : {QPoint(3, 3), QPoint(1416, 1018), QPoint(700, 990), QPoint(60, 500)})
+        for (const QPoint& at : {QPoint(3, 3), QPoint(1416, 1018), QPoint(100, 990), QPoint(60, 500)})
             QCOMPARE(picture.pixel(at), sharp.pixel(at));
-        // The number line, under the grid at its right, only on a numbered deck's card.
-        const QRect lineArea(2 * 460, 2 * 478, 2 * 212, 2 * 14);
+        // The number line, under the grid at its right as on every card alone, only on a numbered
+        // deck's card.
+        const QRectF band = CardDrawing::numberLineBand();
+        const QRect lineArea = QRectF(band.topLeft() * 2, band.size() * 2).toAlignedRect();
         QCOMPARE(darkPixels(picture, lineArea) > 50, numbered);
         if (card != 3)
             continue;
-        // The same texts in the same places as the window draws them at twice the size.
-        const auto twice = [](const QRect& inWindow) {
-            const QRect onCard = CardGeometry::onCanvas(inWindow);
-            return QRect(onCard.topLeft() * 2, onCard.size() * 2);
+        // The texts the window shows, each in its own place, set for paper: larger than the
+        // window's one line.
+        const auto twice = [](const QRectF& onCard) {
+            return QRectF(onCard.topLeft() * 2, onCard.size() * 2).toAlignedRect();
         };
-        QList<QRect> places{twice(CardGeometry::TitleRect)};
-        for (int k = 1; k <= 25; ++k)
-            places << twice(CardGeometry::cellRect(k));
-        for (const QRect& place : std::as_const(places)) {
+        for (int k = 1; k <= 25; ++k) {
+            const QRect place = twice(CardGeometry::cellBox(k));
             const int drawn = darkPixels(picture, place);
             const int shown = darkPixels(window, place);
-            QVERIFY2(drawn > 100 && qAbs(drawn - shown) <= shown / 5 + 20,
+            QVERIFY2(drawn > shown * 3 / 2 && shown > 50,
                      qPrintable(QStringLiteral("%1 against %2").arg(drawn).arg(shown)));
         }
+        // The title fits at the window's size.
+        const QRect title = twice(CardDrawing::titleBox());
+        QVERIFY(darkPixels(picture, title) >= darkPixels(window, title) * 9 / 10);
     }
 }
 

@@ -29,19 +29,18 @@ QAction* item(const char* name)
     return MenuBar1::instance().item(QLatin1String(name));
 }
 
-const QStringList kWindowItems = {"FileOpen",        "FileClose",      "FileSave2",        "FileSave",
-                                  "FileImport",      "FileExport",     "FileSavePictures", "FileQuit",
-                                  "EditCopyCard",    "EditSelectAll",  "EditAbout",        "GameNumberCards",
-                                  "GameCall",        "GameCheck",      "LayoutOne",        "LayoutTwo",
-                                  "LayoutFour",      "LayoutCutMarks", "LayoutLetter",     "LayoutA4",
-                                  "LayoutFreeSpace", "PatternLine",    "PatternTwoLines",  "PatternCorners",
-                                  "PatternX",        "PatternFull"};
+const QStringList kWindowItems = {
+    "FileOpen",         "FileClose",    "FileSave2",    "FileSave",        "FileImport",  "FileExport",
+    "FileSavePictures", "FileQuit",     "EditCopyCard", "EditSelectAll",   "EditAbout",   "GameNumberCards",
+    "GameCall",         "GameCheck",    "LayoutOne",    "LayoutTwo",       "LayoutFour",  "LayoutLarge",
+    "LayoutCutMarks",   "LayoutLetter", "LayoutA4",     "LayoutFreeSpace", "PatternLine", "PatternTwoLines",
+    "PatternCorners",   "PatternX",     "PatternFull"};
 
 const QStringList kPatternItems = {"PatternLine", "PatternTwoLines", "PatternCorners", "PatternX",
                                    "PatternFull"};
 
-const QStringList kLayoutItems = {"LayoutOne",    "LayoutTwo", "LayoutFour",     "LayoutCutMarks",
-                                  "LayoutLetter", "LayoutA4",  "LayoutFreeSpace"};
+const QStringList kLayoutItems = {"LayoutOne",      "LayoutTwo",    "LayoutFour", "LayoutLarge",
+                                  "LayoutCutMarks", "LayoutLetter", "LayoutA4",   "LayoutFreeSpace"};
 
 QStringList enabledWindowItems()
 {
@@ -184,13 +183,14 @@ void TestMenus::itemsMatchTheTables_data()
     row("LayoutMenu", 0, "LayoutOne", "One Card a Sheet", "");
     row("LayoutMenu", 1, "LayoutTwo", "Two Cards a Sheet", "");
     row("LayoutMenu", 2, "LayoutFour", "Four Cards a Sheet", "");
-    row("LayoutMenu", 3, "UntitledMenu3", "", "");
-    row("LayoutMenu", 4, "LayoutCutMarks", "Cut Marks", "");
-    row("LayoutMenu", 5, "UntitledMenu4", "", "");
-    row("LayoutMenu", 6, "LayoutLetter", "PDF on Letter Paper", "");
-    row("LayoutMenu", 7, "LayoutA4", "PDF on A4 Paper", "");
-    row("LayoutMenu", 8, "UntitledMenu5", "", "");
-    row("LayoutMenu", 9, "LayoutFreeSpace", "Free Space Text...", "");
+    row("LayoutMenu", 3, "LayoutLarge", "One Large Card a Sheet", "");
+    row("LayoutMenu", 4, "UntitledMenu3", "", "");
+    row("LayoutMenu", 5, "LayoutCutMarks", "Cut Marks", "");
+    row("LayoutMenu", 6, "UntitledMenu4", "", "");
+    row("LayoutMenu", 7, "LayoutLetter", "PDF on Letter Paper", "");
+    row("LayoutMenu", 8, "LayoutA4", "PDF on A4 Paper", "");
+    row("LayoutMenu", 9, "UntitledMenu5", "", "");
+    row("LayoutMenu", 10, "LayoutFreeSpace", "Free Space Text...", "");
 }
 
 void TestMenus::itemsMatchTheTables()
@@ -233,7 +233,7 @@ void TestMenus::everyWindowShowsTheMenus()
         QCOMPARE(bar->actions().at(0)->menu()->actions().size(), 8);
         QCOMPARE(bar->actions().at(1)->menu()->actions().size(), 11);
         QCOMPARE(bar->actions().at(2)->menu()->actions().size(), 4);
-        QCOMPARE(bar->actions().at(3)->menu()->actions().size(), 10);
+        QCOMPARE(bar->actions().at(3)->menu()->actions().size(), 11);
 
         // Game ▸ Winning Pattern, after Number Batch Cards: a submenu of the bar's own holding the
         // shared pattern items.
@@ -508,11 +508,12 @@ void TestMenus::checkableItemsKeepTheirGroups_data()
     // The items only one of which is checked at a time, this one among them; empty when it stands
     // alone.
     QTest::addColumn<QStringList>("choice");
-    const QStringList perSheet = {"LayoutOne", "LayoutTwo", "LayoutFour"};
+    const QStringList perSheet = {"LayoutOne", "LayoutTwo", "LayoutFour", "LayoutLarge"};
     const QStringList paper = {"LayoutLetter", "LayoutA4"};
     QTest::newRow("LayoutOne") << "LayoutOne" << true << perSheet;
     QTest::newRow("LayoutTwo") << "LayoutTwo" << true << perSheet;
     QTest::newRow("LayoutFour") << "LayoutFour" << true << perSheet;
+    QTest::newRow("LayoutLarge") << "LayoutLarge" << true << perSheet;
     QTest::newRow("LayoutCutMarks") << "LayoutCutMarks" << true << QStringList();
     QTest::newRow("LayoutLetter") << "LayoutLetter" << true << paper;
     QTest::newRow("LayoutA4") << "LayoutA4" << true << paper;
@@ -554,6 +555,10 @@ void TestMenus::layoutChoicesAreKeptAndRemembered_data()
                                     << QStringList{"LayoutFour", "LayoutCutMarks", "LayoutLetter"};
     QTest::newRow("four, then one") << QStringList{"LayoutFour", "LayoutOne"} << false << 1 << true << false
                                     << QStringList{"LayoutOne", "LayoutCutMarks", "LayoutLetter"};
+    QTest::newRow("large") << QStringList{"LayoutLarge"} << false << int(PrintLayout::PerSheet::Large) << true
+                           << false << QStringList{"LayoutLarge", "LayoutCutMarks", "LayoutLetter"};
+    QTest::newRow("large, then one") << QStringList{"LayoutLarge", "LayoutOne"} << false << 1 << true << false
+                                     << QStringList{"LayoutOne", "LayoutCutMarks", "LayoutLetter"};
     QTest::newRow("one again stays on") << QStringList{"LayoutOne"} << false << 1 << true << false
                                         << QStringList{"LayoutOne", "LayoutCutMarks", "LayoutLetter"};
     QTest::newRow("no cut marks") << QStringList{"LayoutCutMarks"} << false << 1 << false << false
@@ -590,7 +595,13 @@ void TestMenus::layoutChoicesAreKeptAndRemembered()
         chooseMenuItem(front, qPrintable(name));
 
     const PrintLayout layout = m_window->session().layout();
-    QCOMPARE(layout.cardsPerSheet(), perSheet);
+    QCOMPARE(int(layout.perSheet), perSheet);
+    // A version that knows one, two and four a sheet reads any other number kept as one a sheet,
+    // the default: the large card is kept under a number of its own.
+    const int kept = QSettings().value(QStringLiteral("Layout/cardsPerSheet"), 1).toInt();
+    const bool large = layout.perSheet == PrintLayout::PerSheet::Large;
+    QVERIFY(kept != 1 || !large);
+    QCOMPARE(kept == 2 || kept == 4 ? kept : 1, large ? 1 : perSheet);
     QCOMPARE(layout.cutMarks, cutMarks);
     QCOMPARE(layout.pdfPaper, a4 ? PrintLayout::Paper::A4 : PrintLayout::Paper::Letter);
     QCOMPARE(checkedLayoutItems(), checked);

@@ -2,6 +2,7 @@
 #include "core/game/Deck.h"
 #include "core/game/GameNight.h"
 #include "gui/platform/QtPlatform.h"
+#include "gui/printing/CardDrawing.h"
 #include "gui/printing/SheetLayout.h"
 #include "gui/shell/MenuBar1.h"
 #include "gui/windows/Window1.h"
@@ -352,6 +353,7 @@ void TestPrinterQueue::sheetsAsSentAndAsPrinted_data()
     QTest::addColumn<QList<int>>("sheets"); // the cards of each job
     QTest::newRow("two a sheet") << 2 << QList<int>{2, 1};
     QTest::newRow("four a sheet") << 4 << QList<int>{3};
+    QTest::newRow("one large card a sheet") << int(PrintLayout::PerSheet::Large) << QList<int>{1, 1, 1};
 }
 
 void TestPrinterQueue::sheetsAsSentAndAsPrinted()
@@ -377,8 +379,15 @@ void TestPrinterQueue::sheetsAsSentAndAsPrinted()
     printer.setPageSize(m_paper);
     printer.setPageOrientation(orientation);
     const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Point);
-    const SheetLayout sheet =
-        SheetLayout::of(layout.perSheet, QRectF(QPointF(0, 0), printable.size()), layout.cutMarks);
+    QRectF area(QPointF(0, 0), printable.size());
+    // The large card keeps 18 points from every edge of the paper.
+    const qreal margin = SheetLayout::LargeMargin;
+    if (layout.perSheet == PrintLayout::PerSheet::Large)
+        area &= printer.pageLayout()
+                    .fullRect(QPageLayout::Point)
+                    .translated(-printable.topLeft())
+                    .adjusted(margin, margin, -margin, -margin);
+    const SheetLayout sheet = SheetLayout::of(layout.perSheet, area, layout.cutMarks);
     const QSizeF paper = orientation == QPageLayout::Portrait ? m_paper.size(QPageSize::Point)
                                                               : m_paper.size(QPageSize::Point).transposed();
     QStringList faults;
@@ -399,9 +408,17 @@ void TestPrinterQueue::sheetsAsSentAndAsPrinted()
         for (int place = 0; place < sheets.at(job); ++place, ++card) {
             const QTransform at =
                 sheet.places.at(place) * QTransform::fromTranslate(printable.left(), printable.top());
+            if (layout.perSheet == PrintLayout::PerSheet::Large) {
+                const QRectF drawn = at.mapRect(QRectF(QPointF(0, 0), CardDrawing::cardSize()));
+                if (!QRectF(QPointF(0, 0), paper).adjusted(margin, margin, -margin, -margin).contains(drawn))
+                    faults << sentOf + QStringLiteral("the card is not 18 points inside the paper");
+                if (drawn.width() < paper.width() - 2 * margin - 1 &&
+                    drawn.height() < paper.height() - 2 * margin - 1)
+                    faults << sentOf + QStringLiteral("the card could be larger");
+            }
             for (int k = 1; k <= 25; ++k) {
-                const QRectF cell = at.mapRect(QRectF(CardGeometry::onCanvas(CardGeometry::cellRect(k))));
-                const QString text = sent.textIn(0, cell);
+                const QRectF cell = at.mapRect(CardGeometry::cellBox(k));
+                const QString text = sent.linesIn(0, cell);
                 if (text != dealt.at(card).at(k - 1))
                     faults << sentOf + QStringLiteral("card %1 cell %2 \"%3\" not \"%4\"")
                                            .arg(card + 1)

@@ -711,6 +711,10 @@
         <source>&amp;Layout</source>
         <translation>&amp;Layout</translation>
     </message>
+    <message>
+        <source>One Large Card a Sheet</source>
+        <translation>Eine große Karte pro Blatt</translation>
+    </message>
 </context>
 <context>
     <name>PageSetup</name>

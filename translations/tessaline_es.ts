@@ -711,6 +711,10 @@
         <source>&amp;Layout</source>
         <translation>&amp;Diseño</translation>
     </message>
+    <message>
+        <source>One Large Card a Sheet</source>
+        <translation>Un cartón grande por hoja</translation>
+    </message>
 </context>
 <context>
     <name>PageSetup</name>

@@ -711,6 +711,10 @@
         <source>&amp;Layout</source>
         <translation>&amp;Mise en page</translation>
     </message>
+    <message>
+        <source>One Large Card a Sheet</source>
+        <translation>Un grand carton par feuille</translation>
+    </message>
 </context>
 <context>
     <name>PageSetup</name>

@@ -711,6 +711,10 @@
         <source>&amp;Layout</source>
         <translation>&amp;Impaginazione</translation>
     </message>
+    <message>
+        <source>One Large Card a Sheet</source>
+        <translation>Una cartella grande per foglio</translation>
+    </message>
 </context>
 <context>
     <name>PageSetup</name>

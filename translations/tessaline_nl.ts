@@ -711,6 +711,10 @@
         <source>&amp;Layout</source>
         <translation>&amp;Opmaak</translation>
     </message>
+    <message>
+        <source>One Large Card a Sheet</source>
+        <translation>Eén grote kaart per vel</translation>
+    </message>
 </context>
 <context>
     <name>PageSetup</name>

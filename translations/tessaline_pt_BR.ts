@@ -711,6 +711,10 @@
         <source>&amp;Layout</source>
         <translation>&amp;Layout</translation>
     </message>
+    <message>
+        <source>One Large Card a Sheet</source>
+        <translation>Uma cartela grande por folha</translation>
+    </message>
 </context>
 <context>
     <name>PageSetup</name>

@@ -131,6 +131,31 @@ QString PdfReader::textIn(int page, const QRectF& rect) const
     return texts.join(u' ');
 }
 
+QList<PdfReader::Word> PdfReader::wordsIn(int page, const QRectF& rect) const
+{
+    QList<Word> inside;
+    for (const Word& word : m_words.value(page)) {
+        if (rect.contains(word.box.center()))
+            inside << word;
+    }
+    return inside;
+}
+
+QString PdfReader::linesIn(int page, const QRectF& rect) const
+{
+    QList<Word> inside = wordsIn(page, rect);
+    // Words of one line share their middle to within half a word's height.
+    std::sort(inside.begin(), inside.end(), [](const Word& a, const Word& b) {
+        if (qAbs(a.box.center().y() - b.box.center().y()) > std::min(a.box.height(), b.box.height()) / 2)
+            return a.box.center().y() < b.box.center().y();
+        return a.box.left() < b.box.left();
+    });
+    QStringList texts;
+    for (const Word& word : std::as_const(inside))
+        texts << word.text;
+    return texts.join(u' ');
+}
+
 QString PdfReader::readingText(int page, const QRectF& rect)
 {
     const QRect area = rect.toAlignedRect();

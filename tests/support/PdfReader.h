@@ -47,6 +47,10 @@ public:
     const QList<Word>& words(int page) const { return m_words[page]; }
     // The words of a page whose centres lie inside rect, joined by single spaces, left to right.
     QString textIn(int page, const QRectF& rect) const;
+    // The words of a page whose centres lie inside rect, as lines read top to bottom, each left to
+    // right, joined by single spaces; and the words themselves.
+    QString linesIn(int page, const QRectF& rect) const;
+    QList<Word> wordsIn(int page, const QRectF& rect) const;
     // The first word of a page that reads `text`, or a word with an empty box.
     Word find(int page, const QString& text) const;
     QStringList allWords() const;

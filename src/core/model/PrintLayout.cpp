@@ -26,6 +26,9 @@ PrintLayout PrintLayout::load()
     case 4:
         layout.perSheet = PerSheet::Four;
         break;
+    case int(PerSheet::Large):
+        layout.perSheet = PerSheet::Large;
+        break;
     default:
         layout.perSheet = PerSheet::One;
         break;
@@ -49,7 +52,7 @@ void write(const PrintLayout& layout, const PrintLayout* before)
     QSettings settings;
     settings.beginGroup(kGroup);
     if (!before || before->perSheet != layout.perSheet)
-        settings.setValue(kPerSheet, layout.cardsPerSheet());
+        settings.setValue(kPerSheet, int(layout.perSheet));
     if (!before || before->cutMarks != layout.cutMarks)
         settings.setValue(kCutMarks, layout.cutMarks);
     if (!before || before->pdfPaper != layout.pdfPaper)

@@ -2,11 +2,15 @@
 
 #include <QString>
 
-// How cards go on paper: how many a sheet, whether cut marks show between them, the paper of the
-// PDF export, and the text of the fixed centre cell. Kept in the settings between runs.
+// How cards go on paper: how many a sheet (or one card alone, as large as the sheet allows), whether cut
+// marks show between them, the paper of the PDF export, and the text of the fixed centre cell. Kept in the
+// settings between runs.
 struct PrintLayout
 {
-    enum class PerSheet { One = 1, Two = 2, Four = 4 };
+    // One is a page of the window as it shows the card; Large is the card alone, centred on a white
+    // sheet, as large as the sheet allows. The values are those kept in the settings: a version
+    // that knows only 1, 2 and 4 reads any other as One.
+    enum class PerSheet { One = 1, Two = 2, Four = 4, Large = 11 };
     enum class Paper { Letter, A4 };
 
     // The longest free-space text, in characters as the user sees them (an emoji is one).
@@ -21,7 +25,7 @@ struct PrintLayout
     // The centre cell's text while the centre option is on; empty for the program's name.
     QString freeSpaceText;
 
-    int cardsPerSheet() const { return int(perSheet); }
+    int cardsPerSheet() const { return perSheet == PerSheet::Large ? 1 : int(perSheet); }
 
     // The layout kept in the settings; the defaults above where none is kept or a value is unknown.
     static PrintLayout load();

@@ -7,6 +7,13 @@ QFont CardLook::cellFont()
     return QApplication::font("QLabel");
 }
 
+QFont CardLook::paperCellFont()
+{
+    QFont font = cellFont();
+    font.setStretch(QFont::SemiCondensed);
+    return font;
+}
+
 QFont CardLook::titleFont()
 {
     QFont font = cellFont();

@@ -9,6 +9,9 @@ namespace CardLook {
 
 // The cells' font: the one labels have.
 QFont cellFont();
+// The cells' font on paper: the cells' family, in its semi-condensed face where it has one
+// (DejaVu Sans Condensed), so that a longer word fits a cell at a larger size.
+QFont paperCellFont();
 // The title's font: the cells' font, bold, 40 points (one window point is one pixel).
 QFont titleFont();
 inline QColor textColour()

@@ -58,10 +58,10 @@ void CheckedCardView::clear()
 
 QTransform CheckedCardView::place() const
 {
-    const QSizeF box = CardDrawing::boxSize();
+    const QSizeF box = CardDrawing::cardSize();
     const qreal scale = std::max(0.01, std::min(width() / box.width(), height() / box.height()));
     const qreal left = (width() - box.width() * scale) / 2;
-    const qreal top = (height() - box.height() * scale) / 2 + CardDrawing::NumberBand * scale;
+    const qreal top = (height() - box.height() * scale) / 2;
     return QTransform(scale, 0, 0, scale, left, top);
 }
 

@@ -29,7 +29,7 @@ public:
 
     bool hasCard() const { return m_shown; }
     const CardPage& page() const { return m_page; }
-    // Maps card points to the view's coordinates, the card with its number band fitted in.
+    // Maps card points to the view's coordinates, the card (its number line on it) fitted in.
     QTransform place() const;
     // Where cell k's text lies in the view.
     QRectF cellRect(int k) const;

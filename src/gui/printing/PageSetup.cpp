@@ -74,6 +74,14 @@ QRectF PageSetup::pageRect(const QPagedPaintDevice& device)
     return QRectF(QPointF(0, 0), device.pageLayout().paintRect(QPageLayout::Point).size());
 }
 
+QRectF PageSetup::pageRectInside(const QPagedPaintDevice& device, qreal margin)
+{
+    const QPageLayout layout = device.pageLayout();
+    const QRectF paper =
+        layout.fullRect(QPageLayout::Point).translated(-layout.paintRect(QPageLayout::Point).topLeft());
+    return pageRect(device) & paper.adjusted(margin, margin, -margin, -margin);
+}
+
 QRectF PageSetup::cardPageRect(const QPagedPaintDevice& device)
 {
     // The Letter paper's edges measured on this paper, from the corner of the printable area.

@@ -48,6 +48,9 @@ public:
     // The area a painter set up by begin() can draw on, in points from its origin: a printer's
     // printable area, or the whole paper of a PDF writer.
     static QRectF pageRect(const QPagedPaintDevice& device);
+    // The printable area, no nearer than `margin` points to any edge of the paper, in points
+    // from the painter's origin (see begin()).
+    static QRectF pageRectInside(const QPagedPaintDevice& device, qreal margin);
     // Where a card page draws: the page, but no more than US Letter landscape shows: nothing
     // right of x 792 or below y 612 of the paper, whatever the paper and its margins.
     static QRectF cardPageRect(const QPagedPaintDevice& device);

@@ -56,7 +56,7 @@ bool PdfFileOutput::open(const CardPage& sample, qint64)
     const QString title = QStringLiteral("Tessaline cards");
     // The fonts of the sample page stand for those of every page.
     bool direct = false;
-    if (severalASheet()) {
+    if (cardsAlone()) {
         m_sheet = SheetLayout::of(m_layout.perSheet,
                                   m_paper.adjusted(SheetLayout::PdfMargin, SheetLayout::PdfMargin,
                                                    -SheetLayout::PdfMargin, -SheetLayout::PdfMargin),
@@ -99,7 +99,7 @@ void PdfFileOutput::writeSheet()
 {
     if (m_gathered.isEmpty())
         return;
-    const bool one = !severalASheet();
+    const bool one = !cardsAlone();
     if (m_direct) {
         m_direct->writePage(one ? m_drawing.scene(m_gathered.constFirst(), CardBatch::cardPosition(), m_shown)
                                 : m_sheet.scene(m_cards, m_gathered, m_paper));

@@ -20,7 +20,8 @@ class ReplacingFile;
 
 // Card pages as the pages of one PDF file on the Desktop, on the layout's paper (US Letter or
 // A4). At one card a sheet each page is landscape, with the card's window corner at (15, 25); at
-// two or four, each sheet holds that many cards alone (SheetLayout) within a margin. The file
+// two or four, or the one large card, each sheet holds that many cards alone (SheetLayout) within
+// a margin. The file
 // replaces an earlier export only once every page is written. Pages in TrueType fonts, showing
 // no more of the window than the card over its background, are written by CardPdfWriter; any
 // other goes through QPdfWriter.
@@ -44,7 +45,8 @@ public:
 private:
     // Says why the file could not be written.
     void fail(const QString& reason);
-    bool severalASheet() const { return m_layout.perSheet != PrintLayout::PerSheet::One; }
+    // Whether sheets hold cards alone (two, four, or the large card) rather than the window's page.
+    bool cardsAlone() const { return m_layout.perSheet != PrintLayout::PerSheet::One; }
     // Writes the page of the cards gathered so far, if any: one card's page, or a sheet of several.
     void writeSheet();
     // False, with the message set, once the file takes nothing more.

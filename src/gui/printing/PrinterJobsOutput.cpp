@@ -56,8 +56,11 @@ void PrinterJobsOutput::sendSheet()
             m_drawing.draw(painter, m_gathered.constFirst(), CardBatch::cardPosition(),
                            PageSetup::cardPageRect(m_printer));
         } else {
-            SheetLayout::of(m_layout.perSheet, PageSetup::pageRect(m_printer), m_layout.cutMarks)
-                .draw(painter, m_cards, m_gathered);
+            // The large card keeps its margin to the paper's edges, whatever the printer's.
+            const QRectF area = m_layout.perSheet == PrintLayout::PerSheet::Large
+                                    ? PageSetup::pageRectInside(m_printer, SheetLayout::LargeMargin)
+                                    : PageSetup::pageRect(m_printer);
+            SheetLayout::of(m_layout.perSheet, area, m_layout.cutMarks).draw(painter, m_cards, m_gathered);
         }
         sent = painter.end();
     }

@@ -16,19 +16,18 @@ SheetLayout SheetLayout::of(PrintLayout::PerSheet perSheet, const QRectF& area, 
 {
     SheetLayout sheet;
     const int columns = perSheet == PrintLayout::PerSheet::Four ? 2 : 1;
-    const int rows = perSheet == PrintLayout::PerSheet::One ? 1 : 2;
+    const int rows =
+        perSheet == PrintLayout::PerSheet::Two || perSheet == PrintLayout::PerSheet::Four ? 2 : 1;
     const QSizeF share((area.width() - (columns - 1) * Gap) / columns,
                        (area.height() - (rows - 1) * Gap) / rows);
-    const QSizeF box = CardDrawing::boxSize();
+    const QSizeF box = CardDrawing::cardSize();
     const qreal scale = std::max(0.0, std::min(share.width() / box.width(), share.height() / box.height()));
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             const QPointF corner(
                 area.left() + column * (share.width() + Gap) + (share.width() - box.width() * scale) / 2,
                 area.top() + row * (share.height() + Gap) + (share.height() - box.height() * scale) / 2);
-            // The card lies below its number band.
-            sheet.places << QTransform(scale, 0, 0, scale, corner.x(),
-                                       corner.y() + CardDrawing::NumberBand * scale);
+            sheet.places << QTransform(scale, 0, 0, scale, corner.x(), corner.y());
         }
     }
     if (cutMarks) {
@@ -46,7 +45,7 @@ SheetLayout SheetLayout::of(PrintLayout::PerSheet perSheet, const QRectF& area, 
 
 QRectF SheetLayout::boxOf(const QTransform& place)
 {
-    return place.mapRect(QRectF(QPointF(0, -CardDrawing::NumberBand), CardDrawing::boxSize()));
+    return place.mapRect(QRectF(QPointF(0, 0), CardDrawing::cardSize()));
 }
 
 void SheetLayout::draw(QPainter& painter, CardDrawing& drawing, const QList<CardPage>& cards) const

@@ -66,5 +66,5 @@ private:
     QWidget* m_content;
     QWidget* m_hidden;
     // Draws given cards; shared by the copies of a capture, with the text layouts it keeps.
-    std::shared_ptr<CardDrawing> m_cards = std::make_shared<CardDrawing>();
+    std::shared_ptr<CardDrawing> m_cards = std::make_shared<CardDrawing>(CardDrawing::Look::Window);
 };

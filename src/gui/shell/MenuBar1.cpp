@@ -175,6 +175,8 @@ const MenuRow kMenuRows[] = {
                Choice::CardsPerSheet),
     layoutItem("LayoutFour", QT_TRANSLATE_NOOP("MenuBar1", "Four Cards a Sheet"), MenuCommand::LayoutFour,
                true, Choice::CardsPerSheet),
+    layoutItem("LayoutLarge", QT_TRANSLATE_NOOP("MenuBar1", "One Large Card a Sheet"),
+               MenuCommand::LayoutLarge, true, Choice::CardsPerSheet),
     separator("UntitledMenu3", Menu::Layout),
     layoutItem("LayoutCutMarks", QT_TRANSLATE_NOOP("MenuBar1", "Cut Marks"), MenuCommand::LayoutCutMarks,
                true),

@@ -30,9 +30,10 @@ enum class MenuCommand {
     PatternFull,
     GameCall,
     GameCheck,
-    LayoutOne, // checkable, one of LayoutOne, LayoutTwo and LayoutFour
+    LayoutOne, // checkable, one of LayoutOne, LayoutTwo, LayoutFour and LayoutLarge
     LayoutTwo,
     LayoutFour,
+    LayoutLarge,
     LayoutCutMarks, // checkable
     LayoutLetter,   // checkable, one of LayoutLetter and LayoutA4
     LayoutA4,

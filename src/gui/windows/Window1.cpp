@@ -125,6 +125,7 @@ Window1::Window1(QWidget* parent)
     answerMenuCommand(MenuCommand::LayoutOne, [this] { LayoutPerSheet(PrintLayout::PerSheet::One); });
     answerMenuCommand(MenuCommand::LayoutTwo, [this] { LayoutPerSheet(PrintLayout::PerSheet::Two); });
     answerMenuCommand(MenuCommand::LayoutFour, [this] { LayoutPerSheet(PrintLayout::PerSheet::Four); });
+    answerMenuCommand(MenuCommand::LayoutLarge, [this] { LayoutPerSheet(PrintLayout::PerSheet::Large); });
     answerMenuCommand(MenuCommand::LayoutCutMarks, [this] { LayoutCutMarks(); });
     answerMenuCommand(MenuCommand::LayoutLetter, [this] { LayoutPaper(PrintLayout::Paper::Letter); });
     answerMenuCommand(MenuCommand::LayoutA4, [this] { LayoutPaper(PrintLayout::Paper::A4); });
@@ -322,6 +323,7 @@ void Window1::showLayout()
     menus.item(MenuCommand::LayoutOne)->setChecked(layout.perSheet == PrintLayout::PerSheet::One);
     menus.item(MenuCommand::LayoutTwo)->setChecked(layout.perSheet == PrintLayout::PerSheet::Two);
     menus.item(MenuCommand::LayoutFour)->setChecked(layout.perSheet == PrintLayout::PerSheet::Four);
+    menus.item(MenuCommand::LayoutLarge)->setChecked(layout.perSheet == PrintLayout::PerSheet::Large);
     menus.item(MenuCommand::LayoutCutMarks)->setChecked(layout.cutMarks);
     menus.item(MenuCommand::LayoutLetter)->setChecked(layout.pdfPaper == PrintLayout::Paper::Letter);
     menus.item(MenuCommand::LayoutA4)->setChecked(layout.pdfPaper == PrintLayout::Paper::A4);
