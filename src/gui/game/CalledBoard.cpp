@@ -262,6 +262,7 @@ bool CalledBoard::fitEveryTile(const QSize& size, Fit& fit) const
     // The estimate scales widths measured at one size, and Qt's wrapping and the type's own
     // metrics differ a little: the grids the estimate puts near the best are tried for real.
     int bestPixels = 0;
+    int bestBroken = 0;
     for (const auto& [estimated, columns] : estimates) {
         if (estimated < estimates.front().first * NearBest)
             break;
@@ -280,10 +281,14 @@ bool CalledBoard::fitEveryTile(const QSize& size, Fit& fit) const
             continue;
         for (int more = 0; more < 8 && pixels < m_largestPixels && fitsWith(pixels + 1); ++more)
             ++pixels;
-        if (pixels > bestPixels) {
+        // Of grids with the same type (the largest type reached by several), the one that cuts the
+        // fewest words across lines.
+        trial.font.setPixelSize(pixels);
+        const int broken = brokenWords(size, trial);
+        if (pixels > bestPixels || (pixels == bestPixels && broken < bestBroken)) {
             bestPixels = pixels;
+            bestBroken = broken;
             fit = trial;
-            fit.font.setPixelSize(pixels);
         }
     }
     return bestPixels > 0;
@@ -456,16 +461,37 @@ qreal CalledBoard::margin() const
     return outline();
 }
 
+int CalledBoard::brokenWords(const QSize& size, const Fit& fit) const
+{
+    if (!fit.everyTile)
+        return 0;
+    const QFontMetricsF metrics(fit.font);
+    int broken = 0;
+    for (int tile = 0; tile < tileCount(); ++tile) {
+        const qreal room = textRect(tileRect(size, fit, tile), fit.font).width();
+        const QStringList words = m_answers.at(tile).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        broken += std::any_of(words.begin(), words.end(),
+                              [&](const QString& word) { return metrics.horizontalAdvance(word) > room; });
+    }
+    return broken;
+}
+
 int CalledBoard::narrowestWidth(int height, int widest) const
 {
     // The type grows with the width until the height holds it back, or the largest type: the
-    // narrowest width with the type of the widest leaves the rest to the question.
-    const int pixels = fitFor(QSize(widest, height)).font.pixelSize();
+    // narrowest width with the type of the widest, and no more words cut across lines, leaves the
+    // rest to the question.
+    const QSize wide(widest, height);
+    const Fit widestFit = fitFor(wide);
+    const int pixels = widestFit.font.pixelSize();
+    const int broken = brokenWords(wide, widestFit);
     int low = widest / 3;
     int high = widest;
     while (high - low > 8) {
         const int middle = low + (high - low) / 2;
-        if (fitFor(QSize(middle, height)).font.pixelSize() >= pixels)
+        const QSize tried(middle, height);
+        const Fit fit = fitFor(tried);
+        if (fit.font.pixelSize() >= pixels && brokenWords(tried, fit) <= broken)
             high = middle;
         else
             low = middle;

@@ -79,11 +79,13 @@ public:
     bool isForTheRoom() const { return m_forTheRoom; }
     int largestPixels() const { return m_largestPixels; }
     Colours colours() const;
+    // How many answers have a word too long for their tile's line, cut across two lines.
+    int brokenWords(const QSize& size, const Fit& fit) const;
     // The width of the latest call's frame, drawn in the gap round its tile.
     qreal outline() const;
     // The narrowest width, from a third of `widest` up to it, at which the board of this height
-    // keeps the type it has at `widest` (within a few pixels of width): what the board needs, the
-    // rest being left to the question.
+    // keeps the type it has at `widest` and cuts no more words across lines (within a few pixels
+    // of width): what the board needs, the rest being left to the question.
     int narrowestWidth(int height, int widest) const;
 
     int tileCount() const { return int(m_answers.size()); }
