@@ -1678,6 +1678,14 @@ void TestCaller::theRoomReadsFromTheBack()
         check(QLatin1String(name), inWindow(board, board->textRect(place, fit.font)));
     }
 
+    // Short answers keep their words whole: none is cut across lines.
+    const QFontMetricsF tileType(fit.font);
+    for (int tile = 0; tile < board->tileCount(); ++tile) {
+        const qreal line = board->textRect(board->tileRect(board->size(), fit, tile), fit.font).width();
+        for (const QString& word : board->answerAt(tile).split(QLatin1Char(' ')))
+            QVERIFY2(tileType.horizontalAdvance(word) <= line, qPrintable(word));
+    }
+
     // The latest call: a fill of its own, and a heavy frame in the gap round it that no other
     // called tile has.
     const auto pixel = [&](const QPointF& at) { return QColor(frame.pixel(at.toPoint())); };
