@@ -1795,11 +1795,15 @@ void TestCaller::readAloudWithAVoice()
 
     // On the whole screen too, by its key; off, it stops reading.
     QTest::keyClick(window, Qt::Key_F11);
-    QVERIFY(described(window, "Keys")->text().contains(QStringLiteral("R: read aloud")));
+    QLabel* keys = described(window, "Keys");
+    QVERIFY(keys->text().contains(QStringLiteral("R: read aloud (on)")));
     QTest::keyClick(window, Qt::Key_Space);
     QCOMPARE(voice->said.last(), questionOf(QStringLiteral("D")));
     QTest::keyClick(window, Qt::Key_R);
     QVERIFY(!readAloud->isChecked());
+    // The line of keys says so, the button being hidden.
+    QVERIFY(keys->isVisible());
+    QVERIFY(keys->text().contains(QStringLiteral("R: read aloud (off)")));
     QVERIFY(!voice->reading());
     QTest::keyClick(window, Qt::Key_Space);
     QCOMPARE(voice->said.size(), 3);

@@ -179,10 +179,6 @@
         <translation>A: Antwort</translation>
     </message>
     <message>
-        <source>R: read aloud</source>
-        <translation>R: vorlesen</translation>
-    </message>
-    <message>
         <source>F11 or Esc: leave full screen</source>
         <translation>F11 oder Esc: Vollbild verlassen</translation>
     </message>
@@ -193,6 +189,14 @@
     <message>
         <source>Read Aloud is off: %1</source>
         <translation>Vorlesen ist aus: %1</translation>
+    </message>
+    <message>
+        <source>R: read aloud (on)</source>
+        <translation>R: vorlesen (an)</translation>
+    </message>
+    <message>
+        <source>R: read aloud (off)</source>
+        <translation>R: vorlesen (aus)</translation>
     </message>
 </context>
 <context>

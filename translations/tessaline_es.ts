@@ -179,10 +179,6 @@
         <translation>A: respuesta</translation>
     </message>
     <message>
-        <source>R: read aloud</source>
-        <translation>R: leer en voz alta</translation>
-    </message>
-    <message>
         <source>F11 or Esc: leave full screen</source>
         <translation>F11 o Esc: salir de pantalla completa</translation>
     </message>
@@ -193,6 +189,14 @@
     <message>
         <source>Read Aloud is off: %1</source>
         <translation>Leer en voz alta está desactivado: %1</translation>
+    </message>
+    <message>
+        <source>R: read aloud (on)</source>
+        <translation>R: leer en voz alta (activado)</translation>
+    </message>
+    <message>
+        <source>R: read aloud (off)</source>
+        <translation>R: leer en voz alta (desactivado)</translation>
     </message>
 </context>
 <context>

@@ -179,10 +179,6 @@
         <translation>A : réponse</translation>
     </message>
     <message>
-        <source>R: read aloud</source>
-        <translation>R : lire à voix haute</translation>
-    </message>
-    <message>
         <source>F11 or Esc: leave full screen</source>
         <translation>F11 ou Échap : quitter le plein écran</translation>
     </message>
@@ -193,6 +189,14 @@
     <message>
         <source>Read Aloud is off: %1</source>
         <translation>Lire à voix haute est désactivé : %1</translation>
+    </message>
+    <message>
+        <source>R: read aloud (on)</source>
+        <translation>R : lire à voix haute (activé)</translation>
+    </message>
+    <message>
+        <source>R: read aloud (off)</source>
+        <translation>R : lire à voix haute (désactivé)</translation>
     </message>
 </context>
 <context>

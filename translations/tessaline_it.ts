@@ -179,10 +179,6 @@
         <translation>A: risposta</translation>
     </message>
     <message>
-        <source>R: read aloud</source>
-        <translation>R: leggi ad alta voce</translation>
-    </message>
-    <message>
         <source>F11 or Esc: leave full screen</source>
         <translation>F11 o Esc: esci da schermo intero</translation>
     </message>
@@ -193,6 +189,14 @@
     <message>
         <source>Read Aloud is off: %1</source>
         <translation>Leggi ad alta voce è disattivato: %1</translation>
+    </message>
+    <message>
+        <source>R: read aloud (on)</source>
+        <translation>R: leggi ad alta voce (attivo)</translation>
+    </message>
+    <message>
+        <source>R: read aloud (off)</source>
+        <translation>R: leggi ad alta voce (spento)</translation>
     </message>
 </context>
 <context>

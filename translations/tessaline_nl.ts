@@ -179,10 +179,6 @@
         <translation>A: antwoord</translation>
     </message>
     <message>
-        <source>R: read aloud</source>
-        <translation>R: voorlezen</translation>
-    </message>
-    <message>
         <source>F11 or Esc: leave full screen</source>
         <translation>F11 of Esc: volledig scherm verlaten</translation>
     </message>
@@ -193,6 +189,14 @@
     <message>
         <source>Read Aloud is off: %1</source>
         <translation>Voorlezen staat uit: %1</translation>
+    </message>
+    <message>
+        <source>R: read aloud (on)</source>
+        <translation>R: voorlezen (aan)</translation>
+    </message>
+    <message>
+        <source>R: read aloud (off)</source>
+        <translation>R: voorlezen (uit)</translation>
     </message>
 </context>
 <context>

@@ -179,10 +179,6 @@
         <translation>A: resposta</translation>
     </message>
     <message>
-        <source>R: read aloud</source>
-        <translation>R: ler em voz alta</translation>
-    </message>
-    <message>
         <source>F11 or Esc: leave full screen</source>
         <translation>F11 ou Esc: sair da tela cheia</translation>
     </message>
@@ -193,6 +189,14 @@
     <message>
         <source>Read Aloud is off: %1</source>
         <translation>Ler em voz alta está desligado: %1</translation>
+    </message>
+    <message>
+        <source>R: read aloud (on)</source>
+        <translation>R: ler em voz alta (ligado)</translation>
+    </message>
+    <message>
+        <source>R: read aloud (off)</source>
+        <translation>R: ler em voz alta (desligado)</translation>
     </message>
 </context>
 <context>

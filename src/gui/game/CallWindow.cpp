@@ -434,8 +434,9 @@ void CallWindow::setForTheRoom(bool room)
 QString CallWindow::keyHintText() const
 {
     QStringList keys{tr("Space or \u2192: next"), tr("\u2190: back"), tr("A: answer")};
+    // Read Aloud's state too: on the whole screen its button does not show.
     if (m_speaker && m_speaker->hasVoice())
-        keys << tr("R: read aloud");
+        keys << (m_readAloudButton->isChecked() ? tr("R: read aloud (on)") : tr("R: read aloud (off)"));
     keys << tr("F11 or Esc: leave full screen");
     return keys.join(QStringLiteral("  \u00b7  "));
 }
@@ -447,8 +448,23 @@ void CallWindow::showKeyHint()
     m_keyHintFade->stop();
     m_keyHintOpacity->setOpacity(1.0);
     m_keyHint->setText(keyHintText());
+    fitKeyHint();
     m_keyHint->show();
     m_keyHintTimer->start();
+}
+
+void CallWindow::fitKeyHint()
+{
+    // One line across the screen, smaller where the screen is too narrow for it.
+    const int largest = std::max(14, centralWidget()->height() / 36);
+    QFont type = m_keyHint->font();
+    type.setPixelSize(largest);
+    const qreal wide = QFontMetricsF(type).horizontalAdvance(keyHintText());
+    const qreal room = centralWidget()->width() - 32;
+    type.setPixelSize(std::max(8, std::min(largest, int(largest * room / std::max(1.0, wide)))));
+    if (type != m_keyHint->font())
+        m_keyHint->setFont(type);
+    m_keyHint->setFixedHeight(QFontMetrics(type).height() + 8);
 }
 
 bool CallWindow::eventFilter(QObject* watched, QEvent* event)
@@ -492,18 +508,8 @@ void CallWindow::fitTypes()
             label->setFont(type);
         }
     }
-    if (m_forTheRoom) {
-        // One line across the screen, smaller where the screen is too narrow for it.
-        const int largest = std::max(14, height / 36);
-        QFont type = m_keyHint->font();
-        type.setPixelSize(largest);
-        const qreal wide = QFontMetricsF(type).horizontalAdvance(keyHintText());
-        const qreal room = centralWidget()->width() - 32;
-        type.setPixelSize(std::max(8, std::min(largest, int(largest * room / std::max(1.0, wide)))));
-        if (type != m_keyHint->font())
-            m_keyHint->setFont(type);
-        m_keyHint->setFixedHeight(QFontMetrics(type).height() + 8);
-    }
+    if (m_forTheRoom)
+        fitKeyHint();
     limitQuestion();
 }
 
@@ -719,8 +725,11 @@ void CallWindow::readAloudToggled(bool on)
 
 void CallWindow::pressR()
 {
-    if (m_readAloudButton->isEnabled())
-        m_readAloudButton->toggle();
+    if (!m_readAloudButton->isEnabled())
+        return;
+    m_readAloudButton->toggle();
+    // On the whole screen the line of keys comes back to say whether it is on.
+    showKeyHint();
 }
 
 void CallWindow::PushButton1_Action()

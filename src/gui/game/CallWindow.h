@@ -101,6 +101,8 @@ private:
     void limitQuestion();
     // Read Aloud on or off as the voice allows, with its reason in the tool tip.
     void showVoice();
+    // The line of keys' type: one line across the window.
+    void fitKeyHint();
     // Shows the line of keys again, to fade after a few seconds.
     void showKeyHint();
     QString keyHintText() const;
