@@ -9,6 +9,9 @@ build_dir=${TESSALINE_BUILD_DIR:-$here/build}
 packages=(
     cmake ninja-build g++ pkg-config dpkg-dev desktop-file-utils lintian appstream
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libcups2-dev zlib1g-dev libharfbuzz-dev
+    # Read Aloud: Qt's text-to-speech and its two engines; its CMake package needs Qt's QML
+    # integration headers, which qt6-speech-dev does not bring.
+    qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin qt6-speech-speechd-plugin
     fonts-dejavu-core fonts-wqy-microhei
     xvfb xauth openbox
     poppler-utils qpdf python3-reportlab

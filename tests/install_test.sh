@@ -74,6 +74,9 @@ if command -v dpkg-shlibdeps >/dev/null && command -v dpkg-deb >/dev/null; then
     dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "the package does not depend on Qt"
     dpkg-deb -f "$deb" Depends | grep -q libharfbuzz-subset0 || fail "the package does not depend on HarfBuzz's subsetter"
     dpkg-deb -f "$deb" Depends | grep -q qt6-translations-l10n || fail "the package does not depend on Qt's translations"
+    dpkg-deb -f "$deb" Depends | grep -q libqt6texttospeech6 || fail "the package does not depend on Qt's text-to-speech"
+    dpkg-deb -f "$deb" Depends | grep -q "qt6-speech-speechd-plugin | qt6-speech-flite-plugin" ||
+        fail "the package does not depend on a text-to-speech engine"
     dpkg-deb -x "$deb" "$work/root"
     [ -f "$work/root/usr/share/applications/$app_id.desktop" ] || fail "the package has no desktop entry"
     [ -f "$work/root/usr/share/tessaline/translations/tessaline_de.qm" ] || fail "the package has no German translation"

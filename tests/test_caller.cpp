@@ -7,11 +7,13 @@
 #include "gui/game/CalledBoard.h"
 #include "gui/platform/Platform.h"
 #include "gui/platform/QtPlatform.h"
+#include "gui/platform/Speaker.h"
 #include "gui/shell/MenuBar1.h"
 #include "gui/windows/Window1.h"
 #include "support/LowestSource.h"
 #include "support/ModalAnswerer.h"
 #include "support/ScriptedPlatform.h"
+#include "support/ScriptedSpeaker.h"
 #include "support/WindowFixture.h"
 #include "support/WindowHelpers.h"
 
@@ -26,6 +28,7 @@
 #include <QSettings>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -155,6 +158,57 @@ QString accessibleText(QWidget* widget, QAccessible::Text text)
     return face ? face->text(text) : QString();
 }
 
+// WCAG's relative luminance and contrast ratio.
+qreal luminance(const QColor& colour)
+{
+    const auto linear = [](qreal v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+qreal contrast(const QColor& a, const QColor& b)
+{
+    const qreal la = luminance(a);
+    const qreal lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A text as a frame shows it: its ground, the commonest colour of its area, and its ink, the
+// pixel farthest from the ground (the edges of letters blend the two; their strokes are the ink).
+struct ShownText
+{
+    QColor ground;
+    QColor ink;
+    int textPixels = 0;
+    qreal contrast() const { return ::contrast(ground, ink); }
+};
+
+ShownText shownText(const QImage& frame, const QRect& area)
+{
+    QHash<QRgb, int> counts;
+    const QRect inside = area & frame.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[frame.pixel(x, y)];
+    }
+    ShownText text;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            text.ground = QColor(it.key());
+        }
+    }
+    text.ink = text.ground;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.key() != text.ground.rgb())
+            text.textPixels += it.value();
+        if (contrast(QColor(it.key()), text.ground) > text.contrast())
+            text.ink = QColor(it.key());
+    }
+    return text;
+}
+
 const QString kPrompt = QStringLiteral("Press Next to call the first question.");
 const QString kNothingToCall = QStringLiteral("There are no questions to call.");
 const QString kNewGameQuestion =
@@ -213,6 +267,12 @@ private slots:
     void boardThatCannotHoldEveryTile_data();
     void boardThatCannotHoldEveryTile();
     void callsTakeTheListsRowsInOrder();
+    void theRoomReadsFromTheBack_data();
+    void theRoomReadsFromTheBack();
+    void keyLineFadesAndComesBack();
+    void readAloudWithAVoice();
+    void readAloudWithoutAVoice_data();
+    void readAloudWithoutAVoice();
 
 private:
     QuestionList& list() const { return m_window->session().questions(); }
@@ -916,13 +976,16 @@ void TestCaller::everyControlByKeyboard()
     QTest::keyClick(view, Qt::Key_Space);
     QCOMPARE(game().calledCount(), qint64(1));
 
-    // Space on Full Screen fills the screen, and again comes back.
+    // Space on Full Screen fills the screen; there the buttons give way to the keys, and F11
+    // comes back.
     QPushButton* fullScreen = button(window, "Full Screen");
     fullScreen->setFocus();
     QTest::keyClick(fullScreen, Qt::Key_Space);
     QVERIFY(window->isFullScreen());
-    QTest::keyClick(fullScreen, Qt::Key_Space);
+    QVERIFY(!fullScreen->isVisible());
+    QTest::keyClick(window, Qt::Key_F11);
     QVERIFY(!window->isFullScreen());
+    QVERIFY(fullScreen->isVisible());
     QCOMPARE(game().calledCount(), qint64(1));
 }
 
@@ -1096,8 +1159,10 @@ void TestCaller::boardTypeReadsFromTheBackOfTheHall()
     QVERIFY(window);
     for (int i = 0; i < 10; ++i)
         QTest::keyClick(window, Qt::Key_Space);
-    if (fullScreen)
+    if (fullScreen) {
         QTest::keyClick(window, Qt::Key_F11);
+        QTRY_COMPARE(window->size(), window->screen()->size());
+    }
     QCOMPARE(window->isFullScreen(), fullScreen);
     window->resize(size);
     QTRY_COMPARE(window->size(), size);
@@ -1112,7 +1177,13 @@ void TestCaller::boardTypeReadsFromTheBackOfTheHall()
                             .arg(board->width())
                             .arg(board->height())));
     // The grid holds every tile, with no row to spare.
-    QVERIFY(fit.columns * fit.rows >= 75 && fit.columns * (fit.rows - 1) < 75);
+    QVERIFY2(fit.columns * fit.rows >= 75 && fit.columns * (fit.rows - 1) < 75,
+             qPrintable(QStringLiteral("%1 by %2: %3 x %4, every tile %5")
+                            .arg(board->width())
+                            .arg(board->height())
+                            .arg(fit.columns)
+                            .arg(fit.rows)
+                            .arg(fit.everyTile)));
 
     // Whether every answer fits its tile on two lines at most, as Qt sets it, on a grid of `columns`
     // at `pixels`.
@@ -1137,8 +1208,8 @@ void TestCaller::boardTypeReadsFromTheBackOfTheHall()
         return true;
     };
     QVERIFY(fits(fit.columns, fit.font.pixelSize()));
-    // No grid takes larger type.
-    for (int columns = 1; columns <= 75; ++columns)
+    // No grid takes larger type, up to the largest the room's board allows.
+    for (int columns = 1; columns <= 75 && fit.font.pixelSize() < board->largestPixels(); ++columns)
         QVERIFY2(!fits(columns, fit.font.pixelSize() + 1), qPrintable(QString::number(columns)));
 }
 
@@ -1152,8 +1223,8 @@ void TestCaller::fullScreenAndBack_data()
                                  << "Escape";
     QTest::newRow("button, Escape") << "button"
                                     << "Escape";
-    QTest::newRow("button, button") << "button"
-                                    << "button";
+    QTest::newRow("button, F11") << "button"
+                                 << "F11";
 }
 
 void TestCaller::fullScreenAndBack()
@@ -1180,6 +1251,11 @@ void TestCaller::fullScreenAndBack()
     QVERIFY(window->windowState().testFlag(Qt::WindowFullScreen));
     QVERIFY(!bar->isVisible());
     QVERIFY(fullScreen->isChecked());
+    // The keys stand for the buttons there.
+    const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
+    QCOMPARE(buttons.size(), 6);
+    for (QPushButton* b : buttons)
+        QVERIFY2(!b->isVisible(), qPrintable(b->objectName()));
     // The keys go on calling on the whole screen.
     QTest::keyClick(window, Qt::Key_Space);
     QCOMPARE(game().position(), qint64(2));
@@ -1195,6 +1271,9 @@ void TestCaller::fullScreenAndBack()
     QVERIFY(!window->isFullScreen());
     QVERIFY(bar->isVisible());
     QVERIFY(!fullScreen->isChecked());
+    for (QPushButton* b : buttons)
+        QVERIFY2(b->isVisible(), qPrintable(b->objectName()));
+    QVERIFY(!described(window, "Keys")->isVisible());
     QCOMPARE(m_window->callWindow(), window);
     QVERIFY(window->isVisible());
     checkShown(window, 2, 2, kAnswers, true);
@@ -1498,6 +1577,297 @@ void TestCaller::callsTakeTheListsRowsInOrder()
     called.setList(rows);
     QCOMPARE(called.count(), qint64(0));
     QCOMPARE(called.push({"qA", "A"}), 0);
+}
+
+void TestCaller::theRoomReadsFromTheBack_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("questionWider");
+    // 30 answers of a pub quiz: the board reaches the type it needs and leaves the rest to the
+    // question. 75: the board needs about two thirds of the screen.
+    QTest::newRow("1920 by 1080, 30 answers") << QSize(1920, 1080) << 30 << true;
+    QTest::newRow("1280 by 720, 30 answers") << QSize(1280, 720) << 30 << true;
+    QTest::newRow("1920 by 1080, 75 answers") << QSize(1920, 1080) << 75 << false;
+}
+
+void TestCaller::theRoomReadsFromTheBack()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, count);
+    QFETCH(bool, questionWider);
+    const QStringList quiz = {"Paris",         "Mount Everest", "Jupiter",  "Shakespeare", "Photosynthesis",
+                              "1066",          "The Danube",    "Leonardo", "Oxygen",      "Canberra",
+                              "Pacific Ocean", "Mozart",        "Mercury",  "Amazon",      "Tokyo",
+                              "Hydrogen",      "Picasso",       "Nile",     "Venus",       "Beethoven",
+                              "Sahara",        "Everest Base",  "Ottawa",   "Blue Whale",  "Carbon",
+                              "Saturn",        "Einstein",      "Lisbon",   "Gold",        "Kilimanjaro"};
+    std::vector<QuestionEntry> game;
+    for (int i = 0; i < count; ++i) {
+        const QString answer = i < quiz.size() ? quiz.at(i) : quiz.at(i % quiz.size()) + QString::number(i);
+        game.push_back(
+            {QStringLiteral("Which of these is the answer to question number %1 of tonight's game?")
+                 .arg(i + 1),
+             answer});
+    }
+    list().setEntries(game);
+    CallWindow* window = openCaller();
+    QVERIFY(window);
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(window, Qt::Key_Space);
+    QTest::keyClick(window, Qt::Key_A);
+    QTest::keyClick(window, Qt::Key_F11);
+    QVERIFY(window->isFullScreen());
+    // The screen's size comes first, then the one tried here.
+    QTRY_COMPARE(window->size(), window->screen()->size());
+    window->resize(size);
+    QTRY_COMPARE(window->size(), size);
+    QCoreApplication::processEvents();
+    // The mouse moves: the line of keys shows, however long the set-up took.
+    QTest::mouseMove(window->windowHandle(), window->rect().center());
+    QLabel* keys = described(window, "Keys");
+    QTRY_VERIFY(keys->isVisible());
+
+    // Buttons give way to the keys, named on one line.
+    for (QPushButton* b : window->findChildren<QPushButton*>())
+        QVERIFY2(!b->isVisible(), qPrintable(b->objectName()));
+    const QFontMetrics keyType(keys->font());
+    QVERIFY2(keyType.horizontalAdvance(keys->text()) <= keys->width(), qPrintable(keys->text()));
+    QVERIFY(keys->height() < 2 * keyType.lineSpacing());
+
+    const QImage frame = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(frame.size(), size);
+    const auto check = [&](const QString& name, const QRect& area) {
+        const ShownText text = shownText(frame, area);
+        QVERIFY2(text.textPixels > 20, qPrintable(name));
+        QVERIFY2(text.contrast() >= 7.0, qPrintable(QStringLiteral("%1: %2 on %3, %4 : 1")
+                                                        .arg(name, text.ink.name(), text.ground.name())
+                                                        .arg(text.contrast(), 0, 'f', 2)));
+    };
+    const auto inWindow = [&](QWidget* widget, const QRectF& area) {
+        return area.translated(widget->mapTo(window, QPoint(0, 0))).toAlignedRect();
+    };
+    QLabel* answer = described(window, "Answer");
+    QVERIFY(answer->isVisible());
+    for (const char* name : {"Position", "Winning pattern", "Question", "Answer", "Keys"}) {
+        QLabel* label = described(window, name);
+        QVERIFY2(label->isVisible(), name);
+        check(QLatin1String(name), inWindow(label, label->rect()));
+    }
+
+    // Every kind of tile: not called, called, the latest call.
+    CalledBoard* board = boardOf(window);
+    QVERIFY(board->isVisible());
+    const CalledBoard::Fit fit = board->fitFor(board->size());
+    QVERIFY(fit.everyTile);
+    const CalledBoard::Colours colours = board->colours();
+    int open = -1;
+    int called = -1;
+    const int latest = board->latest();
+    QVERIFY(latest >= 0);
+    for (int tile = 0; tile < board->tileCount(); ++tile) {
+        if (!board->isCalled(tile) && open < 0)
+            open = tile;
+        if (board->isCalled(tile) && tile != latest && called < 0)
+            called = tile;
+    }
+    QVERIFY(open >= 0 && called >= 0);
+    for (const auto& [name, tile] : {std::pair{"a tile not called", open}, std::pair{"a called tile", called},
+                                     std::pair{"the latest call", latest}}) {
+        const QRectF place = board->tileRect(board->size(), fit, tile);
+        check(QLatin1String(name), inWindow(board, board->textRect(place, fit.font)));
+    }
+
+    // Short answers keep their words whole: none is cut across lines.
+    const QFontMetricsF tileType(fit.font);
+    for (int tile = 0; tile < board->tileCount(); ++tile) {
+        const qreal line = board->textRect(board->tileRect(board->size(), fit, tile), fit.font).width();
+        for (const QString& word : board->answerAt(tile).split(QLatin1Char(' ')))
+            QVERIFY2(tileType.horizontalAdvance(word) <= line, qPrintable(word));
+    }
+
+    // The latest call: a fill of its own, and a heavy frame in the gap round it that no other
+    // called tile has.
+    const auto pixel = [&](const QPointF& at) { return QColor(frame.pixel(at.toPoint())); };
+    const QPointF origin = board->mapTo(window, QPoint(0, 0));
+    const QRectF latestPlace = board->tileRect(board->size(), fit, latest).translated(origin);
+    const QRectF calledPlace = board->tileRect(board->size(), fit, called).translated(origin);
+    const QRectF openPlace = board->tileRect(board->size(), fit, open).translated(origin);
+    const QColor latestFill = pixel(QPointF(latestPlace.right() - 3, latestPlace.top() + 3));
+    const QColor calledFill = pixel(QPointF(calledPlace.right() - 3, calledPlace.top() + 3));
+    const QColor openFill = pixel(QPointF(openPlace.right() - 3, openPlace.top() + 3));
+    QVERIFY(latestFill != calledFill && latestFill != openFill && calledFill != openFill);
+    QVERIFY(board->outline() >= 6);
+    const QColor ground = pixel(QPointF(origin) + QPointF(1, 1));
+    // Inside the gap, clear of the tiles' own antialiased edges.
+    for (int out = 2; out < int(board->outline()); ++out) {
+        const QColor onFrame = pixel(QPointF(latestPlace.left() - out, latestPlace.center().y()));
+        QVERIFY2(contrast(onFrame, ground) >= 7.0, qPrintable(QString::number(out)));
+        QVERIFY2(pixel(QPointF(calledPlace.left() - out, calledPlace.center().y())) == ground,
+                 qPrintable(QStringLiteral("%1 at %2, %3")
+                                .arg(out)
+                                .arg(calledPlace.left())
+                                .arg(calledPlace.center().y())));
+    }
+    QCOMPARE(colours.frame, pixel(QPointF(latestPlace.left() - 2, latestPlace.center().y())));
+
+    // The pattern and the position at half the board's type at least; the answer the largest text.
+    const int boardPixels = fit.font.pixelSize();
+    for (const char* name : {"Position", "Winning pattern"})
+        QVERIFY2(2 * described(window, name)->font().pixelSize() >= boardPixels, name);
+    const int answerPixels = answer->font().pixelSize();
+    for (const char* name : {"Position", "Winning pattern", "Question", "Keys"})
+        QVERIFY2(described(window, name)->font().pixelSize() < answerPixels, name);
+    QVERIFY2(boardPixels < answerPixels,
+             qPrintable(QStringLiteral("%1, %2").arg(boardPixels).arg(answerPixels)));
+
+    // The question takes the width the board leaves: with a short list, more than a third.
+    QLabel* question = described(window, "Question");
+    QVERIFY(question->geometry().right() < board->mapTo(window->centralWidget(), QPoint(0, 0)).x());
+    if (questionWider)
+        QVERIFY2(question->width() > size.width() / 3,
+                 qPrintable(QStringLiteral("%1 of %2").arg(question->width()).arg(size.width())));
+}
+
+void TestCaller::keyLineFadesAndComesBack()
+{
+    list().setEntries(entries(kAnswers));
+    CallWindow* window = openCaller();
+    QVERIFY(window);
+    QLabel* keys = described(window, "Keys");
+    QVERIFY(!keys->isVisible());
+    QTest::keyClick(window, Qt::Key_F11);
+    QVERIFY(window->isFullScreen());
+    QVERIFY(keys->isVisible());
+    QVERIFY(keys->text().contains(QStringLiteral("F11")));
+    // No voice here: R is not offered.
+    QVERIFY(!keys->text().contains(QStringLiteral("R: read aloud")));
+    QTRY_COMPARE(window->size(), window->screen()->size());
+    const QRect place = keys->geometry();
+
+    // It fades after a few seconds, leaving its room as it was, and comes back when the mouse moves.
+    QTRY_VERIFY_WITH_TIMEOUT(!keys->isVisible(), CallWindow::KeyHintMilliseconds + 10000);
+    QCoreApplication::processEvents();
+    QCOMPARE(keys->geometry(), place);
+    QTest::mouseMove(window->windowHandle(), window->rect().center() + QPoint(5, 5));
+    QTRY_VERIFY(keys->isVisible());
+    // The keys still work meanwhile.
+    QTest::keyClick(window, Qt::Key_Space);
+    QCOMPARE(game().position(), qint64(1));
+
+    QTest::keyClick(window, Qt::Key_Escape);
+    QVERIFY(!window->isFullScreen());
+    QVERIFY(!keys->isVisible());
+}
+
+void TestCaller::readAloudWithAVoice()
+{
+    list().setEntries(entries(kAnswers));
+    m_platform->voice = true;
+    CallWindow* window = openCaller();
+    QVERIFY(window);
+    auto* readAloud = child<QPushButton>(window, "ReadAloudButton");
+    QCOMPARE(readAloud->text(), QStringLiteral("Read Aloud"));
+    QVERIFY(readAloud->isCheckable());
+    QVERIFY(readAloud->isEnabled());
+    QVERIFY(!readAloud->isChecked());
+    QCOMPARE(readAloud->toolTip(), QStringLiteral("Reads each new question aloud (R)"));
+    ScriptedSpeaker* voice = m_platform->speaker();
+    QVERIFY(voice);
+
+    // Off, nothing is read.
+    QTest::keyClick(window, Qt::Key_Space);
+    QVERIFY(voice->said.isEmpty());
+    // R turns it on and reads the question on screen.
+    QTest::keyClick(window, Qt::Key_R);
+    QVERIFY(readAloud->isChecked());
+    QCOMPARE(voice->said, QStringList{questionOf(QStringLiteral("B"))});
+    QVERIFY(voice->reading());
+
+    // The caller goes on while the voice reads: the next question shows at once, and is read.
+    QTest::keyClick(window, Qt::Key_Space);
+    QCOMPARE(game().position(), qint64(2));
+    QCOMPARE(described(window, "Question")->text(), questionOf(QStringLiteral("C")));
+    QCOMPARE(voice->said, (QStringList{questionOf(QStringLiteral("B")), questionOf(QStringLiteral("C"))}));
+    // The answer is never read.
+    QTest::keyClick(window, Qt::Key_A);
+    QCOMPARE(voice->said.size(), 2);
+
+    // On the whole screen too, by its key; off, it stops reading.
+    QTest::keyClick(window, Qt::Key_F11);
+    QLabel* keys = described(window, "Keys");
+    QVERIFY(keys->text().contains(QStringLiteral("R: read aloud (on)")));
+    QTest::keyClick(window, Qt::Key_Space);
+    QCOMPARE(voice->said.last(), questionOf(QStringLiteral("D")));
+    QTest::keyClick(window, Qt::Key_R);
+    QVERIFY(!readAloud->isChecked());
+    // The line of keys says so, the button being hidden.
+    QVERIFY(keys->isVisible());
+    QVERIFY(keys->text().contains(QStringLiteral("R: read aloud (off)")));
+    QVERIFY(!voice->reading());
+    QTest::keyClick(window, Qt::Key_Space);
+    QCOMPARE(voice->said.size(), 3);
+    QTest::keyClick(window, Qt::Key_F11);
+    QVERIFY(!window->isFullScreen());
+
+    // The button works as the key does.
+    QTest::mouseClick(readAloud, Qt::LeftButton);
+    QVERIFY(readAloud->isChecked());
+    QCOMPARE(voice->said.last(), questionOf(QStringLiteral("E")));
+
+    // A voice that goes (its sound device unplugged) turns Read Aloud off, saying why.
+    voice->lose(QStringLiteral("The sound device went away."));
+    QVERIFY(!readAloud->isChecked());
+    QVERIFY(!readAloud->isEnabled());
+    QCOMPARE(readAloud->toolTip(), QStringLiteral("Read Aloud is off: The sound device went away."));
+    QTest::keyClick(window, Qt::Key_Left);
+    QCOMPARE(voice->said.size(), 4);
+}
+
+void TestCaller::readAloudWithoutAVoice_data()
+{
+    QTest::addColumn<bool>("machine");
+    QTest::newRow("no voice") << false;
+    // This machine's own text-to-speech: on a machine without a sound device or a speech
+    // service, neither engine can read.
+    QTest::newRow("this machine's engines") << true;
+}
+
+void TestCaller::readAloudWithoutAVoice()
+{
+    QFETCH(bool, machine);
+    list().setEntries(entries(kAnswers));
+    QtPlatform real;
+    if (machine)
+        Platform::install(&real);
+    CallWindow* window = openCaller();
+    Platform::install(m_platform.get());
+    QVERIFY(window);
+    auto* speaker = window->findChild<Speaker*>();
+    QVERIFY(speaker);
+    if (machine && speaker->hasVoice())
+        QSKIP("This machine has a voice to read with: the path without one is checked by the first row.");
+    QVERIFY(!speaker->whyNoVoice().isEmpty());
+    auto* readAloud = child<QPushButton>(window, "ReadAloudButton");
+    QVERIFY(!readAloud->isEnabled());
+    QVERIFY(!readAloud->isChecked());
+    QCOMPARE(readAloud->toolTip(), QStringLiteral("Read Aloud is off: ") + speaker->whyNoVoice());
+    if (machine) {
+        // Each engine's own reason, or that there is none.
+        const QString why = speaker->whyNoVoice();
+        QVERIFY2(why.contains(QStringLiteral("flite")) || why.contains(QStringLiteral("speechd")) ||
+                     why == QStringLiteral("No text-to-speech engine is installed."),
+                 qPrintable(why));
+    } else {
+        QCOMPARE(speaker->whyNoVoice(), QStringLiteral("No voice in tests."));
+    }
+    // R changes nothing, and the game goes on.
+    QTest::keyClick(window, Qt::Key_R);
+    QVERIFY(!readAloud->isChecked());
+    QTest::keyClick(window, Qt::Key_Space);
+    QCOMPARE(game().position(), qint64(1));
+    if (!machine)
+        QVERIFY(m_platform->speaker()->said.isEmpty());
 }
 
 QTEST_MAIN(TestCaller)

@@ -16,6 +16,8 @@
 #include "support/WindowHelpers.h"
 
 #include <QAccessible>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -118,6 +120,9 @@ private slots:
     void printedShortCodesCheckAsBefore();
     void aFarCardShowsProgressAndIsKept();
     void aListChangedWhileDealingStopsTheCheck();
+    void verdictInLargeTypeBesideTheCard_data();
+    void verdictInLargeTypeBesideTheCard();
+    void emptyWindowSaysWhatToType();
 
 private:
     QuestionList& list() const { return m_window->session().questions(); }
@@ -565,14 +570,14 @@ void TestChecker::cardGrowsWithTheWindow()
     const QRectF before = view->cellRect(13);
     QCOMPARE(cell(13)->geometry(), before.toAlignedRect());
     m_checker->resize(1200, 900);
-    QTRY_VERIFY(view->width() > 1000);
+    QTRY_VERIFY(m_checker->centralWidget()->width() > 1000);
     const QRectF after = view->cellRect(13);
     QVERIFY2(after.width() > before.width() * 1.4, qPrintable(QString::number(after.width())));
     // The cells' labels follow the card, for screen readers.
     QCOMPARE(cell(13)->geometry(), after.toAlignedRect());
     // And the window cannot be made smaller than it starts.
     m_checker->resize(200, 200);
-    QTRY_VERIFY(view->width() < 1000);
+    QTRY_VERIFY(m_checker->centralWidget()->width() < 1000);
     QVERIFY(m_checker->centralWidget()->width() >= CheckWindow::ContentWidth);
 }
 
@@ -964,6 +969,95 @@ void TestChecker::aListChangedWhileDealingStopsTheCheck()
     QCOMPARE(message(),
              QStringLiteral("The question list changed while the card was being dealt. Check again."));
     QCOMPARE(shown(), before);
+}
+
+void TestChecker::verdictInLargeTypeBesideTheCard_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("beside");
+    QTest::addColumn<QString>("verdict");
+    // Where the window is wide the verdict stands to the right of the card; where it is not, the
+    // card keeps the width and the verdict goes under it.
+    QTest::newRow("as it opens: under the card")
+        << QSize() << false << QStringLiteral("No bingo: 1 more for four corners");
+    QTest::newRow("wide: beside the card")
+        << QSize(1600, 800) << true << QStringLiteral("No bingo: 1 more for four corners");
+    QTest::newRow("on a whole screen: beside the card")
+        << QSize(1920, 1080) << true << QStringLiteral("Bingo: four corners");
+}
+
+void TestChecker::verdictInLargeTypeBesideTheCard()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, beside);
+    QFETCH(QString, verdict);
+    m_window->gameNight().setPattern(WinningPattern::Corners);
+    const DeckCode code(kSeed, DeckCode::listCheckOf(list()), false);
+    const CardTexts texts = dealt(code, false, 3);
+    QStringList answers{texts[0], texts[4], texts[20]};
+    if (verdict.startsWith(QLatin1String("Bingo")))
+        answers << texts[24];
+    call(answers);
+    openChecker();
+    if (size.isValid()) {
+        m_checker->resize(size);
+        QTRY_COMPARE(m_checker->size(), size);
+    }
+    check(code.text(), QStringLiteral("3"));
+    QLabel* shown = described(QStringLiteral("Result"));
+    QCOMPARE(shown->text(), verdict);
+    QVERIFY(shown->isVisible());
+
+    // Large type: twice the window's own at least, and the whole verdict in view.
+    const int formPixels = QFontInfo(m_checker->font()).pixelSize();
+    QVERIFY2(QFontInfo(shown->font()).pixelSize() >= 2 * formPixels,
+             qPrintable(
+                 QStringLiteral("%1 against %2").arg(QFontInfo(shown->font()).pixelSize()).arg(formPixels)));
+    QVERIFY2(QFontInfo(shown->font()).pixelSize() >= 24,
+             qPrintable(QString::number(shown->font().pixelSize())));
+    const QRect needed =
+        QFontMetrics(shown->font())
+            .boundingRect(shown->contentsRect(), int(shown->alignment()) | Qt::TextWordWrap, verdict);
+    QVERIFY(shown->contentsRect().contains(needed));
+    QVERIFY(m_checker->centralWidget()->rect().contains(shown->geometry()));
+
+    // Beside the card (or under it), touching neither the card nor its number line.
+    auto* view = child<CheckedCardView>(m_checker, "Canvas1");
+    const QRect card = view->place()
+                           .mapRect(QRectF(QPointF(0, -CardDrawing::NumberBand), CardDrawing::boxSize()))
+                           .toAlignedRect()
+                           .translated(view->pos());
+    const QRect place = shown->geometry();
+    QVERIFY(!card.intersects(place));
+    if (beside) {
+        QVERIFY(place.left() > card.right() && place.left() - card.right() <= 24);
+        QVERIFY(place.top() >= card.top() && place.bottom() <= card.bottom());
+    } else {
+        QVERIFY(place.top() > card.bottom() && place.top() - card.bottom() <= 24);
+        QVERIFY(place.left() >= card.left() && place.right() <= card.right());
+    }
+}
+
+void TestChecker::emptyWindowSaysWhatToType()
+{
+    openChecker();
+    auto* hint = child<QLabel>(m_checker, "TypingHint");
+    QVERIFY(hint->isVisible());
+    QCOMPARE(hint->text(),
+             QStringLiteral("Type the deck code and the card number printed on the card, then press Check."));
+    // One line, whole, where the card will show.
+    const QFontMetrics type(hint->font());
+    QVERIFY(type.horizontalAdvance(hint->text()) <= hint->contentsRect().width());
+    QVERIFY(hint->height() < 2 * type.lineSpacing());
+    QVERIFY(child(m_checker, "Canvas1")->geometry().contains(hint->geometry()));
+    QCOMPARE(result(), QString());
+
+    // Input that names no card leaves the hint; a card shown takes its place.
+    check(QStringLiteral("nonsense"), QStringLiteral("1"));
+    QVERIFY(hint->isVisible());
+    const DeckCode code(kSeed, DeckCode::listCheckOf(list()), false);
+    check(code.text(), QStringLiteral("1"));
+    QVERIFY(!hint->isVisible());
 }
 
 QTEST_MAIN(TestChecker)

@@ -158,6 +158,46 @@
         <source>Called, the latest first: %1, and %2 more</source>
         <translation>Aufgerufen, die letzte zuerst: %1 und %2 weitere</translation>
     </message>
+    <message>
+        <source>Read Aloud</source>
+        <translation>Vorlesen</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Space or →: next</source>
+        <translation>Leertaste oder →: weiter</translation>
+    </message>
+    <message>
+        <source>←: back</source>
+        <translation>←: zurück</translation>
+    </message>
+    <message>
+        <source>A: answer</source>
+        <translation>A: Antwort</translation>
+    </message>
+    <message>
+        <source>F11 or Esc: leave full screen</source>
+        <translation>F11 oder Esc: Vollbild verlassen</translation>
+    </message>
+    <message>
+        <source>Reads each new question aloud (R)</source>
+        <translation>Liest jede neue Frage vor (R)</translation>
+    </message>
+    <message>
+        <source>Read Aloud is off: %1</source>
+        <translation>Vorlesen ist aus: %1</translation>
+    </message>
+    <message>
+        <source>R: read aloud (on)</source>
+        <translation>R: vorlesen (an)</translation>
+    </message>
+    <message>
+        <source>R: read aloud (off)</source>
+        <translation>R: vorlesen (aus)</translation>
+    </message>
 </context>
 <context>
     <name>CalledBoard</name>
@@ -407,6 +447,14 @@
     <message>
         <source>Nothing has been called yet.</source>
         <translation>Es wurde noch nichts aufgerufen.</translation>
+    </message>
+    <message>
+        <source>Type the deck code and the card number printed on the card, then press Check.</source>
+        <translation>Geben Sie den Deck-Code und die Kartennummer ein, die auf der Karte gedruckt sind, und klicken Sie auf „Prüfen“.</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Hinweis</translation>
     </message>
 </context>
 <context>
@@ -747,6 +795,25 @@
     </message>
 </context>
 <context>
+    <name>QtSpeaker</name>
+    <message>
+        <source>no voice</source>
+        <translation>keine Stimme</translation>
+    </message>
+    <message>
+        <source>No text-to-speech engine is installed.</source>
+        <translation>Es ist keine Sprachausgabe installiert.</translation>
+    </message>
+    <message>
+        <source>No voice can read aloud here (%1).</source>
+        <translation>Hier kann keine Stimme vorlesen (%1).</translation>
+    </message>
+    <message>
+        <source>The voice stopped working: %1</source>
+        <translation>Die Stimme funktioniert nicht mehr: %1</translation>
+    </message>
+</context>
+<context>
     <name>QuestionSheet</name>
     <message>
         <source>There is currently no data to send to the printer.</source>
@@ -767,6 +834,13 @@
     <message>
         <source>Topic : %1</source>
         <translation>Thema: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Speaker</name>
+    <message>
+        <source>Reading aloud is not available.</source>
+        <translation>Vorlesen ist nicht verfügbar.</translation>
     </message>
 </context>
 <context>

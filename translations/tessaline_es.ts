@@ -158,6 +158,46 @@
         <source>Called, the latest first: %1, and %2 more</source>
         <translation>Cantadas, la última primero: %1, y %2 más</translation>
     </message>
+    <message>
+        <source>Read Aloud</source>
+        <translation>Leer en voz alta</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Space or →: next</source>
+        <translation>Espacio o →: siguiente</translation>
+    </message>
+    <message>
+        <source>←: back</source>
+        <translation>←: anterior</translation>
+    </message>
+    <message>
+        <source>A: answer</source>
+        <translation>A: respuesta</translation>
+    </message>
+    <message>
+        <source>F11 or Esc: leave full screen</source>
+        <translation>F11 o Esc: salir de pantalla completa</translation>
+    </message>
+    <message>
+        <source>Reads each new question aloud (R)</source>
+        <translation>Lee en voz alta cada pregunta nueva (R)</translation>
+    </message>
+    <message>
+        <source>Read Aloud is off: %1</source>
+        <translation>Leer en voz alta está desactivado: %1</translation>
+    </message>
+    <message>
+        <source>R: read aloud (on)</source>
+        <translation>R: leer en voz alta (activado)</translation>
+    </message>
+    <message>
+        <source>R: read aloud (off)</source>
+        <translation>R: leer en voz alta (desactivado)</translation>
+    </message>
 </context>
 <context>
     <name>CalledBoard</name>
@@ -407,6 +447,14 @@
     <message>
         <source>Nothing has been called yet.</source>
         <translation>Todavía no se ha cantado nada.</translation>
+    </message>
+    <message>
+        <source>Type the deck code and the card number printed on the card, then press Check.</source>
+        <translation>Escriba el código de serie y el número de cartón impresos en el cartón y pulse Verificar.</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Sugerencia</translation>
     </message>
 </context>
 <context>
@@ -747,6 +795,25 @@
     </message>
 </context>
 <context>
+    <name>QtSpeaker</name>
+    <message>
+        <source>no voice</source>
+        <translation>sin voz</translation>
+    </message>
+    <message>
+        <source>No text-to-speech engine is installed.</source>
+        <translation>No hay ningún motor de texto a voz instalado.</translation>
+    </message>
+    <message>
+        <source>No voice can read aloud here (%1).</source>
+        <translation>Ninguna voz puede leer en voz alta aquí (%1).</translation>
+    </message>
+    <message>
+        <source>The voice stopped working: %1</source>
+        <translation>La voz ha dejado de funcionar: %1</translation>
+    </message>
+</context>
+<context>
     <name>QuestionSheet</name>
     <message>
         <source>There is currently no data to send to the printer.</source>
@@ -767,6 +834,13 @@
     <message>
         <source>Topic : %1</source>
         <translation>Tema: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Speaker</name>
+    <message>
+        <source>Reading aloud is not available.</source>
+        <translation>La lectura en voz alta no está disponible.</translation>
     </message>
 </context>
 <context>

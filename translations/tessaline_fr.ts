@@ -158,6 +158,46 @@
         <source>Called, the latest first: %1, and %2 more</source>
         <translation>Appelées, la dernière d’abord : %1, et %2 de plus</translation>
     </message>
+    <message>
+        <source>Read Aloud</source>
+        <translation>Lire à voix haute</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Space or →: next</source>
+        <translation>Espace ou → : suivante</translation>
+    </message>
+    <message>
+        <source>←: back</source>
+        <translation>← : précédente</translation>
+    </message>
+    <message>
+        <source>A: answer</source>
+        <translation>A : réponse</translation>
+    </message>
+    <message>
+        <source>F11 or Esc: leave full screen</source>
+        <translation>F11 ou Échap : quitter le plein écran</translation>
+    </message>
+    <message>
+        <source>Reads each new question aloud (R)</source>
+        <translation>Lit chaque nouvelle question à voix haute (R)</translation>
+    </message>
+    <message>
+        <source>Read Aloud is off: %1</source>
+        <translation>Lire à voix haute est désactivé : %1</translation>
+    </message>
+    <message>
+        <source>R: read aloud (on)</source>
+        <translation>R : lire à voix haute (activé)</translation>
+    </message>
+    <message>
+        <source>R: read aloud (off)</source>
+        <translation>R : lire à voix haute (désactivé)</translation>
+    </message>
 </context>
 <context>
     <name>CalledBoard</name>
@@ -407,6 +447,14 @@
     <message>
         <source>Nothing has been called yet.</source>
         <translation>Aucune question n&apos;a encore été appelée.</translation>
+    </message>
+    <message>
+        <source>Type the deck code and the card number printed on the card, then press Check.</source>
+        <translation>Saisissez le code de série et le numéro imprimés sur le carton, puis cliquez sur Vérifier.</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Conseil</translation>
     </message>
 </context>
 <context>
@@ -747,6 +795,25 @@
     </message>
 </context>
 <context>
+    <name>QtSpeaker</name>
+    <message>
+        <source>no voice</source>
+        <translation>aucune voix</translation>
+    </message>
+    <message>
+        <source>No text-to-speech engine is installed.</source>
+        <translation>Aucun moteur de synthèse vocale n’est installé.</translation>
+    </message>
+    <message>
+        <source>No voice can read aloud here (%1).</source>
+        <translation>Aucune voix ne peut lire à voix haute ici (%1).</translation>
+    </message>
+    <message>
+        <source>The voice stopped working: %1</source>
+        <translation>La voix ne fonctionne plus : %1</translation>
+    </message>
+</context>
+<context>
     <name>QuestionSheet</name>
     <message>
         <source>There is currently no data to send to the printer.</source>
@@ -767,6 +834,13 @@
     <message>
         <source>Topic : %1</source>
         <translation>Sujet&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Speaker</name>
+    <message>
+        <source>Reading aloud is not available.</source>
+        <translation>La lecture à voix haute n’est pas disponible.</translation>
     </message>
 </context>
 <context>

@@ -158,6 +158,46 @@
         <source>Called, the latest first: %1, and %2 more</source>
         <translation>Chiamate, l’ultima per prima: %1 e altre %2</translation>
     </message>
+    <message>
+        <source>Read Aloud</source>
+        <translation>Leggi ad alta voce</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasti</translation>
+    </message>
+    <message>
+        <source>Space or →: next</source>
+        <translation>Spazio o →: avanti</translation>
+    </message>
+    <message>
+        <source>←: back</source>
+        <translation>←: indietro</translation>
+    </message>
+    <message>
+        <source>A: answer</source>
+        <translation>A: risposta</translation>
+    </message>
+    <message>
+        <source>F11 or Esc: leave full screen</source>
+        <translation>F11 o Esc: esci da schermo intero</translation>
+    </message>
+    <message>
+        <source>Reads each new question aloud (R)</source>
+        <translation>Legge ad alta voce ogni nuova domanda (R)</translation>
+    </message>
+    <message>
+        <source>Read Aloud is off: %1</source>
+        <translation>Leggi ad alta voce è disattivato: %1</translation>
+    </message>
+    <message>
+        <source>R: read aloud (on)</source>
+        <translation>R: leggi ad alta voce (attivo)</translation>
+    </message>
+    <message>
+        <source>R: read aloud (off)</source>
+        <translation>R: leggi ad alta voce (spento)</translation>
+    </message>
 </context>
 <context>
     <name>CalledBoard</name>
@@ -407,6 +447,14 @@
     <message>
         <source>Nothing has been called yet.</source>
         <translation>Non è ancora stata chiamata nessuna domanda.</translation>
+    </message>
+    <message>
+        <source>Type the deck code and the card number printed on the card, then press Check.</source>
+        <translation>Digita il codice del mazzo e il numero stampati sulla cartella, poi premi Verifica.</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Suggerimento</translation>
     </message>
 </context>
 <context>
@@ -747,6 +795,25 @@
     </message>
 </context>
 <context>
+    <name>QtSpeaker</name>
+    <message>
+        <source>no voice</source>
+        <translation>nessuna voce</translation>
+    </message>
+    <message>
+        <source>No text-to-speech engine is installed.</source>
+        <translation>Non è installato alcun motore di sintesi vocale.</translation>
+    </message>
+    <message>
+        <source>No voice can read aloud here (%1).</source>
+        <translation>Nessuna voce può leggere ad alta voce qui (%1).</translation>
+    </message>
+    <message>
+        <source>The voice stopped working: %1</source>
+        <translation>La voce ha smesso di funzionare: %1</translation>
+    </message>
+</context>
+<context>
     <name>QuestionSheet</name>
     <message>
         <source>There is currently no data to send to the printer.</source>
@@ -767,6 +834,13 @@
     <message>
         <source>Topic : %1</source>
         <translation>Argomento: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Speaker</name>
+    <message>
+        <source>Reading aloud is not available.</source>
+        <translation>La lettura ad alta voce non è disponibile.</translation>
     </message>
 </context>
 <context>

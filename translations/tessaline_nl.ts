@@ -158,6 +158,46 @@
         <source>Called, the latest first: %1, and %2 more</source>
         <translation>Afgeroepen, de laatste eerst: %1, en nog %2</translation>
     </message>
+    <message>
+        <source>Read Aloud</source>
+        <translation>Voorlezen</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Toetsen</translation>
+    </message>
+    <message>
+        <source>Space or →: next</source>
+        <translation>Spatie of →: volgende</translation>
+    </message>
+    <message>
+        <source>←: back</source>
+        <translation>←: terug</translation>
+    </message>
+    <message>
+        <source>A: answer</source>
+        <translation>A: antwoord</translation>
+    </message>
+    <message>
+        <source>F11 or Esc: leave full screen</source>
+        <translation>F11 of Esc: volledig scherm verlaten</translation>
+    </message>
+    <message>
+        <source>Reads each new question aloud (R)</source>
+        <translation>Leest elke nieuwe vraag voor (R)</translation>
+    </message>
+    <message>
+        <source>Read Aloud is off: %1</source>
+        <translation>Voorlezen staat uit: %1</translation>
+    </message>
+    <message>
+        <source>R: read aloud (on)</source>
+        <translation>R: voorlezen (aan)</translation>
+    </message>
+    <message>
+        <source>R: read aloud (off)</source>
+        <translation>R: voorlezen (uit)</translation>
+    </message>
 </context>
 <context>
     <name>CalledBoard</name>
@@ -407,6 +447,14 @@
     <message>
         <source>Nothing has been called yet.</source>
         <translation>Er is nog niets afgeroepen.</translation>
+    </message>
+    <message>
+        <source>Type the deck code and the card number printed on the card, then press Check.</source>
+        <translation>Typ de stapelcode en het kaartnummer die op de kaart staan en klik dan op Nakijken.</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tip</translation>
     </message>
 </context>
 <context>
@@ -747,6 +795,25 @@
     </message>
 </context>
 <context>
+    <name>QtSpeaker</name>
+    <message>
+        <source>no voice</source>
+        <translation>geen stem</translation>
+    </message>
+    <message>
+        <source>No text-to-speech engine is installed.</source>
+        <translation>Er is geen tekst-naar-spraakprogramma geïnstalleerd.</translation>
+    </message>
+    <message>
+        <source>No voice can read aloud here (%1).</source>
+        <translation>Hier kan geen stem voorlezen (%1).</translation>
+    </message>
+    <message>
+        <source>The voice stopped working: %1</source>
+        <translation>De stem werkt niet meer: %1</translation>
+    </message>
+</context>
+<context>
     <name>QuestionSheet</name>
     <message>
         <source>There is currently no data to send to the printer.</source>
@@ -767,6 +834,13 @@
     <message>
         <source>Topic : %1</source>
         <translation>Onderwerp: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Speaker</name>
+    <message>
+        <source>Reading aloud is not available.</source>
+        <translation>Voorlezen is niet beschikbaar.</translation>
     </message>
 </context>
 <context>

@@ -158,6 +158,46 @@
         <source>Called, the latest first: %1, and %2 more</source>
         <translation>Chamadas, a última primeiro: %1, e mais %2</translation>
     </message>
+    <message>
+        <source>Read Aloud</source>
+        <translation>Ler em voz alta</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Space or →: next</source>
+        <translation>Espaço ou →: próxima</translation>
+    </message>
+    <message>
+        <source>←: back</source>
+        <translation>←: anterior</translation>
+    </message>
+    <message>
+        <source>A: answer</source>
+        <translation>A: resposta</translation>
+    </message>
+    <message>
+        <source>F11 or Esc: leave full screen</source>
+        <translation>F11 ou Esc: sair da tela cheia</translation>
+    </message>
+    <message>
+        <source>Reads each new question aloud (R)</source>
+        <translation>Lê em voz alta cada pergunta nova (R)</translation>
+    </message>
+    <message>
+        <source>Read Aloud is off: %1</source>
+        <translation>Ler em voz alta está desligado: %1</translation>
+    </message>
+    <message>
+        <source>R: read aloud (on)</source>
+        <translation>R: ler em voz alta (ligado)</translation>
+    </message>
+    <message>
+        <source>R: read aloud (off)</source>
+        <translation>R: ler em voz alta (desligado)</translation>
+    </message>
 </context>
 <context>
     <name>CalledBoard</name>
@@ -407,6 +447,14 @@
     <message>
         <source>Nothing has been called yet.</source>
         <translation>Nenhuma pergunta foi chamada ainda.</translation>
+    </message>
+    <message>
+        <source>Type the deck code and the card number printed on the card, then press Check.</source>
+        <translation>Digite o código do lote e o número impressos na cartela e clique em Conferir.</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Dica</translation>
     </message>
 </context>
 <context>
@@ -747,6 +795,25 @@
     </message>
 </context>
 <context>
+    <name>QtSpeaker</name>
+    <message>
+        <source>no voice</source>
+        <translation>sem voz</translation>
+    </message>
+    <message>
+        <source>No text-to-speech engine is installed.</source>
+        <translation>Nenhum mecanismo de conversão de texto em fala está instalado.</translation>
+    </message>
+    <message>
+        <source>No voice can read aloud here (%1).</source>
+        <translation>Nenhuma voz pode ler em voz alta aqui (%1).</translation>
+    </message>
+    <message>
+        <source>The voice stopped working: %1</source>
+        <translation>A voz parou de funcionar: %1</translation>
+    </message>
+</context>
+<context>
     <name>QuestionSheet</name>
     <message>
         <source>There is currently no data to send to the printer.</source>
@@ -767,6 +834,13 @@
     <message>
         <source>Topic : %1</source>
         <translation>Assunto: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Speaker</name>
+    <message>
+        <source>Reading aloud is not available.</source>
+        <translation>A leitura em voz alta não está disponível.</translation>
     </message>
 </context>
 <context>

@@ -400,3 +400,9 @@ bool ScriptedPlatform::openWebAddress(const QUrl& address)
     m_asked << asked;
     return true;
 }
+
+Speaker* ScriptedPlatform::makeSpeaker(QObject* parent)
+{
+    m_speaker = new ScriptedSpeaker(voice, whyNoVoice, parent);
+    return m_speaker;
+}

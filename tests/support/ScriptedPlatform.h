@@ -1,9 +1,11 @@
 #pragma once
 
 #include "gui/platform/Platform.h"
+#include "support/ScriptedSpeaker.h"
 
 #include <QList>
 #include <QMarginsF>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -98,6 +100,9 @@ public:
     QString defaultPrinterFile;
     QString desktop;
     QString documents;
+    // Whether the voices it makes can read aloud, and if not, why not.
+    bool voice = false;
+    QString whyNoVoice = QStringLiteral("No voice in tests.");
 
     // Everything asked since the last take, in order; takeMessages() keeps only message texts
     // and fails (through problems()) when something else was asked.
@@ -132,8 +137,12 @@ public:
     QString desktopFolder() override { return desktop; }
     QString documentsFolder() override { return documents; }
     bool openWebAddress(const QUrl& address) override;
+    Speaker* makeSpeaker(QObject* parent) override;
+    // The voice made last, while its owner lives.
+    ScriptedSpeaker* speaker() const { return m_speaker; }
 
 private:
+    QPointer<ScriptedSpeaker> m_speaker;
     struct Answer
     {
         Kind kind;

@@ -6,18 +6,26 @@
 #include "gui/game/CalledBoard.h"
 #include "gui/game/CalledList.h"
 #include "gui/platform/Platform.h"
+#include "gui/platform/Speaker.h"
 #include "gui/shell/MenuBar1.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QGraphicsOpacityEffect>
 #include <QHash>
 #include <QLabel>
 #include <QListView>
 #include <QLocale>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QShortcut>
+#include <QStyle>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -67,19 +75,30 @@ protected:
         fit();
     }
 
-private:
-    void fit()
+public:
+    // The type is never larger than this, in pixels (0: as large as the label allows).
+    void setLargest(int pixels)
     {
-        const QRect room = contentsRect();
-        QFont type = font();
+        if (pixels == m_largest)
+            return;
+        m_largest = pixels;
+        fit();
+    }
+
+    // The largest type, in pixels, at which `text` fits `room` wrapped at word breaks, no taller
+    // than a share of the room for `lines` lines, nor than `largest` when set.
+    static int fittedPixels(QFont type, const QRect& room, int flags, const QString& text, int lines,
+                            int largest = 0)
+    {
         const auto fits = [&](int pixels) {
             type.setPixelSize(pixels);
-            const QRect needed =
-                QFontMetrics(type).boundingRect(room, int(alignment()) | Qt::TextWordWrap, text());
+            const QRect needed = QFontMetrics(type).boundingRect(room, flags | Qt::TextWordWrap, text);
             return needed.width() <= room.width() && needed.height() <= room.height();
         };
         int low = SmallestPixels;
-        int high = std::max(low, room.height() / m_lines);
+        int high = std::max(low, room.height() / lines);
+        if (largest > 0)
+            high = std::max(low, std::min(high, largest));
         while (low < high) {
             const int middle = low + (high - low + 1) / 2;
             if (fits(middle))
@@ -87,12 +106,22 @@ private:
             else
                 high = middle - 1;
         }
-        type.setPixelSize(low);
+        return low;
+    }
+
+    int lines() const { return m_lines; }
+
+private:
+    void fit()
+    {
+        QFont type = font();
+        type.setPixelSize(fittedPixels(type, contentsRect(), int(alignment()), text(), m_lines, m_largest));
         if (type != font())
             setFont(type);
     }
 
     int m_lines;
+    int m_largest = 0;
 };
 
 FittingLabel* fitting(QLabel* label)
@@ -138,6 +167,9 @@ CallWindow::CallWindow(GameNight& game, const QuestionList& list, QWidget* paren
     buildControls();
     buildShortcuts();
     answerMenuCommand(MenuCommand::FileClose, [this] { FileClose(); });
+    m_speaker = Platform::instance().makeSpeaker(this);
+    connect(m_speaker, &Speaker::voiceLost, this, &CallWindow::showVoice);
+    showVoice();
 
     const CallerGame& caller = m_game.caller();
     connect(&caller, &CallerGame::orderChanged, this, [this] { m_orderChanged = true; });
@@ -206,6 +238,9 @@ void CallWindow::buildControls()
     PushButton5 = makeGameButton(content, "PushButton5", tr("Full Screen"),
                                  tr("Shows the window on the whole screen, and back (F11)"));
     PushButton5->setCheckable(true);
+    m_readAloudButton = makeGameButton(content, "ReadAloudButton", tr("Read Aloud"), QString());
+    m_readAloudButton->setCheckable(true);
+    connect(m_readAloudButton, &QPushButton::toggled, this, &CallWindow::readAloudToggled);
     connect(PushButton1, &QPushButton::clicked, this, &CallWindow::PushButton1_Action);
     connect(PushButton2, &QPushButton::clicked, this, &CallWindow::PushButton2_Action);
     connect(PushButton3, &QPushButton::clicked, this, &CallWindow::PushButton3_Action);
@@ -228,13 +263,17 @@ void CallWindow::buildControls()
     Board1->setObjectName(QStringLiteral("Board1"));
     Board1->setAccessibleName(tr("Board"));
 
+    // The calling buttons, and under them those of the game and the window.
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(PushButton2);
     buttons->addWidget(PushButton1);
     buttons->addWidget(PushButton3);
     buttons->addStretch();
-    buttons->addWidget(PushButton4);
-    buttons->addWidget(PushButton5);
+    auto* gameButtons = new QHBoxLayout;
+    gameButtons->addWidget(m_readAloudButton);
+    gameButtons->addStretch();
+    gameButtons->addWidget(PushButton4);
+    gameButtons->addWidget(PushButton5);
 
     auto* shown = new QVBoxLayout;
     shown->addWidget(StaticText4);
@@ -243,21 +282,49 @@ void CallWindow::buildControls()
     shown->addWidget(StaticText1, 3);
     shown->addWidget(StaticText3, 1);
     shown->addLayout(buttons);
+    shown->addLayout(gameButtons);
 
     auto* called = new QVBoxLayout;
     called->addWidget(StaticText5);
     called->addWidget(ListBox1, 1);
     called->addWidget(Board1, 1);
 
-    auto* columns = new QHBoxLayout(content);
-    columns->addLayout(shown, 3);
-    columns->addLayout(called, 1);
+    // On the whole screen, one line of the keys under everything, faded after a few seconds; its
+    // room stays, so that nothing moves when it fades.
+    m_keyHint = new QLabel(content);
+    m_keyHint->setObjectName(QStringLiteral("KeyHint"));
+    m_keyHint->setTextFormat(Qt::PlainText);
+    m_keyHint->setAlignment(Qt::AlignCenter);
+    m_keyHint->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    m_keyHint->setAccessibleDescription(tr("Keys"));
+    m_keyHint->hide();
+    m_keyHintOpacity = new QGraphicsOpacityEffect(m_keyHint);
+    m_keyHint->setGraphicsEffect(m_keyHintOpacity);
+    m_keyHintFade = new QPropertyAnimation(m_keyHintOpacity, "opacity", this);
+    m_keyHintFade->setDuration(800);
+    m_keyHintFade->setStartValue(1.0);
+    m_keyHintFade->setEndValue(0.0);
+    connect(m_keyHintFade, &QPropertyAnimation::finished, m_keyHint, &QWidget::hide);
+    m_keyHintTimer = new QTimer(this);
+    m_keyHintTimer->setSingleShot(true);
+    m_keyHintTimer->setInterval(KeyHintMilliseconds);
+    connect(m_keyHintTimer, &QTimer::timeout, m_keyHintFade, [this] { m_keyHintFade->start(); });
+
+    m_columns = new QHBoxLayout;
+    m_columns->addLayout(shown, 3);
+    m_columns->addLayout(called, 1);
+    auto* rows = new QVBoxLayout(content);
+    rows->addLayout(m_columns, 1);
+    rows->addWidget(m_keyHint);
+    Board1->installEventFilter(this);
+    StaticText3->installEventFilter(this);
 
     // Tab goes through the buttons as they stand, then to the called list or the board, whichever
     // shows.
     QWidget::setTabOrder(PushButton2, PushButton1);
     QWidget::setTabOrder(PushButton1, PushButton3);
-    QWidget::setTabOrder(PushButton3, PushButton4);
+    QWidget::setTabOrder(PushButton3, m_readAloudButton);
+    QWidget::setTabOrder(m_readAloudButton, PushButton4);
     QWidget::setTabOrder(PushButton4, PushButton5);
     QWidget::setTabOrder(PushButton5, ListBox1);
     QWidget::setTabOrder(ListBox1, Board1);
@@ -276,6 +343,7 @@ void CallWindow::buildShortcuts()
     addKey(Qt::Key_A, &CallWindow::PushButton3_Action);
     addKey(Qt::Key_Escape, &CallWindow::pressEscape);
     addKey(Qt::Key_F11, &CallWindow::PushButton5_Action);
+    addKey(Qt::Key_R, &CallWindow::pressR);
 }
 
 void CallWindow::pressSpace()
@@ -310,16 +378,147 @@ void CallWindow::changeEvent(QEvent* event)
         if (QWidget* bar = menuWidget())
             bar->setVisible(!whole);
         PushButton5->setChecked(whole);
+        setForTheRoom(whole);
     }
+}
+
+void CallWindow::setForTheRoom(bool room)
+{
+    if (room == m_forTheRoom)
+        return;
+    m_forTheRoom = room;
+    // The keys stand for the buttons: the buttons give the room their space.
+    for (QPushButton* button :
+         {PushButton1, PushButton2, PushButton3, m_readAloudButton, PushButton4, PushButton5})
+        button->setVisible(!room);
+    if (room)
+        centralWidget()->setFocus();
+    // Black on white whatever the desktop's colours: every text at 21:1, the board's at 7:1 or more.
+    if (room) {
+        QPalette white = palette();
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            white.setColor(group, QPalette::Window, Qt::white);
+            white.setColor(group, QPalette::WindowText, Qt::black);
+            white.setColor(group, QPalette::Base, Qt::white);
+            white.setColor(group, QPalette::Text, Qt::black);
+        }
+        setPalette(white);
+    } else {
+        setPalette(QPalette());
+    }
+    // On the whole screen the board and the question take the room to its edges.
+    const int edge = room ? 4 : style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+    centralWidget()->layout()->setContentsMargins(edge, edge, edge, edge);
+    QSizePolicy hintPolicy = m_keyHint->sizePolicy();
+    hintPolicy.setRetainSizeWhenHidden(room);
+    m_keyHint->setSizePolicy(hintPolicy);
+    // Any move of the mouse over the window brings the line of keys back.
+    if (room)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+    if (room) {
+        showKeyHint();
+    } else {
+        m_keyHintTimer->stop();
+        m_keyHintFade->stop();
+        m_keyHint->hide();
+        fitting(StaticText1)->setLargest(0);
+        Board1->setMinimumWidth(0);
+        Board1->setMaximumWidth(QWIDGETSIZE_MAX);
+        Board1->setMinimumSize(120, 80);
+    }
+    fitTypes();
+}
+
+QString CallWindow::keyHintText() const
+{
+    QStringList keys{tr("Space or \u2192: next"), tr("\u2190: back"), tr("A: answer")};
+    // Read Aloud's state too: on the whole screen its button does not show.
+    if (m_speaker && m_speaker->hasVoice())
+        keys << (m_readAloudButton->isChecked() ? tr("R: read aloud (on)") : tr("R: read aloud (off)"));
+    keys << tr("F11 or Esc: leave full screen");
+    return keys.join(QStringLiteral("  \u00b7  "));
+}
+
+void CallWindow::showKeyHint()
+{
+    if (!m_forTheRoom)
+        return;
+    m_keyHintFade->stop();
+    m_keyHintOpacity->setOpacity(1.0);
+    m_keyHint->setText(keyHintText());
+    fitKeyHint();
+    m_keyHint->show();
+    m_keyHintTimer->start();
+}
+
+void CallWindow::fitKeyHint()
+{
+    // One line across the screen, smaller where the screen is too narrow for it.
+    const int largest = std::max(14, centralWidget()->height() / 36);
+    QFont type = m_keyHint->font();
+    type.setPixelSize(largest);
+    const qreal wide = QFontMetricsF(type).horizontalAdvance(keyHintText());
+    const qreal room = centralWidget()->width() - 32;
+    type.setPixelSize(std::max(8, std::min(largest, int(largest * room / std::max(1.0, wide)))));
+    if (type != m_keyHint->font())
+        m_keyHint->setFont(type);
+    m_keyHint->setFixedHeight(QFontMetrics(type).height() + 8);
+}
+
+bool CallWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_forTheRoom && event->type() == QEvent::MouseMove) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (watched == windowHandle() || (widget && widget->window() == this))
+            showKeyHint();
+    }
+    if (watched == Board1 && event->type() == QEvent::Resize)
+        fitTypes();
+    if (watched == StaticText3 && event->type() == QEvent::Resize)
+        limitQuestion();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CallWindow::fitTypes()
+{
+    const int height = centralWidget()->height();
+    // The position and the notice grow with the window, more slowly than the question; the
+    // pattern as the position.
+    int pixels = std::clamp(height / 28, 14, 40);
+    if (m_forTheRoom && Board1->isVisible()) {
+        // The board's type stops where it reads from the back of the hall, so that the answer
+        // stays the largest text; the board keeps the width that type needs, the question the rest.
+        Board1->setForTheRoom(true, std::max(CalledBoard::SmallestPixels, height / 24));
+        const int widest = centralWidget()->width() * 2 / 3;
+        const int needed = Board1->narrowestWidth(Board1->height(), widest);
+        if (Board1->minimumWidth() != needed || Board1->maximumWidth() != needed)
+            Board1->setFixedWidth(needed);
+        // The position and the pattern at half the board's type at least.
+        const int board = Board1->fitFor(Board1->size()).font.pixelSize();
+        pixels = std::max(pixels, (board + 1) / 2);
+    } else {
+        Board1->setForTheRoom(m_forTheRoom);
+    }
+    for (QLabel* label : {StaticText2, StaticText6, StaticText4}) {
+        QFont type = label->font();
+        if (type.pixelSize() != pixels) {
+            type.setPixelSize(pixels);
+            label->setFont(type);
+        }
+    }
+    if (m_forTheRoom)
+        fitKeyHint();
+    limitQuestion();
 }
 
 void CallWindow::arrangeFor(const QSize& size)
 {
     const bool wide = size.width() > size.height();
-    auto* columns = static_cast<QBoxLayout*>(centralWidget()->layout());
     // The board needs the room: at 1280 by 720 every answer of a game of 75 reads from afar.
-    columns->setStretch(0, wide ? 1 : 3);
-    columns->setStretch(1, wide ? 2 : 1);
+    m_columns->setStretch(0, wide ? 1 : 3);
+    m_columns->setStretch(1, wide ? 2 : 1);
     StaticText5->setVisible(!wide);
     ListBox1->setVisible(!wide);
     Board1->setVisible(wide);
@@ -329,13 +528,23 @@ void CallWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     arrangeFor(event->size());
-    // The position and the notice grow with the window too, more slowly than the question.
-    const int pixels = std::clamp(event->size().height() / 28, 14, 40);
-    for (QLabel* label : {StaticText2, StaticText4}) {
-        QFont type = label->font();
-        type.setPixelSize(pixels);
-        label->setFont(type);
+    fitTypes();
+}
+
+void CallWindow::limitQuestion()
+{
+    // On the whole screen the answer, once shown, is the largest text: the question stays below
+    // the type its answer takes, shown or not yet, so that it does not shrink at Show Answer.
+    const CallerGame& caller = m_game.caller();
+    const bool asked = m_list.count() > 0 && caller.total() > 0 && caller.position() > 0;
+    if (!m_forTheRoom || !asked) {
+        fitting(StaticText1)->setLargest(0);
+        return;
     }
+    const int answer = FittingLabel::fittedPixels(StaticText3->font(), StaticText3->contentsRect(),
+                                                  int(StaticText3->alignment()), caller.current().answer,
+                                                  fitting(StaticText3)->lines());
+    fitting(StaticText1)->setLargest(std::max(SmallestPixels, answer - 1));
 }
 
 void CallWindow::followList()
@@ -380,7 +589,8 @@ void CallWindow::showGame()
     // An empty list leaves the game waiting for its list: nothing of it can be called meanwhile.
     const bool playable = m_list.count() > 0 && caller.total() > 0;
     const qint64 position = playable ? caller.position() : 0;
-    if (position != m_shownPosition) {
+    const bool moved = position != m_shownPosition;
+    if (moved) {
         m_shownPosition = position;
         m_answerShown = false;
     }
@@ -407,6 +617,10 @@ void CallWindow::showGame()
     PushButton3->setEnabled(position > 0 && !m_answerShown);
     PushButton4->setEnabled(calling && playable);
     showCalled(playable);
+    limitQuestion();
+    // Each new question is read as it shows; the voice reads on while the game goes on.
+    if (moved && position > 0 && m_readAloudButton->isChecked())
+        m_speaker->say(caller.current().question);
 }
 
 void CallWindow::showCalled(bool playable)
@@ -486,6 +700,36 @@ void CallWindow::describeCalls(qint64 shown)
                                          ? tr("Called, the latest first: %1").arg(calls)
                                          : tr("Called, the latest first: %1, and %2 more")
                                                .arg(calls, QLocale().toString(shown - Described)));
+}
+
+void CallWindow::showVoice()
+{
+    const bool voice = m_speaker->hasVoice();
+    if (!voice)
+        m_readAloudButton->setChecked(false);
+    m_readAloudButton->setEnabled(voice);
+    m_readAloudButton->setToolTip(voice ? tr("Reads each new question aloud (R)")
+                                        : tr("Read Aloud is off: %1").arg(m_speaker->whyNoVoice()));
+    if (m_keyHint->isVisible())
+        m_keyHint->setText(keyHintText());
+}
+
+void CallWindow::readAloudToggled(bool on)
+{
+    const CallerGame& caller = m_game.caller();
+    if (!on)
+        m_speaker->stop();
+    else if (m_list.count() > 0 && caller.total() > 0 && caller.position() > 0)
+        m_speaker->say(caller.current().question);
+}
+
+void CallWindow::pressR()
+{
+    if (!m_readAloudButton->isEnabled())
+        return;
+    m_readAloudButton->toggle();
+    // On the whole screen the line of keys comes back to say whether it is on.
+    showKeyHint();
 }
 
 void CallWindow::PushButton1_Action()

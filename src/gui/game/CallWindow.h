@@ -11,12 +11,17 @@
 #include <optional>
 
 class CalledBoard;
+class QBoxLayout;
 class CalledList;
 class GameNight;
 class QLabel;
 class QListView;
 class QPushButton;
+class QGraphicsOpacityEffect;
+class QPropertyAnimation;
+class QTimer;
 class QuestionList;
+class Speaker;
 
 // "Call Questions": the game's questions one at a time, in large type that grows with the window,
 // for the person calling the game (on a projector too). A question is called when it is first
@@ -30,17 +35,28 @@ class QuestionList;
 // the window on the whole screen, without its menu bar, for a projector. The board and the list are
 // worked out afresh only when the question list or the order changed; a call marks one tile and
 // adds one row, on a list of any length.
+//
+// On the whole screen the window is for the room: the buttons give way to the keys (a line that
+// names them fades after a few seconds and comes back when the mouse moves), every text stands at
+// 7:1 or more against its ground, the board marks the latest call with a fill of its own in a heavy
+// frame, the board takes the width its type needs and the question the rest, and the answer, once
+// shown, is the largest text on the screen. Read Aloud reads each new question aloud through the
+// platform's voice, without waiting for it; where there is no voice it is off and says why.
 class CallWindow : public QMainWindow, public MenuHandler
 {
     Q_OBJECT
 
 public:
+    // How long the key line shows on the whole screen before it fades.
+    static constexpr int KeyHintMilliseconds = 4000;
+
     // game: the game shown and driven; list: the question list it follows while open.
     CallWindow(GameNight& game, const QuestionList& list, QWidget* parent = nullptr);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     // Control events.
@@ -54,6 +70,9 @@ private slots:
     void pressEscape();
     // Escape and File ▸ Close: the game stays as it is.
     void FileClose();
+    // "Read Aloud" and R: reads the question on screen and each new one aloud, or stops.
+    void readAloudToggled(bool on);
+    void pressR();
 
 private:
     void buildControls();
@@ -74,6 +93,19 @@ private:
     void setNoticeShown(bool shown);
     // Says which calls went with entries the list lost, and whether any call stands.
     void showDroppedCalls(const QStringList& answers);
+    // Sets the window for the room (the whole screen) or for the desk.
+    void setForTheRoom(bool room);
+    // The type of the texts around the board, and in the room the board's width.
+    void fitTypes();
+    // On the whole screen, the question's type below its answer's.
+    void limitQuestion();
+    // Read Aloud on or off as the voice allows, with its reason in the tool tip.
+    void showVoice();
+    // The line of keys' type: one line across the window.
+    void fitKeyHint();
+    // Shows the line of keys again, to fade after a few seconds.
+    void showKeyHint();
+    QString keyHintText() const;
 
     GameNight& m_game;
     const QuestionList& m_list;
@@ -83,6 +115,8 @@ private:
     CalledRows m_calledRows;
     std::optional<quint64> m_boardRevision;
     bool m_orderChanged = true;
+    // The question's column and the board's, side by side.
+    QBoxLayout* m_columns = nullptr;
     // The calls as ListBox1 shows them.
     CalledList* m_calledList = nullptr;
     // The latest call once its answer was shown: from then on the board and the list show it.
@@ -90,18 +124,27 @@ private:
     // The position shown, and whether its answer is shown: a move to another hides the answer.
     qint64 m_shownPosition = -1;
     bool m_answerShown = false;
+    // The voice that reads the questions aloud, owned by the window.
+    Speaker* m_speaker = nullptr;
+    bool m_forTheRoom = false;
+    // The key line's fading: a few seconds shown, then faded out.
+    QTimer* m_keyHintTimer = nullptr;
+    QGraphicsOpacityEffect* m_keyHintOpacity = nullptr;
+    QPropertyAnimation* m_keyHintFade = nullptr;
 
-    QLabel* StaticText1 = nullptr;      // the question shown, in type that fits the window
-    QLabel* StaticText2 = nullptr;      // "Question 7 of 30"
-    QLabel* StaticText6 = nullptr;      // "Winning pattern: Four Corners"
-    QLabel* StaticText3 = nullptr;      // the question's answer, hidden until "Show Answer"
-    QLabel* StaticText4 = nullptr;      // the notice that calls went with questions the list lost
-    QLabel* StaticText5 = nullptr;      // "Called": the caption of ListBox1
-    QPushButton* PushButton1 = nullptr; // "Next": shows the next question, calling it the first time
-    QPushButton* PushButton2 = nullptr; // "Back": shows the question before again
-    QPushButton* PushButton3 = nullptr; // "Show Answer": shows StaticText3
-    QPushButton* PushButton4 = nullptr; // "New Game": a new order, nothing called
-    QPushButton* PushButton5 = nullptr; // "Full Screen": checked while the window fills the screen
-    QListView* ListBox1 = nullptr;      // the answers called so far, the latest first
-    CalledBoard* Board1 = nullptr;      // the answers, the called ones marked
+    QLabel* StaticText1 = nullptr;            // the question shown, in type that fits the window
+    QLabel* StaticText2 = nullptr;            // "Question 7 of 30"
+    QLabel* StaticText6 = nullptr;            // "Winning pattern: Four Corners"
+    QLabel* StaticText3 = nullptr;            // the question's answer, hidden until "Show Answer"
+    QLabel* StaticText4 = nullptr;            // the notice that calls went with questions the list lost
+    QLabel* StaticText5 = nullptr;            // "Called": the caption of ListBox1
+    QPushButton* PushButton1 = nullptr;       // "Next": shows the next question, calling it the first time
+    QPushButton* PushButton2 = nullptr;       // "Back": shows the question before again
+    QPushButton* PushButton3 = nullptr;       // "Show Answer": shows StaticText3
+    QPushButton* PushButton4 = nullptr;       // "New Game": a new order, nothing called
+    QPushButton* PushButton5 = nullptr;       // "Full Screen": checked while the window fills the screen
+    QPushButton* m_readAloudButton = nullptr; // "Read Aloud": checked while new questions are read
+    QLabel* m_keyHint = nullptr;              // on the whole screen, the keys that stand for the buttons
+    QListView* ListBox1 = nullptr;            // the answers called so far, the latest first
+    CalledBoard* Board1 = nullptr;            // the answers, the called ones marked
 };

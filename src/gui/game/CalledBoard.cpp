@@ -15,17 +15,15 @@
 
 namespace {
 
-// Between tiles, room for the latest call's outline.
-constexpr qreal Gap = 6;
-constexpr qreal Outline = 3;
-// Around the tiles, the outline of a tile on the edge.
-constexpr qreal Margin = Outline;
+// Between tiles, room for the latest call's outline; for the room, a heavy frame.
+constexpr qreal DeskGap = 6;
+constexpr qreal DeskOutline = 3;
+constexpr qreal RoomGap = 8;
+constexpr qreal RoomOutline = 6;
 // A tile's margins and the tick's room, as fractions of the type's pixel size.
 constexpr qreal SideMargin = 0.15;
 constexpr qreal EndMargin = 0.08;
 constexpr qreal TickRoom = 0.6;
-// The type never goes above this, in pixels.
-constexpr int LargestPixels = 200;
 // The grids whose estimated type comes this near the best are tried, the best few of them.
 constexpr qreal NearBest = 0.85;
 constexpr int TriedGrids = 8;
@@ -188,21 +186,21 @@ qint64 CalledBoard::capacity(const QSize& size, int pixels) const
     type.setPixelSize(pixels);
     const qreal narrowest = 2 * sideMargin(pixels) + pixels * TickRoom + 1;
     const qreal shortest = QFontMetricsF(type).lineSpacing() + 2 * endMargin(pixels);
-    const qint64 columns = qint64(std::floor((size.width() - 2 * Margin + Gap) / (narrowest + Gap)));
-    const qint64 rows = qint64(std::floor((size.height() - 2 * Margin + Gap) / (shortest + Gap)));
+    const qint64 columns = qint64(std::floor((size.width() - 2 * margin() + gap()) / (narrowest + gap())));
+    const qint64 rows = qint64(std::floor((size.height() - 2 * margin() + gap()) / (shortest + gap())));
     return std::max<qint64>(0, columns) * std::max<qint64>(0, rows);
 }
 
 qreal CalledBoard::estimate(const QSize& size, int columns) const
 {
     const int rows = (tileCount() + columns - 1) / columns;
-    const qreal tileWidth = (size.width() - 2 * Margin - (columns - 1) * Gap) / columns;
-    const qreal tileHeight = (size.height() - 2 * Margin - (rows - 1) * Gap) / rows;
+    const qreal tileWidth = (size.width() - 2 * margin() - (columns - 1) * gap()) / columns;
+    const qreal tileHeight = (size.height() - 2 * margin() - (rows - 1) * gap()) / rows;
     if (tileWidth <= 0 || tileHeight <= 0)
         return 0;
     const qreal sides = 2 * SideMargin + TickRoom;
     const qreal ends = 2 * EndMargin;
-    qreal pixels = LargestPixels;
+    qreal pixels = m_largestPixels;
     for (const Measure& m : m_measures) {
         const qreal oneLine = std::min(tileWidth / (m.oneLine + sides), tileHeight / (m_lineHeight + ends));
         const qreal twoLines =
@@ -214,11 +212,11 @@ qreal CalledBoard::estimate(const QSize& size, int columns) const
 
 QRectF CalledBoard::tileRect(const QSize& size, const Fit& fit, int place) const
 {
-    const qreal width = (size.width() - 2 * Margin - (fit.columns - 1) * Gap) / fit.columns;
-    const qreal height = (size.height() - 2 * Margin - fit.moreHeight - (fit.rows - 1) * Gap) / fit.rows;
+    const qreal width = (size.width() - 2 * margin() - (fit.columns - 1) * gap()) / fit.columns;
+    const qreal height = (size.height() - 2 * margin() - fit.moreHeight - (fit.rows - 1) * gap()) / fit.rows;
     const int column = place % fit.columns;
     const int row = place / fit.columns;
-    return QRectF(Margin + column * (width + Gap), Margin + row * (height + Gap), width, height);
+    return QRectF(margin() + column * (width + gap()), margin() + row * (height + gap()), width, height);
 }
 
 QRectF CalledBoard::textRect(const QRectF& tile, const QFont& font) const
@@ -264,6 +262,7 @@ bool CalledBoard::fitEveryTile(const QSize& size, Fit& fit) const
     // The estimate scales widths measured at one size, and Qt's wrapping and the type's own
     // metrics differ a little: the grids the estimate puts near the best are tried for real.
     int bestPixels = 0;
+    int bestBroken = 0;
     for (const auto& [estimated, columns] : estimates) {
         if (estimated < estimates.front().first * NearBest)
             break;
@@ -274,18 +273,22 @@ bool CalledBoard::fitEveryTile(const QSize& size, Fit& fit) const
             trial.font.setPixelSize(pixels);
             return fitsAt(size, trial);
         };
-        int pixels = std::clamp(int(std::floor(estimated)), SmallestPixels, LargestPixels);
+        int pixels = std::clamp(int(std::floor(estimated)), SmallestPixels, m_largestPixels);
         bool fits = fitsWith(pixels);
         while (!fits && pixels > SmallestPixels)
             fits = fitsWith(--pixels);
         if (!fits)
             continue;
-        for (int more = 0; more < 8 && pixels < LargestPixels && fitsWith(pixels + 1); ++more)
+        for (int more = 0; more < 8 && pixels < m_largestPixels && fitsWith(pixels + 1); ++more)
             ++pixels;
-        if (pixels > bestPixels) {
+        // Of grids with the same type (the largest type reached by several), the one that cuts the
+        // fewest words across lines.
+        trial.font.setPixelSize(pixels);
+        const int broken = brokenWords(size, trial);
+        if (pixels > bestPixels || (pixels == bestPixels && broken < bestBroken)) {
             bestPixels = pixels;
+            bestBroken = broken;
             fit = trial;
-            fit.font.setPixelSize(pixels);
         }
     }
     return bestPixels > 0;
@@ -300,7 +303,7 @@ CalledBoard::Fit CalledBoard::fitSome(const QSize& size) const
     const int pixels = SmallestPixels;
     fit.font.setPixelSize(pixels);
     const QFontMetricsF metrics(fit.font);
-    fit.moreHeight = metrics.lineSpacing() + Gap;
+    fit.moreHeight = metrics.lineSpacing() + gap();
 
     std::vector<qreal> oneLine;
     std::vector<qreal> twoLines;
@@ -310,12 +313,12 @@ CalledBoard::Fit CalledBoard::fitSome(const QSize& size) const
     }
     const qreal sides = 2 * sideMargin(pixels) + pixels * TickRoom;
     const qreal wide = widthForShare(twoLines, SampleShare) + sides;
-    fit.columns = std::max(1, int(std::floor((size.width() - 2 * Margin + Gap) / (wide + Gap))));
-    const qreal tileWidth = (size.width() - 2 * Margin - (fit.columns - 1) * Gap) / fit.columns;
+    fit.columns = std::max(1, int(std::floor((size.width() - 2 * margin() + gap()) / (wide + gap()))));
+    const qreal tileWidth = (size.width() - 2 * margin() - (fit.columns - 1) * gap()) / fit.columns;
     const int lines = widthForShare(oneLine, SampleShare) + sides <= tileWidth ? 1 : 2;
     const qreal tileHeight = lines * metrics.lineSpacing() + 2 * endMargin(pixels);
-    const qreal height = size.height() - 2 * Margin - fit.moreHeight;
-    fit.rows = std::max(0, int(std::floor((height + Gap) / (tileHeight + Gap))));
+    const qreal height = size.height() - 2 * margin() - fit.moreHeight;
+    fit.rows = std::max(0, int(std::floor((height + gap()) / (tileHeight + gap()))));
     return fit;
 }
 
@@ -402,10 +405,107 @@ void CalledBoard::changeEvent(QEvent* event)
     }
 }
 
+CalledBoard::Colours CalledBoard::colours() const
+{
+    if (m_forTheRoom) {
+        // Fixed, whatever the desktop's colours: every text at 7:1 or more against its fill.
+        Colours room;
+        room.ground = Qt::white;
+        room.tile = QColor(242, 242, 242);
+        room.tileText = Qt::black;
+        room.border = QColor(90, 90, 90);
+        room.called = QColor(0, 70, 140);
+        room.calledText = Qt::white;
+        room.latest = QColor(255, 210, 0);
+        room.latestText = Qt::black;
+        room.frame = Qt::black;
+        return room;
+    }
+    const QPalette& palette = this->palette();
+    Colours desk;
+    desk.ground = palette.color(QPalette::Window);
+    desk.tile = palette.color(QPalette::Base);
+    desk.tileText = palette.color(QPalette::Text);
+    desk.border = palette.color(QPalette::Mid);
+    desk.called = palette.color(QPalette::Highlight);
+    desk.calledText = palette.color(QPalette::HighlightedText);
+    desk.latest = desk.called;
+    desk.latestText = desk.calledText;
+    desk.frame = palette.color(QPalette::WindowText);
+    return desk;
+}
+
+void CalledBoard::setForTheRoom(bool room, int largestPixels)
+{
+    const int largest = std::max(SmallestPixels, largestPixels);
+    if (room == m_forTheRoom && largest == m_largestPixels)
+        return;
+    m_forTheRoom = room;
+    m_largestPixels = largest;
+    m_fits.clear();
+    update();
+}
+
+qreal CalledBoard::gap() const
+{
+    return m_forTheRoom ? RoomGap : DeskGap;
+}
+
+qreal CalledBoard::outline() const
+{
+    return m_forTheRoom ? RoomOutline : DeskOutline;
+}
+
+qreal CalledBoard::margin() const
+{
+    return outline();
+}
+
+int CalledBoard::brokenWords(const QSize& size, const Fit& fit) const
+{
+    if (!fit.everyTile)
+        return 0;
+    const QFontMetricsF metrics(fit.font);
+    int broken = 0;
+    for (int tile = 0; tile < tileCount(); ++tile) {
+        const qreal room = textRect(tileRect(size, fit, tile), fit.font).width();
+        const QStringList words = m_answers.at(tile).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        broken += std::any_of(words.begin(), words.end(),
+                              [&](const QString& word) { return metrics.horizontalAdvance(word) > room; });
+    }
+    return broken;
+}
+
+int CalledBoard::narrowestWidth(int height, int widest) const
+{
+    // The type grows with the width until the height holds it back, or the largest type: the
+    // narrowest width with the type of the widest, and no more words cut across lines, leaves the
+    // rest to the question.
+    const QSize wide(widest, height);
+    const Fit widestFit = fitFor(wide);
+    const int pixels = widestFit.font.pixelSize();
+    const int broken = brokenWords(wide, widestFit);
+    int low = widest / 3;
+    int high = widest;
+    while (high - low > 8) {
+        const int middle = low + (high - low) / 2;
+        const QSize tried(middle, height);
+        const Fit fit = fitFor(tried);
+        if (fit.font.pixelSize() >= pixels && brokenWords(tried, fit) <= broken)
+            high = middle;
+        else
+            low = middle;
+    }
+    return high;
+}
+
 void CalledBoard::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    const Colours ink = colours();
+    if (m_forTheRoom)
+        painter.fillRect(rect(), ink.ground);
     if (hasFocus()) {
         painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
         painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
@@ -416,17 +516,18 @@ void CalledBoard::paintEvent(QPaintEvent* event)
     const std::vector<int> shown = shownTiles(fit);
     painter.setFont(fit.font);
     const int pixels = fit.font.pixelSize();
-    const QPalette& colours = palette();
+    const qreal frame = outline();
     for (int place = 0; place < int(shown.size()); ++place) {
         const int tile = shown[size_t(place)];
         const QRectF area = tileRect(size(), fit, place);
-        if (!event->rect().intersects(area.adjusted(-Outline, -Outline, Outline, Outline).toAlignedRect()))
+        if (!event->rect().intersects(area.adjusted(-frame, -frame, frame, frame).toAlignedRect()))
             continue;
         const bool called = isCalled(tile);
-        painter.setPen(QPen(colours.color(QPalette::Mid), 1));
-        painter.setBrush(colours.color(called ? QPalette::Highlight : QPalette::Base));
+        const bool isLatest = tile == latest();
+        painter.setPen(QPen(ink.border, 1));
+        painter.setBrush(isLatest ? ink.latest : called ? ink.called : ink.tile);
         painter.drawRect(area.adjusted(0.5, 0.5, -0.5, -0.5));
-        const QColor ink = colours.color(called ? QPalette::HighlightedText : QPalette::Text);
+        const QColor text = isLatest ? ink.latestText : called ? ink.calledText : ink.tileText;
         if (called) {
             // The tick, so that a called tile reads as called without its colour.
             const qreal side = sideMargin(pixels);
@@ -436,24 +537,25 @@ void CalledBoard::paintEvent(QPaintEvent* event)
             path.moveTo(box.left() + 0.1 * tick, box.top() + 0.55 * tick);
             path.lineTo(box.left() + 0.4 * tick, box.top() + 0.85 * tick);
             path.lineTo(box.left() + 0.95 * tick, box.top() + 0.15 * tick);
-            painter.setPen(QPen(ink, std::max(2.0, tick / 7), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.setPen(QPen(text, std::max(2.0, tick / 7), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             painter.setBrush(Qt::NoBrush);
             painter.drawPath(path);
         }
-        painter.setPen(ink);
+        painter.setPen(text);
         const QRectF room = textRect(area, fit.font);
         painter.drawText(room, TextFlags,
                          fit.everyTile ? answerAt(tile) : shownText(fit.font, room, answerAt(tile)));
-        if (tile == latest()) {
-            painter.setPen(QPen(colours.color(QPalette::WindowText), Outline));
+        if (isLatest) {
+            // Outside the tile, in the gap: the frame never covers the answer.
+            painter.setPen(QPen(ink.frame, frame, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
             painter.setBrush(Qt::NoBrush);
-            painter.drawRect(area.adjusted(-Outline / 2, -Outline / 2, Outline / 2, Outline / 2));
+            painter.drawRect(area.adjusted(-frame / 2, -frame / 2, frame / 2, frame / 2));
         }
     }
     if (!fit.everyTile) {
-        const QRectF line(Margin, height() - Margin - fit.moreHeight + Gap, width() - 2 * Margin,
-                          fit.moreHeight - Gap);
-        painter.setPen(colours.color(QPalette::WindowText));
+        const QRectF line(margin(), height() - margin() - fit.moreHeight + gap(), width() - 2 * margin(),
+                          fit.moreHeight - gap());
+        painter.setPen(m_forTheRoom ? ink.tileText : palette().color(QPalette::WindowText));
         painter.drawText(line, Qt::AlignCenter, moreText(int(shown.size())));
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QHash>
 #include <QRectF>
@@ -13,7 +14,7 @@ class QFontMetricsF;
 
 // The board of a game night, to be read from the back of a hall: the answers of the game as
 // tiles, the called ones filled and ticked (the tick says it without colour), the latest of them
-// outlined. One widget draws every tile.
+// outlined; for the room, in a fill of its own inside a heavy frame. One widget draws every tile.
 //
 // While every answer fits at readable type, there is a tile per answer in the list's order, in the
 // largest type at which every answer fits its tile, on one line or wrapped on two; the grid's
@@ -46,10 +47,18 @@ public:
         qreal moreHeight = 0;
     };
 
+    // The colours the board draws with.
+    struct Colours
+    {
+        QColor ground, tile, tileText, border, called, calledText, latest, latestText, frame;
+    };
+
     // The smallest type of the board, in pixels, as for the question above it (9 points on a
     // screen of 96 dots an inch): on a projector, as large as the screen is from afar, and a
     // board of 75 answers on the window as it opens still shows them all.
     static constexpr int SmallestPixels = 12;
+    // The largest type, in pixels, unless the room's board sets its own.
+    static constexpr int LargestPixels = 200;
 
     explicit CalledBoard(QWidget* parent = nullptr);
 
@@ -62,6 +71,22 @@ public:
     void addCall(int tile);
     // The latest call is no longer shown as called.
     void takeBackCall();
+
+    // For the room (the caller on the whole screen, on a projector): fixed colours at 7:1 or more
+    // whatever the desktop's, the latest call in a fill of its own inside a heavy frame, and the
+    // type never above largestPixels. Otherwise the desktop's colours, the latest outlined.
+    void setForTheRoom(bool room, int largestPixels = LargestPixels);
+    bool isForTheRoom() const { return m_forTheRoom; }
+    int largestPixels() const { return m_largestPixels; }
+    Colours colours() const;
+    // How many answers have a word too long for their tile's line, cut across two lines.
+    int brokenWords(const QSize& size, const Fit& fit) const;
+    // The width of the latest call's frame, drawn in the gap round its tile.
+    qreal outline() const;
+    // The narrowest width, from a third of `widest` up to it, at which the board of this height
+    // keeps the type it has at `widest` and cuts no more words across lines (within a few pixels
+    // of width): what the board needs, the rest being left to the question.
+    int narrowestWidth(int height, int widest) const;
 
     int tileCount() const { return int(m_answers.size()); }
     QString answerAt(int tile) const { return m_answers.at(tile); }
@@ -119,6 +144,11 @@ private:
     // The answer as it shows in `room` in `font`: whole, or cut short on its last line.
     static QString shownText(const QFont& font, const QRectF& room, const QString& answer);
 
+    qreal gap() const;
+    qreal margin() const;
+
+    bool m_forTheRoom = false;
+    int m_largestPixels = LargestPixels;
     QStringList m_answers;
     std::vector<int> m_calls;
     std::vector<bool> m_called;

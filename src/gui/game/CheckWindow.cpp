@@ -13,6 +13,8 @@
 #include "gui/shell/FixedWindow.h"
 
 #include <QEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,13 +23,34 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
 
-// Where the card is drawn, from the content's top-left corner to this far from its bottom-right.
+// Where the card and its verdict go, from the content's top-left corner to this far from its
+// bottom-right; between the card and the verdict, kGap.
 constexpr QPoint kCardOrigin(12, 108);
-constexpr QSize kCardMargin(12, 40);
+constexpr QSize kCardMargin(12, 12);
+constexpr int kGap = 12;
+
+// The verdict's type, in pixels: read from across the table, and larger as the window grows.
+int verdictPixels(const QSize& content)
+{
+    return std::clamp(content.height() / 16, 28, 96);
+}
+
+// The largest type, up to `largest` pixels, at which `text` wrapped at word breaks fits `box`.
+int fittingPixels(QFont type, const QSize& box, const QString& text, int largest, int flags)
+{
+    for (int pixels = largest; pixels > 8; --pixels) {
+        type.setPixelSize(pixels);
+        const QRect needed = QFontMetrics(type).boundingRect(QRect(QPoint(0, 0), box), flags, text);
+        if (needed.width() <= box.width() && needed.height() <= box.height())
+            return pixels;
+    }
+    return 8;
+}
 
 // A cell of the card as screen readers know it: its answer, and whether it is called. The card
 // view draws it; the label only lies over its place and draws nothing.
@@ -166,11 +189,23 @@ CheckWindow::CheckWindow(GameNight& game, const QuestionList& list, QWidget* par
         m_cells[size_t(k - 1)] = cell;
     }
 
+    // The verdict, in large type beside the card, or under it while the window is too narrow
+    // for that.
     StaticText30 = makeLabel(content, "StaticText30", QString(), {12, ContentHeight - 36, 536, 24});
     StaticText30->setAccessibleDescription(tr("Result"));
+    StaticText30->setTextFormat(Qt::PlainText);
+    StaticText30->setWordWrap(true);
     QFont bold = StaticText30->font();
     bold.setBold(true);
     StaticText30->setFont(bold);
+
+    // In the empty window, where the card will show: what to type.
+    m_typingHint =
+        makeLabel(content, "TypingHint",
+                  tr("Type the deck code and the card number printed on the card, then press Check."),
+                  {12, 108, 536, 24});
+    m_typingHint->setAlignment(Qt::AlignCenter);
+    m_typingHint->setAccessibleDescription(tr("Hint"));
 
     QWidget::setTabOrder(EditField1, EditField2);
     QWidget::setTabOrder(EditField2, PushButton1);
@@ -208,11 +243,63 @@ void CheckWindow::layOut()
     const int width = size.width() - 2 * kCardOrigin.x();
     StaticText28->resize(width, StaticText28->height());
     StaticText29->resize(width, StaticText29->height());
-    StaticText30->setGeometry(kCardOrigin.x(), size.height() - 36, width, 24);
-    Canvas1->setGeometry(QRect(kCardOrigin, size - QSize(kCardOrigin.x() + kCardMargin.width(),
-                                                         kCardOrigin.y() + kCardMargin.height())));
+
+    // The card and the verdict share the room under the fields: the verdict beside the card where
+    // that leaves the card larger than the verdict under it would, else under it.
+    const QRect room(kCardOrigin, size - QSize(kCardOrigin.x() + kCardMargin.width(),
+                                               kCardOrigin.y() + kCardMargin.height()));
+    const int pixels = verdictPixels(size);
+    const QSizeF box = CardDrawing::boxSize();
+    const int besideWidth = std::max(200, pixels * 6);
+    // Two lines of the verdict under the card.
+    const int underHeight = pixels * 3 + kGap;
+    const qreal besideScale =
+        std::min((room.width() - besideWidth - kGap) / box.width(), room.height() / box.height());
+    const qreal underScale =
+        std::min(room.width() / box.width(), (room.height() - underHeight) / box.height());
+    QRect verdict;
+    if (besideScale > underScale) {
+        const QRect card(room.topLeft(), QSize(room.width() - besideWidth - kGap, room.height()));
+        Canvas1->setGeometry(card);
+        const QRectF drawn = Canvas1->place().mapRect(QRectF(QPointF(0, 0), CardDrawing::cardSize()));
+        verdict =
+            QRect(card.left() + int(std::ceil(drawn.right())) + kGap, card.top() + int(drawn.top()),
+                  room.right() - card.left() - int(std::ceil(drawn.right())) - kGap, int(drawn.height()));
+        StaticText30->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    } else {
+        const QRect card(room.topLeft(), QSize(room.width(), room.height() - underHeight));
+        Canvas1->setGeometry(card);
+        const QRectF drawn = Canvas1->place().mapRect(QRectF(QPointF(0, 0), CardDrawing::cardSize()));
+        verdict =
+            QRect(card.left() + int(drawn.left()), card.top() + int(std::ceil(drawn.bottom())) + kGap,
+                  int(drawn.width()), room.bottom() - card.top() - int(std::ceil(drawn.bottom())) - kGap);
+        StaticText30->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    }
+    StaticText30->setGeometry(verdict);
+    fitVerdict();
     for (int k = 1; k <= CardGrid::CellCount; ++k)
         m_cells[size_t(k - 1)]->setGeometry(Canvas1->cellRect(k).toAlignedRect());
+
+    // The hint on one line across the card's place, as large as the line allows up to twice the
+    // window's type.
+    const QRect card = Canvas1->geometry();
+    QFont hintType = m_typingHint->font();
+    const int largest = 2 * QFontInfo(font()).pixelSize();
+    hintType.setPixelSize(fittingPixels(hintType, QSize(card.width() - 8, largest * 2), m_typingHint->text(),
+                                        largest, int(Qt::AlignCenter)));
+    m_typingHint->setFont(hintType);
+    m_typingHint->setGeometry(card.left(), card.top() + card.height() / 3, card.width(),
+                              QFontMetrics(hintType).height() + 8);
+}
+
+void CheckWindow::fitVerdict()
+{
+    QFont type = StaticText30->font();
+    type.setPixelSize(fittingPixels(type, StaticText30->contentsRect().size(), StaticText30->text(),
+                                    verdictPixels(m_content->size()),
+                                    int(StaticText30->alignment()) | Qt::TextWordWrap));
+    if (type != StaticText30->font())
+        StaticText30->setFont(type);
 }
 
 CheckWindow::~CheckWindow() = default;
@@ -266,6 +353,7 @@ void CheckWindow::PushButton1_Action()
     StaticText29->setText(tr("Card %1 of deck %2").arg(card->number).arg(card->code.text()));
     m_cardNumber = card->number;
     m_cardCode = card->code.text();
+    m_typingHint->hide();
     showPage();
     showCalls();
 }
@@ -365,6 +453,7 @@ void CheckWindow::showCalls()
         StaticText30->setText(tr("Nothing has been called yet."));
     else
         StaticText30->setText(verdict.text());
+    fitVerdict();
 }
 
 void CheckWindow::FileClose()

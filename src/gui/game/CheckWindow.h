@@ -18,7 +18,8 @@ class QPushButton;
 class QuestionList;
 
 // "Check Card": deals a card of a numbered deck again from its code and number, draws it as it was
-// printed, and shows which of its cells have been called and whether it has a bingo.
+// printed, and shows which of its cells have been called and whether it has a bingo, in type to
+// be read across the table. The empty window says what to type.
 class CheckWindow : public QMainWindow, public MenuHandler
 {
     Q_OBJECT
@@ -52,8 +53,10 @@ private:
     void showCalls();
     // Draws the card shown as it was printed.
     void showPage();
-    // Places the card and the labels that follow the window's width.
+    // Places the card, its verdict and the labels that follow the window's size.
     void layOut();
+    // The verdict in the largest type its place holds, up to the window's verdict type.
+    void fitVerdict();
     // Deals the replay on up to card `card`, with a progress when that is far; false, with a
     // message, when the user stopped it or the list changed meanwhile.
     bool dealTo(qint64 card);
@@ -86,5 +89,6 @@ private:
     QPushButton* PushButton1 = nullptr; // "Check": deals the card again and checks it
     QLabel* StaticText28 = nullptr;     // why the fields could not be checked
     QLabel* StaticText29 = nullptr;     // which card the cells show
-    QLabel* StaticText30 = nullptr;     // the verdict: bingo or how close
+    QLabel* StaticText30 = nullptr;     // the verdict: bingo or how close, in large type beside the card
+    QLabel* m_typingHint = nullptr;     // in the empty window, what to type from the card
 };

@@ -1,8 +1,25 @@
 #include "gui/platform/Platform.h"
 
+#include "gui/platform/Speaker.h"
+
+#include <QCoreApplication>
 #include <QtGlobal>
 
 namespace {
+
+// The voice of a platform that does not speak.
+class SilentSpeaker final : public Speaker
+{
+public:
+    using Speaker::Speaker;
+    bool hasVoice() const override { return false; }
+    QString whyNoVoice() const override
+    {
+        return QCoreApplication::translate("Speaker", "Reading aloud is not available.");
+    }
+    void say(const QString&) override {}
+    void stop() override {}
+};
 
 Platform* g_installed = nullptr;
 
@@ -43,4 +60,9 @@ void Platform::install(Platform* platform)
 QString Platform::chooseFolder(QWidget*, const OpenRequest&)
 {
     return {};
+}
+
+Speaker* Platform::makeSpeaker(QObject* parent)
+{
+    return new SilentSpeaker(parent);
 }

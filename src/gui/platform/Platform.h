@@ -9,8 +9,10 @@
 #include <memory>
 #include <optional>
 
+class QObject;
 class QPrinter;
 class QWidget;
+class Speaker;
 
 // Everything modal, and everything outside the process that a test cannot drive, goes through
 // this one interface: message boxes, the question before closing, the question before throwing
@@ -110,6 +112,9 @@ public:
     virtual QString desktopFolder() = 0;
     virtual QString documentsFolder() = 0;
     virtual bool openWebAddress(const QUrl& address) = 0;
+    // A voice to read texts aloud, owned by `parent`. A platform that does not speak gives one
+    // with no voice, which says so.
+    virtual Speaker* makeSpeaker(QObject* parent);
 
     // The implementation in use: the one installed last. main() installs the real one
     // (QtPlatform), a test its own; asking before any is installed ends the program.

@@ -2,6 +2,7 @@
 
 #include "gui/platform/FreeSpaceDialog.h"
 #include "gui/platform/ImportPreviewDialog.h"
+#include "gui/platform/QtSpeaker.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -243,4 +244,9 @@ QString QtPlatform::documentsFolder()
 bool QtPlatform::openWebAddress(const QUrl& address)
 {
     return QDesktopServices::openUrl(address);
+}
+
+Speaker* QtPlatform::makeSpeaker(QObject* parent)
+{
+    return new QtSpeaker(parent);
 }

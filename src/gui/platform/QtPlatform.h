@@ -3,7 +3,7 @@
 #include "gui/platform/Platform.h"
 
 // The real platform: Qt's dialogs, the printer list, the standard folders and the desktop's
-// browser.
+// browser, and Qt's text-to-speech.
 class QtPlatform final : public Platform
 {
 public:
@@ -24,4 +24,6 @@ public:
     QString desktopFolder() override;
     QString documentsFolder() override;
     bool openWebAddress(const QUrl& address) override;
+    // Qt's text-to-speech (QtSpeaker).
+    Speaker* makeSpeaker(QObject* parent) override;
 };

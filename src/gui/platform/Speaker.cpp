@@ -1,0 +1,3 @@
+#include "gui/platform/Speaker.h"
+
+Speaker::~Speaker() = default;
