@@ -1024,7 +1024,7 @@ void TestChecker::verdictInLargeTypeBesideTheCard()
     // Beside the card (or under it), touching neither the card nor its number line.
     auto* view = child<CheckedCardView>(m_checker, "Canvas1");
     const QRect card = view->place()
-                           .mapRect(QRectF(QPointF(0, -CardDrawing::NumberBand), CardDrawing::boxSize()))
+                           .mapRect(QRectF(QPointF(0, 0), CardDrawing::cardSize()))
                            .toAlignedRect()
                            .translated(view->pos());
     const QRect place = shown->geometry();

@@ -249,7 +249,7 @@ void CheckWindow::layOut()
     const QRect room(kCardOrigin, size - QSize(kCardOrigin.x() + kCardMargin.width(),
                                                kCardOrigin.y() + kCardMargin.height()));
     const int pixels = verdictPixels(size);
-    const QSizeF box = CardDrawing::boxSize();
+    const QSizeF box = CardDrawing::cardSize();
     const int besideWidth = std::max(200, pixels * 6);
     // Two lines of the verdict under the card.
     const int underHeight = pixels * 3 + kGap;
