@@ -42,9 +42,12 @@ private:
     qint64* m_draws;
 };
 
+// Adds `count` entries after those the list holds, numbered on from them, so that every answer
+// differs from every other.
 void fill(Window1& window, int count)
 {
-    for (int i = 1; i <= count; ++i)
+    const qint64 first = window.session().questions().count() + 1;
+    for (qint64 i = first; i < first + count; ++i)
         window.session().questions().append(
             {QStringLiteral("Question %1").arg(i), QStringLiteral("Answer %1").arg(i)});
 }
