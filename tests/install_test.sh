@@ -52,6 +52,11 @@ printed=$("${without_display[@]}" "$prefix/bin/tessaline" --bogus 2>&1) || statu
 printed=$("${without_display[@]}" "$prefix/bin/tessaline" -platform offscreen -style=fusion --reverse --version 2>&1) ||
     fail "Qt's options with --version failed: $printed"
 [ "$printed" = "Tessaline $version" ] || fail "Qt's options with --version printed \"$printed\""
+# A platform named on the command line stands before the environment's lack of a display.
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 3 "$prefix/bin/tessaline" -platform offscreen \
+    >/dev/null 2>"$work/stderr" || status=$?
+[ "$status" -eq 124 ] || fail "-platform offscreen without DISPLAY ended with status $status: $(cat "$work/stderr")"
 # The help, and the name of an unknown option, in the user's language.
 printed=$("${without_display[@]}" LANG=de_DE.UTF-8 LANGUAGE= LC_ALL= "$prefix/bin/tessaline" --help 2>&1) ||
     fail "--help in German failed: $printed"

@@ -13,13 +13,28 @@
 
 namespace {
 
-// Without a display Qt would abort deep inside its start-up; say so plainly instead.
-bool displayAvailable()
+// Without a display Qt would abort deep inside its start-up; say so plainly instead. The platform
+// and the X display may be named on the command line (-platform offscreen, -display :1), where
+// they stand before the environment, as Qt reads them.
+bool displayAvailable(int argc, char** argv)
 {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    bool displayNamed = false;
+    for (int i = 1; i + 1 < argc; ++i) {
+        QByteArray name(argv[i]);
+        if (name == "--")
+            break;
+        if (name.startsWith("--"))
+            name.remove(0, 1);
+        if (name == "-platform")
+            platform = argv[++i];
+        else if (name == "-display")
+            displayNamed = *argv[++i] != '\0';
+    }
     if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
         return true;
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    return displayNamed || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
 void describeCommandLine(QCommandLineParser& parser)
@@ -135,7 +150,7 @@ int main(int argc, char** argv)
     const QStringList arguments = withoutQtOptions(argc, argv);
     if (answeredInTheTerminal(arguments))
         answerInTheTerminal(argc, argv, arguments);
-    if (!displayAvailable()) {
+    if (!displayAvailable(argc, argv)) {
         std::fputs("tessaline: no display to show its window on (DISPLAY is not set); "
                    "start it from a desktop session\n",
                    stderr);
