@@ -25,6 +25,7 @@
 #include "gui/printing/CardPage.h"
 #include "gui/shell/MenuBar1.h"
 #include "gui/windows/Window1.h"
+#include "support/AnswerSets.h"
 #include "support/PdfReader.h"
 #include "support/PrivateCups.h"
 
@@ -740,51 +741,6 @@ void benchLayouts(BenchPlatform& platform)
                .arg(bytes / 1024 / std::max<qsizetype>(1, written.size())),
            QStringLiteral("<= 3 s"), written.size() == 100 && seconds <= 3);
 }
-
-// Thirty answers a pub quiz might have, and thirty long ones (up to 32 characters); words of at most
-// ten letters.
-const QStringList kTypicalAnswers = {
-    "Paris",         "Mount Everest", "Jupiter",    "Mozart",
-    "Pacific Ocean", "Amazon River",  "Tokyo",      "Albert Einstein",
-    "Nile",          "Marie Curie",   "Mercury",    "Beethoven",
-    "Canberra",      "Oxygen",        "Pythagoras", "Jean-Paul Sartre",
-    "Leo Tolstoy",   "Van Gogh",      "Elephant",   "Sahara Desert",
-    "Isaac Newton",  "Copenhagen",    "Great Wall", "Mona Lisa",
-    "Buenos Aires",  "Hydrogen",      "Mars",       "Bach",
-    "Blue Whale",    "Cleopatra",
-};
-const QStringList kLongAnswers = {
-    "Democratic Republic of the Congo",
-    "The Merchant of Venice",
-    "Leonardo da Vinci and Raphael",
-    "Twenty Thousand Leagues",
-    "The Old Man and the Sea",
-    "Pride and Prejudice by Austen",
-    "The Great Barrier Reef",
-    "Saint Petersburg in Russia",
-    "Ludwig van Beethoven",
-    "Wolfgang Amadeus Mozart",
-    "United Nations Security Council",
-    "The Space Station in Orbit",
-    "Vasco da Gama and Magellan",
-    "The Treaty of Versailles",
-    "The Statue of Liberty",
-    "Isaac Newton and the Apple",
-    "The Fall of the Berlin Wall",
-    "Cape of Good Hope in Africa",
-    "Rio de Janeiro in Brazil",
-    "The Tower of London",
-    "Alexander the Great of Greece",
-    "The Battle of Hastings",
-    "Queen Elizabeth the First",
-    "The Sistine Chapel Ceiling",
-    "Lake Titicaca in South America",
-    "The Wright Brothers in 1903",
-    "The Magna Carta of 1215",
-    "Mount Fuji on the Isle of Honshu",
-    "The Hanging Gardens of Babylon",
-    "The Great Fire of London",
-};
 
 // The smallest answer on the pages of a "Save PDF" batch of 30 cards of these answers at this
 // layout, in points: the lowest word of the pages (titles are larger) by its box's height.

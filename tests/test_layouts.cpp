@@ -12,6 +12,7 @@
 #include "gui/printing/SheetLayout.h"
 #include "gui/shell/MenuBar1.h"
 #include "gui/windows/Window1.h"
+#include "support/AnswerSets.h"
 #include "support/CardWindow.h"
 #include "support/OddFiles.h"
 #include "support/PdfReader.h"
@@ -77,41 +78,9 @@ qreal boxHeightPerPoint(const QFont& font)
     return (metrics.ascent() + metrics.descent()) / 100;
 }
 
-// Answer sets of 25, so that every card holds each of them. Words of at most ten letters.
-const QStringList kShortAnswers = {
-    "Paris",        "Mount Everest",   "Jupiter",      "Mozart",           "Pacific Ocean", "Amazon River",
-    "Tokyo",        "Albert Einstein", "Nile",         "Marie Curie",      "Mercury",       "Beethoven",
-    "Canberra",     "Oxygen",          "Pythagoras",   "Jean-Paul Sartre", "Leo Tolstoy",   "Van Gogh",
-    "Elephant",     "Sahara Desert",   "Isaac Newton", "Copenhagen",       "Great Wall",    "Mona Lisa",
-    "Buenos Aires",
-};
-const QStringList kLongAnswers = {
-    "Democratic Republic of the Congo",
-    "The Merchant of Venice",
-    "Leonardo da Vinci and Raphael",
-    "Twenty Thousand Leagues",
-    "The Old Man and the Sea",
-    "Pride and Prejudice by Austen",
-    "The Great Barrier Reef",
-    "Saint Petersburg in Russia",
-    "Ludwig van Beethoven",
-    "Wolfgang Amadeus Mozart",
-    "United Nations Security Council",
-    "The Space Station in Orbit",
-    "Vasco da Gama and Magellan",
-    "The Treaty of Versailles",
-    "The Statue of Liberty",
-    "Isaac Newton and the Apple",
-    "The Fall of the Berlin Wall",
-    "Cape of Good Hope in Africa",
-    "Rio de Janeiro in Brazil",
-    "The Tower of London",
-    "Alexander the Great of Greece",
-    "The Battle of Hastings",
-    "Queen Elizabeth the First",
-    "The Sistine Chapel Ceiling",
-    "Lake Titicaca in South America",
-};
+// Answer sets of 25, so that every card holds each of them.
+const QStringList kShortAnswers = kTypicalAnswers.mid(0, 25);
+const QStringList kLongAnswers25 = kLongAnswers.mid(0, 25);
 const QString kLongWord = QStringLiteral("Pneumonoultramicroscopic");
 
 int cardsOn(PerSheet perSheet)
@@ -577,7 +546,7 @@ void TestLayouts::paperTypeMeetsItsFloors_data()
     QStringList oneLongWord = kShortAnswers;
     oneLongWord[7] = kLongWord;
     const QList<std::pair<const char*, QStringList>> sets = {
-        {"short answers", kShortAnswers}, {"32 characters", kLongAnswers}, {"one long word", oneLongWord}};
+        {"short answers", kShortAnswers}, {"32 characters", kLongAnswers25}, {"one long word", oneLongWord}};
     for (const PerSheet perSheet : {PerSheet::Two, PerSheet::Four, PerSheet::Large}) {
         for (const Paper paper : {Paper::Letter, Paper::A4}) {
             for (const auto& [name, answers] : sets)
@@ -653,7 +622,7 @@ void TestLayouts::picturesSetAnswersAtFullSize_data()
 {
     QTest::addColumn<QStringList>("answers");
     QTest::newRow("short answers") << kShortAnswers;
-    QTest::newRow("32 characters") << kLongAnswers;
+    QTest::newRow("32 characters") << kLongAnswers25;
 }
 
 void TestLayouts::picturesSetAnswersAtFullSize()

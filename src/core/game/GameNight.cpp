@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
-#include <QSignalBlocker>
 
 namespace {
 
@@ -63,15 +62,10 @@ bool GameNight::takeGame()
     if (!m_lock.tryLock(0))
         return false;
     m_holdsGame = true;
-    // The copy that held the game may have called on since this one read it.
-    {
-        const QSignalBlocker blocker(m_caller);
-        m_saved.load(m_caller);
-    }
-    // Every window shows the game read; nothing of it is written back.
+    // The copy that held the game may have called on since this one read it. Every window shows
+    // the game read again (loading tells them, as any change does); nothing of it is written back.
     m_reading = true;
-    emit m_caller.orderChanged();
-    emit m_caller.changed();
+    m_saved.load(m_caller);
     m_reading = false;
     m_orderUnsaved = false;
     return true;

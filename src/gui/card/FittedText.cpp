@@ -156,24 +156,7 @@ void FittedText::appendGlyphs(QList<PlacedGlyphs>& texts, const QPointF& origin,
 {
     if (text.isEmpty())
         return;
-    const bool cut = isCut(text);
-    for (const QGlyphRun& run : glyphRunsOf(text)) {
-        const QRawFont font = run.rawFont();
-        auto placed = texts.end();
-        if (cut) {
-            placed = texts.insert(texts.end(),
-                                  PlacedGlyphs{font, colour, {}, {}, {}, QRectF(m_box).translated(origin)});
-        } else {
-            placed = std::find_if(texts.begin(), texts.end(), [&](const PlacedGlyphs& other) {
-                return other.clip.isNull() && other.font == font && other.colour == colour;
-            });
-            if (placed == texts.end())
-                placed = texts.insert(texts.end(), PlacedGlyphs{font, colour, {}, {}, {}, {}});
-        }
-        placed->glyphs += run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        for (const QPointF& position : positions)
-            placed->positions << position + origin;
-        placed->text += text;
-    }
+    const QRectF clip = isCut(text) ? QRectF(m_box).translated(origin) : QRectF();
+    for (const QGlyphRun& run : glyphRunsOf(text))
+        PlacedGlyphs::append(texts, run, colour, origin, text, clip);
 }

@@ -137,17 +137,6 @@ void PaperText::appendGlyphs(QList<PlacedGlyphs>& texts, const QRectF& box, cons
         return;
     const Set& set = kept(text, box.width(), size);
     const QPointF origin(box.left(), box.top() + (box.height() - set.height) / 2);
-    for (const QGlyphRun& run : set.runs) {
-        const QRawFont font = run.rawFont();
-        auto placed = std::find_if(texts.begin(), texts.end(), [&](const PlacedGlyphs& other) {
-            return other.clip.isNull() && other.font == font && other.colour == colour;
-        });
-        if (placed == texts.end())
-            placed = texts.insert(texts.end(), PlacedGlyphs{font, colour, {}, {}, {}, {}});
-        placed->glyphs += run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        for (const QPointF& position : positions)
-            placed->positions << position + origin;
-        placed->text += text;
-    }
+    for (const QGlyphRun& run : set.runs)
+        PlacedGlyphs::append(texts, run, colour, origin, text);
 }

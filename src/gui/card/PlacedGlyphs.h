@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <QString>
 
+class QGlyphRun;
 class QPainter;
 
 // Glyphs of one font and one plain colour, each at its own place: the texts of several labels
@@ -23,4 +24,10 @@ struct PlacedGlyphs
     QRectF clip;
 
     void paint(QPainter& painter) const;
+
+    // Adds a run of `text`'s glyphs in `colour`, moved by `origin`, to `texts`: gathered with those
+    // of the same font and colour that nothing cuts, or, when `clip` is not null, as glyphs of
+    // their own cut to it.
+    static void append(QList<PlacedGlyphs>& texts, const QGlyphRun& run, const QColor& colour,
+                       const QPointF& origin, const QString& text, const QRectF& clip = QRectF());
 };
