@@ -2,6 +2,7 @@
 
 #include "core/card/Dealing.h"
 #include "core/card/QuestionList.h"
+#include "gui/page/CardPage.h"
 #include "gui/windows/Window1.h"
 #include "support/WindowHelpers.h"
 
@@ -60,7 +61,7 @@ inline QString titleLabel(const Window1& window)
 }
 
 // Records every card the window deals (with the system's own random source) and what the batch
-// count field read as each deal began.
+// count field read as each deal began: a deal of its own, or a batch's card.
 class DealRecorder
 {
 public:
@@ -68,32 +69,34 @@ public:
         : m_window(window)
     {
         window.setRandomSourceFactory([this] {
-            m_before << sessionCells(m_window);
+            ++m_deals;
             m_labels << cells(m_window);
             m_countTexts << m_window.session().batchCountText();
             return std::make_unique<SystemRandomSource>();
         });
+        window.setDealObserver([this](const CardPage& card) {
+            m_batchCards << QStringList(card.cells.cbegin(), card.cells.cend());
+        });
     }
 
-    int deals() const { return int(m_before.size()); }
+    int deals() const { return m_deals; }
     QStringList countTexts() const { return m_countTexts; }
     // What the cell labels showed as each deal began.
     QList<QStringList> labels() const { return m_labels; }
-    // The cards dealt, in order: each deal's card is what the window showed when the next deal
-    // began, and the last one is what it shows now.
+    // The cards a batch dealt, in order; or, for deals of their own, the card shown.
     QList<QStringList> cards() const
     {
-        QList<QStringList> dealt = m_before.mid(1);
-        if (!m_before.isEmpty())
-            dealt << sessionCells(m_window);
-        return dealt;
+        if (!m_batchCards.isEmpty())
+            return m_batchCards;
+        return m_deals > 0 ? QList<QStringList>{sessionCells(m_window)} : QList<QStringList>();
     }
 
 private:
     Window1& m_window;
-    QList<QStringList> m_before;
+    int m_deals = 0;
     QList<QStringList> m_labels;
     QStringList m_countTexts;
+    QList<QStringList> m_batchCards;
 };
 
 } // namespace CardWindow

@@ -96,11 +96,21 @@ bool Session::deal(RandomSource& source)
 
 void Session::showRows(const std::array<qint64, CardGrid::CellCount>& rows)
 {
+    const std::array<QString, CardGrid::CellCount> cells = cellsOf(rows);
     for (int k = 1; k <= CardGrid::CellCount; ++k)
-        m_card.setCell(k, m_questions.entryAt(rows[size_t(k - 1)]).answer);
+        m_card.setCell(k, cells[size_t(k - 1)]);
     m_centreFixed = m_centreOption;
-    if (m_centreFixed)
-        m_card.setCell(CardGrid::CentreCell, centreText());
+}
+
+std::array<QString, CardGrid::CellCount>
+Session::cellsOf(const std::array<qint64, CardGrid::CellCount>& rows) const
+{
+    std::array<QString, CardGrid::CellCount> cells;
+    for (int k = 1; k <= CardGrid::CellCount; ++k)
+        cells[size_t(k - 1)] = m_questions.entryAt(rows[size_t(k - 1)]).answer;
+    if (m_centreOption)
+        cells[size_t(CardGrid::CentreCell - 1)] = centreText();
+    return cells;
 }
 
 QString Session::centreText() const

@@ -75,6 +75,9 @@ public:
     // Puts the answers of these list rows (cell 1 first) onto the card, the centre cell fixed when
     // the option is on: what a deal does once it has chosen its rows.
     void showRows(const std::array<qint64, CardGrid::CellCount>& rows);
+    // The texts those rows put on the card, cell 1 first, without putting them there.
+    std::array<QString, CardGrid::CellCount>
+    cellsOf(const std::array<qint64, CardGrid::CellCount>& rows) const;
     // Whether the card's centre cell holds the centre text: the card was dealt with the centre
     // option on. Such a cell follows the free-space text when the layout changes it.
     bool centreFixed() const { return m_centreFixed; }

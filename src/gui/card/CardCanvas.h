@@ -11,13 +11,6 @@ class CardCanvas : public QWidget
 public:
     explicit CardCanvas(QWidget* parent = nullptr);
 
-    // Whether the canvas paints every pixel of its rectangle opaque (the picture was read), so
-    // that nothing beneath it shows.
-    bool isOpaque() const;
-    // Draws the canvas as its paint event does (the picture alone, not the labels over it), with
-    // its top-left corner at `origin` in the painter's coordinates.
-    void drawOnto(QPainter& painter, const QPointF& origin) const;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 };

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/card/CardGrid.h"
-#include "gui/printing/CardDrawing.h"
-#include "gui/printing/CardPage.h"
+#include "gui/page/CardDrawing.h"
+#include "gui/page/CardPage.h"
 
 #include <QRectF>
 #include <QTransform>

@@ -1,15 +1,16 @@
 #include "gui/printing/CardPrint.h"
 
+#include "gui/page/CardDrawing.h"
+#include "gui/page/CardPage.h"
+#include "gui/page/SheetLayout.h"
 #include "gui/platform/Platform.h"
-#include "gui/printing/CardPage.h"
-#include "gui/printing/CardPageDrawing.h"
 #include "gui/printing/PageSetup.h"
 
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
 
-void CardPrint::print(const CardPageDrawing& drawing, const CardPage& card, QWidget* parent)
+void CardPrint::print(const WindowPage& window, const CardPage& card, QWidget* parent)
 {
     QPrinter printer(QPrinter::HighResolution);
     // The dialog opens on the default printer with its own paper.
@@ -28,6 +29,8 @@ void CardPrint::print(const CardPageDrawing& drawing, const CardPage& card, QWid
                         .arg(PageSetup::destination(printer)));
         return;
     }
-    drawing.draw(painter, card, QPointF(0, 0), PageSetup::cardPageRect(printer));
+    CardDrawing drawing;
+    SheetLayout::around(window, QPointF(0, 0), PageSetup::cardPageRect(printer))
+        .draw(painter, drawing, {card});
     painter.end();
 }

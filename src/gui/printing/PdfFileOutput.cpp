@@ -2,9 +2,8 @@
 
 #include "core/documents/ReplacingFile.h"
 #include "gui/card/CardPicture.h"
+#include "gui/page/CardPage.h"
 #include "gui/platform/Platform.h"
-#include "gui/printing/CardBatch.h"
-#include "gui/printing/CardPage.h"
 #include "gui/printing/PageSetup.h"
 #include "gui/printing/pdf/CardPdfWriter.h"
 
@@ -13,19 +12,14 @@
 #include <QFileInfo>
 #include <QPdfWriter>
 
-PdfFileOutput::PdfFileOutput(const CardPageDrawing& drawing, const PrintLayout& layout)
-    : m_drawing(drawing)
+PdfFileOutput::PdfFileOutput(const WindowPage& window, const PrintLayout& layout)
+    : m_window(window)
     , m_layout(layout)
 {}
 
 PdfFileOutput::~PdfFileOutput()
 {
     discard();
-}
-
-QString PdfFileOutput::progressText() const
-{
-    return QCoreApplication::translate("CardBatch", "Saving cards to the PDF file: %1 of %2 done");
 }
 
 void PdfFileOutput::fail(const QString& reason)
@@ -52,23 +46,20 @@ bool PdfFileOutput::open(const CardPage& sample, qint64)
     }
     const QPageLayout::Orientation orientation = SheetLayout::orientation(m_layout.perSheet);
     m_paper = PageSetup::paperRect(m_layout.pdfPaper, orientation);
-    const QString creator = QStringLiteral("Tessaline");
-    const QString title = QStringLiteral("Tessaline cards");
-    // The fonts of the sample page stand for those of every page.
-    bool direct = false;
-    if (cardsAlone()) {
+    if (m_layout.perSheet == PrintLayout::PerSheet::One) {
+        // A page never shows more of the window than US Letter landscape would.
+        m_sheet =
+            SheetLayout::around(m_window, WindowPage::batchCorner(), m_paper & PageSetup::letterLandscape());
+    } else {
         m_sheet = SheetLayout::of(m_layout.perSheet,
                                   m_paper.adjusted(SheetLayout::PdfMargin, SheetLayout::PdfMargin,
                                                    -SheetLayout::PdfMargin, -SheetLayout::PdfMargin),
                                   m_layout.cutMarks);
-        direct = CardPdfWriter::keepsText(m_sheet.scene(m_cards, {sample}, m_paper));
-    } else {
-        // A page never shows more of the window than US Letter landscape would.
-        m_shown = m_paper & PageSetup::letterLandscape();
-        direct = m_drawing.hasScene(CardBatch::cardPosition(), m_shown) &&
-                 CardPdfWriter::keepsText(m_drawing.scene(sample, CardBatch::cardPosition(), m_shown));
     }
-    if (direct) {
+    const QString creator = QStringLiteral("Tessaline");
+    const QString title = QStringLiteral("Tessaline cards");
+    // The fonts of the sample page stand for those of every page.
+    if (CardPdfWriter::keepsText(m_sheet.scene(m_drawing, {sample}, m_paper))) {
         m_direct = std::make_unique<CardPdfWriter>(&m_file->device(), m_paper.size());
         m_direct->setCreator(creator);
         m_direct->setTitle(title);
@@ -87,37 +78,17 @@ bool PdfFileOutput::open(const CardPage& sample, qint64)
     return true;
 }
 
-bool PdfFileOutput::write(const CardPage& page)
+bool PdfFileOutput::writeSheet(const QList<CardPage>& cards)
 {
-    m_gathered << page;
-    if (m_gathered.size() == m_layout.cardsPerSheet())
-        writeSheet();
-    return deviceTakesMore();
-}
-
-void PdfFileOutput::writeSheet()
-{
-    if (m_gathered.isEmpty())
-        return;
-    const bool one = !cardsAlone();
+    const PageScene scene = m_sheet.scene(m_drawing, cards, m_paper);
     if (m_direct) {
-        m_direct->writePage(one ? m_drawing.scene(m_gathered.constFirst(), CardBatch::cardPosition(), m_shown)
-                                : m_sheet.scene(m_cards, m_gathered, m_paper));
+        m_direct->writePage(scene);
     } else {
         if (!m_firstPage)
             m_writer->newPage();
-        if (one)
-            m_drawing.draw(m_painter, m_gathered.constFirst(), CardBatch::cardPosition(),
-                           PageSetup::cardPageRect(*m_writer));
-        else
-            m_sheet.draw(m_painter, m_cards, m_gathered);
+        scene.paint(m_painter);
     }
     m_firstPage = false;
-    m_gathered.clear();
-}
-
-bool PdfFileOutput::deviceTakesMore()
-{
     // A device that failed (a full disk) takes nothing more: the batch stops rather than go on
     // dealing cards into it.
     if (m_file->failed()) {
@@ -129,7 +100,6 @@ bool PdfFileOutput::deviceTakesMore()
 
 bool PdfFileOutput::finish()
 {
-    writeSheet();
     if (m_direct)
         m_direct->finish();
     else
@@ -149,7 +119,6 @@ void PdfFileOutput::discard()
         m_painter.end();
     m_direct.reset();
     m_writer.reset();
-    m_gathered.clear();
     if (m_file)
         m_file->cancel();
     m_file.reset();

@@ -2,8 +2,8 @@
 
 #include "core/card/NumberText.h"
 #include "core/documents/ReplacingFile.h"
+#include "gui/page/CardPage.h"
 #include "gui/platform/Platform.h"
-#include "gui/printing/CardPage.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -21,11 +21,6 @@ QString PictureFilesOutput::fileName(qint64 card, qint64 count)
 {
     const int width = int(QString::number(std::max<qint64>(count, 1)).size());
     return QStringLiteral("Card %1.png").arg(card, width, 10, QLatin1Char('0'));
-}
-
-QString PictureFilesOutput::progressText() const
-{
-    return QCoreApplication::translate("CardBatch", "Saving cards as pictures: %1 of %2 done");
 }
 
 bool PictureFilesOutput::open(const CardPage&, qint64 count)
@@ -91,6 +86,15 @@ void PictureFilesOutput::fail(const QString& path, const QString& reason)
         m_error += QLatin1Char(' ') +
                    QCoreApplication::translate("CardBatch", "The %1 pictures before it were saved.")
                        .arg(NumberText::fromCount(m_written));
+}
+
+bool PictureFilesOutput::writeSheet(const QList<CardPage>& cards)
+{
+    for (const CardPage& page : cards) {
+        if (!write(page))
+            return false;
+    }
+    return true;
 }
 
 bool PictureFilesOutput::write(const CardPage& page)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/printing/CardDrawing.h"
+#include "gui/page/CardDrawing.h"
 #include "gui/printing/CardPageOutput.h"
 
 #include <QByteArray>
@@ -25,12 +25,10 @@ public:
     // The file of card `card` of `count`.
     static QString fileName(qint64 card, qint64 count);
 
-    QString progressText() const override;
     bool open(const CardPage& sample, qint64 count) override;
-    bool write(const CardPage& page) override;
+    bool writeSheet(const QList<CardPage>& cards) override;
     bool finish() override;
     void discard() override;
-    bool keepsPagesWhenStopped() const override { return true; }
     QString errorString() const override { return m_error; }
 
     // The folder chosen; empty before open().
@@ -40,6 +38,8 @@ public:
     ~PictureFilesOutput() override;
 
 private:
+    // Starts making the picture of one card.
+    bool write(const CardPage& page);
     // The message for a failure with `reason`, saying how many pictures were written before it.
     void fail(const QString& path, const QString& reason);
     // Writes the oldest picture made, once it is ready. False when it could not be written.

@@ -1,25 +1,18 @@
 #include "gui/printing/PrinterJobsOutput.h"
 
 #include "core/card/NumberText.h"
+#include "gui/page/SheetLayout.h"
 #include "gui/platform/Platform.h"
-#include "gui/printing/CardBatch.h"
 #include "gui/printing/PageSetup.h"
-#include "gui/printing/SheetLayout.h"
 
 #include <QCoreApplication>
 #include <QPainter>
 
-PrinterJobsOutput::PrinterJobsOutput(const CardPageDrawing& drawing, const PrintLayout& layout,
-                                     QWidget* parent)
-    : m_drawing(drawing)
+PrinterJobsOutput::PrinterJobsOutput(const WindowPage& window, const PrintLayout& layout, QWidget* parent)
+    : m_window(window)
     , m_layout(layout)
     , m_parent(parent)
 {}
-
-QString PrinterJobsOutput::progressText() const
-{
-    return QCoreApplication::translate("CardBatch", "Printing cards: %1 of %2 done");
-}
 
 bool PrinterJobsOutput::open(const CardPage&, qint64 count)
 {
@@ -36,43 +29,32 @@ bool PrinterJobsOutput::open(const CardPage&, qint64 count)
     return PageSetup::printerTakesJobs(m_printer, m_parent);
 }
 
-bool PrinterJobsOutput::write(const CardPage& page)
+bool PrinterJobsOutput::writeSheet(const QList<CardPage>& cards)
 {
-    m_gathered << page;
-    if (m_gathered.size() == m_layout.cardsPerSheet())
-        sendSheet();
-    return true;
-}
-
-void PrinterJobsOutput::sendSheet()
-{
-    if (m_gathered.isEmpty())
-        return;
     // Every sheet is a job of its own: the job goes out when the painter ends.
     QPainter painter;
     bool sent = false;
     if (PageSetup::begin(painter, &m_printer)) {
-        if (m_layout.perSheet == PrintLayout::PerSheet::One) {
-            m_drawing.draw(painter, m_gathered.constFirst(), CardBatch::cardPosition(),
-                           PageSetup::cardPageRect(m_printer));
-        } else {
-            // The large card keeps its margin to the paper's edges, whatever the printer's.
-            const QRectF area = m_layout.perSheet == PrintLayout::PerSheet::Large
-                                    ? PageSetup::pageRectInside(m_printer, SheetLayout::LargeMargin)
-                                    : PageSetup::pageRect(m_printer);
-            SheetLayout::of(m_layout.perSheet, area, m_layout.cutMarks).draw(painter, m_cards, m_gathered);
-        }
+        SheetLayout sheet;
+        if (m_layout.perSheet == PrintLayout::PerSheet::One)
+            sheet =
+                SheetLayout::around(m_window, WindowPage::batchCorner(), PageSetup::cardPageRect(m_printer));
+        else if (m_layout.perSheet == PrintLayout::PerSheet::Large)
+            sheet = SheetLayout::of(m_layout.perSheet,
+                                    PageSetup::pageRectInside(m_printer, SheetLayout::LargeMargin),
+                                    m_layout.cutMarks);
+        else
+            sheet = SheetLayout::of(m_layout.perSheet, PageSetup::pageRect(m_printer), m_layout.cutMarks);
+        sheet.draw(painter, m_drawing, cards);
         sent = painter.end();
     }
     if (!sent)
-        m_failed += m_gathered.size();
-    m_sent += m_gathered.size();
-    m_gathered.clear();
+        m_failed += cards.size();
+    return true;
 }
 
 bool PrinterJobsOutput::finish()
 {
-    sendSheet();
     if (m_failed == 0)
         return true;
     m_error = QCoreApplication::translate("CardBatch", "%1 of the %2 cards could not be sent to %3.")

@@ -15,14 +15,13 @@
 #include "gui/documents/SpreadsheetCommands.h"
 #include "gui/game/CallWindow.h"
 #include "gui/game/CheckWindow.h"
+#include "gui/page/CardDrawing.h"
+#include "gui/page/CardPage.h"
+#include "gui/page/WindowPage.h"
 #include "gui/platform/Platform.h"
 #include "gui/printing/CardBatch.h"
-#include "gui/printing/CardDrawing.h"
-#include "gui/printing/CardPage.h"
-#include "gui/printing/CardPageDrawing.h"
 #include "gui/printing/CardPrint.h"
 #include "gui/printing/QuestionSheet.h"
-#include "gui/printing/WindowCapture.h"
 #include "gui/shell/FixedWindow.h"
 #include "gui/shell/MenuBar1.h"
 #include "gui/shell/TextFieldLimit.h"
@@ -46,6 +45,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 
 #include <algorithm>
 #include <utility>
@@ -295,11 +297,8 @@ void Window1::bindSession()
         StaticText31->repaint();
     });
     connect(m_session, &Session::documentChanged, this, &Window1::showDocumentState);
-    // A batch's cards go to the pages alone; the labels show its last card once it is over.
-    connect(m_card, &CardGrid::cellChanged, this, [this](int cell, const QString& text) {
-        if (!m_runningBatch)
-            m_cells[size_t(cell - 1)]->setText(text);
-    });
+    connect(m_card, &CardGrid::cellChanged, this,
+            [this](int cell, const QString& text) { m_cells[size_t(cell - 1)]->setText(text); });
 }
 
 void Window1::showDocumentState()
@@ -616,7 +615,7 @@ void Window1::PushButton3_Action()
         Platform::instance().showMessage(this, tr("You have not yet generated a card."));
         return;
     }
-    CardPrint::print(pageDrawing(), CardPage::fromSession(*m_session), this);
+    CardPrint::print(windowPage(), CardPage::fromSession(*m_session), this);
 }
 
 void Window1::PushButton4_Action()
@@ -638,15 +637,13 @@ void Window1::runBatch(void (CardBatch::*command)(qint64 entryCount))
 {
     if (m_runningBatch)
         return;
-    CardBatch batch = cardBatch();
+    // The batch deals its cards as pages; the session's card, and so the labels, take the last
+    // one once, when the batch is over.
+    CardBatch batch(this, windowPage(), *m_session, m_randomSourceFactory, m_game->numberBatchCards());
+    batch.setDealObserver(m_dealObserver);
     m_runningBatch = &batch;
-    // The batch deals card after card into the session, and its pages are drawn from the session's
-    // card; the labels follow once, when the batch is over.
-    Canvas1->setUpdatesEnabled(false);
     (batch.*command)(m_questions->count());
     m_runningBatch = nullptr;
-    showCard();
-    Canvas1->setUpdatesEnabled(true);
     if (m_closeAfterBatch) {
         // Closed the usual way, question included, once this handler has returned.
         m_closeAfterBatch = false;
@@ -654,20 +651,104 @@ void Window1::runBatch(void (CardBatch::*command)(qint64 entryCount))
     }
 }
 
-CardPageDrawing Window1::pageDrawing() const
+void Window1::setDealObserver(DealObserver observer)
 {
-    return CardPageDrawing(WindowCapture(m_content, DisclosureTriangle1));
+    m_dealObserver = std::move(observer);
 }
 
-void Window1::showCard()
+namespace {
+
+// A line of a control's text, centred down `box` as the control draws it.
+WindowPage::Text lineIn(const QString& text, const QFont& font, const QColor& colour, const QRect& box,
+                        qreal left)
 {
-    for (int k = 1; k <= CardGrid::CellCount; ++k)
-        m_cells[size_t(k - 1)]->setText(m_card->cell(k));
+    const QFontMetricsF metrics(font);
+    const qreal top = box.top() + (box.height() - metrics.height()) / 2;
+    return {text, font, colour, QPointF(left, top + metrics.ascent()), QRectF(box)};
 }
 
-CardBatch Window1::cardBatch()
+// A frame as the style draws a field's or a check box's: its edge, its ground and a faint shadow
+// along the inside of the top edge.
+void addFrame(WindowPage& page, const QRect& rect, const QPalette& palette)
 {
-    return CardBatch(this, pageDrawing(), *m_session, m_randomSourceFactory, m_game->numberBatchCards());
+    const QColor edge = palette.color(QPalette::Window).darker(140);
+    const QColor ground = palette.color(QPalette::Base);
+    page.boxes << WindowPage::Box{QRectF(rect), edge};
+    page.boxes << WindowPage::Box{QRectF(rect.adjusted(1, 1, -1, -1)), ground};
+    // The style's shadow is black at 18 of 255 over the ground.
+    const QColor shadow =
+        QColor::fromRgbF(ground.redF() * (1 - 18 / 255.0), ground.greenF() * (1 - 18 / 255.0),
+                         ground.blueF() * (1 - 18 / 255.0));
+    page.boxes << WindowPage::Box{QRectF(rect.left() + 1, rect.top() + 1, rect.width() - 2, 1), shadow};
+}
+
+void addCaption(WindowPage& page, const QLabel* label)
+{
+    const QRect box = label->contentsRect().translated(label->pos());
+    page.texts << lineIn(label->text(), label->font(), label->palette().color(QPalette::WindowText), box,
+                         box.left());
+}
+
+void addField(WindowPage& page, const QLineEdit* field)
+{
+    const QRect rect = field->geometry();
+    addFrame(page, rect, field->palette());
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.rect = field->rect();
+    option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
+    option.state |= QStyle::State_Sunken;
+    // The text's line, as the field lays it out: two points in from the sides of its contents.
+    constexpr int kMargin = 2;
+    const QRect contents = field->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, field)
+                               .marginsRemoved(field->textMargins())
+                               .translated(rect.topLeft());
+    const QRect line = contents.adjusted(kMargin, 0, -kMargin, 0);
+    // A text wider than the field shows its end, where the field leaves the insertion point.
+    const qreal width = QFontMetricsF(field->font()).horizontalAdvance(field->text());
+    const qreal left = width > line.width() ? line.right() + 1 - width : line.left();
+    WindowPage::Text text =
+        lineIn(field->text(), field->font(), field->palette().color(QPalette::Text), contents, left);
+    const QFontMetrics metrics(field->font());
+    text.origin.setY(contents.top() + (contents.height() - metrics.height() + 1) / 2 + metrics.ascent());
+    text.clip = QRectF(line);
+    page.texts << text;
+}
+
+void addCheckBox(WindowPage& page, const QCheckBox* box)
+{
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = box->text();
+    const QRect indicator =
+        box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).translated(box->pos());
+    addFrame(page, indicator, box->palette());
+    if (box->isChecked())
+        page.boxes << WindowPage::Box{QRectF(indicator.adjusted(3, 3, -3, -3)),
+                                      box->palette().color(QPalette::WindowText)};
+    const QRect caption =
+        box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).translated(box->pos());
+    page.texts << lineIn(box->text(), box->font(), box->palette().color(QPalette::WindowText), caption,
+                         caption.left());
+}
+
+} // namespace
+
+WindowPage Window1::windowPage() const
+{
+    WindowPage page;
+    page.size = QSizeF(m_content->size());
+    page.background = m_content->palette().color(QPalette::Window);
+    page.cardCorner = QPointF(Canvas1->pos());
+    if (!statusRowShown())
+        return page;
+    addCaption(page, StaticText28);
+    addField(page, EditField2);
+    addCaption(page, StaticText29);
+    addField(page, EditField3);
+    addCheckBox(page, CheckBox2);
+    return page;
 }
 
 CallWindow* Window1::callWindow() const

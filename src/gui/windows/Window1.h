@@ -15,7 +15,6 @@ class CardBatch;
 class CardCanvas;
 class CheckWindow;
 class GameNight;
-class CardPageDrawing;
 class editwindow;
 class CardGrid;
 class DisclosureTriangle;
@@ -27,6 +26,8 @@ class QPushButton;
 class QuestionList;
 class QuestionListView;
 class RandomSource;
+struct CardPage;
+struct WindowPage;
 
 // The main window: the card view on the left, the question list and its commands on the right,
 // the batch group below them and the status row behind the disclosure triangle. It owns the
@@ -50,6 +51,14 @@ public:
     // Where the draws of every deal come from; the system's own source unless a test sets one.
     using RandomSourceFactory = std::function<std::unique_ptr<RandomSource>()>;
     void setRandomSourceFactory(RandomSourceFactory factory);
+    // Told of each card a batch deals, as it is dealt, before the card is shown once the batch is
+    // over; nothing unless set.
+    using DealObserver = std::function<void(const CardPage&)>;
+    void setDealObserver(DealObserver observer);
+
+    // What the window shows around its card, for a one-card page: its background and, while it
+    // shows, the status row.
+    WindowPage windowPage() const;
 
     // Deals a new card: 25 answers picked from the list onto the cells.
     void randomize();
@@ -142,11 +151,6 @@ private:
     // request to close the window meanwhile stops it, and the window goes on closing once the
     // batch is over.
     void runBatch(void (CardBatch::*command)(qint64 entryCount));
-    // Card pages in this window's look, and a batch of cards drawn in it.
-    CardPageDrawing pageDrawing() const;
-    CardBatch cardBatch();
-    // The session's card on the cell labels: once, after a batch.
-    void showCard();
 
     void buildControls();
     void buildCardView();
@@ -166,6 +170,7 @@ private:
     QuestionList* m_questions = nullptr; // the session's
     CardGrid* m_card = nullptr;          // the session's
     RandomSourceFactory m_randomSourceFactory;
+    DealObserver m_dealObserver;
     QPointer<editwindow> m_entryWindow;
     GameNight* m_game = nullptr;
     QPointer<CallWindow> m_callWindow;

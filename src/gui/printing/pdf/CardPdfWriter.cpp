@@ -567,7 +567,11 @@ void CardPdfWriter::writePage(const PageScene& scene)
             appendRect(m_content, rect);
         m_content += "f\n";
     }
-    appendPicture(m_content, scene.picture);
+    for (const PageScene::Box& box : scene.boxes) {
+        appendFillColour(m_content, box.colour);
+        appendRect(m_content, box.rect);
+        m_content += "f\n";
+    }
     for (const PlacedGlyphs& text : scene.texts)
         appendText(m_content, text);
     for (const PageScene::Card& card : scene.cards) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/printing/pdf/PageScene.h"
+#include "gui/page/PageScene.h"
 
 #include <QByteArray>
 #include <QList>

@@ -27,6 +27,10 @@ struct CardPage
 
     // The card the session holds, with the title it shows.
     static CardPage fromSession(const Session& session, const QString& numberLine = QString());
+    // The card those list rows make under the session's title and centre option, as a deal of
+    // them would show it, without dealing it.
+    static CardPage fromRows(const Session& session, const std::array<qint64, CardGrid::CellCount>& rows,
+                             const QString& numberLine = QString());
 
     QString cell(int k) const { return cells[size_t(k - 1)]; }
 };

@@ -1,9 +1,9 @@
-#include "gui/printing/CardDrawing.h"
+#include "gui/page/CardDrawing.h"
 
 #include "core/card/CardGeometry.h"
 #include "gui/card/CardLook.h"
 #include "gui/card/CardPicture.h"
-#include "gui/printing/CardPage.h"
+#include "gui/page/CardPage.h"
 
 #include <QFontMetricsF>
 #include <QGlyphRun>
@@ -42,9 +42,8 @@ qreal scaleOf(const QTransform& place)
 
 } // namespace
 
-CardDrawing::CardDrawing(Look look)
-    : m_look(look)
-    , m_paperTitle(CardLook::titleFont(), 1)
+CardDrawing::CardDrawing()
+    : m_paperTitle(CardLook::titleFont(), 1)
     , m_paperCells(CardLook::paperCellFont(), CellLines)
 {
     m_title.setFont(CardLook::titleFont());
@@ -170,11 +169,11 @@ QList<PlacedGlyphs> CardDrawing::numberLine(const QString& text, qreal right, qr
     return runs;
 }
 
-QList<PlacedGlyphs> CardDrawing::texts(const CardPage& page, LinePlace line, qreal scale)
+QList<PlacedGlyphs> CardDrawing::texts(const CardPage& page, Look look, LinePlace line, qreal scale)
 {
     QList<PlacedGlyphs> texts;
     const QColor colour = CardLook::textColour();
-    if (m_look == Look::Window) {
+    if (look == Look::Window) {
         const auto onCard = [](const QRect& inWindow) {
             return QPointF(CardGeometry::onCanvas(inWindow).topLeft());
         };
@@ -199,25 +198,23 @@ QList<PlacedGlyphs> CardDrawing::texts(const CardPage& page, LinePlace line, qre
     return texts;
 }
 
-void CardDrawing::draw(QPainter& painter, const CardPage& page, const QTransform& place, LinePlace line)
-{
-    painter.save();
-    painter.setTransform(place, true);
-    if (!page.picture.isNull())
-        painter.drawPixmap(QRectF(QPointF(0, 0), cardSize()), page.picture, QRectF(page.picture.rect()));
-    for (const PlacedGlyphs& text : texts(page, line, scaleOf(place)))
-        text.paint(painter);
-    painter.restore();
-}
-
-PageScene::Card CardDrawing::scene(const CardPage& page, const QTransform& place, LinePlace line)
+PageScene::Card CardDrawing::scene(const CardPage& page, const QTransform& place, Look look, LinePlace line)
 {
     PageScene::Card card;
     card.place = place;
-    if (!page.picture.isNull())
+    if (!page.picture.isNull()) {
         card.picture = QRectF(QPointF(0, 0), cardSize());
-    card.texts = texts(page, line, scaleOf(place));
+        card.pixmap = page.picture;
+    }
+    card.texts = texts(page, look, line, scaleOf(place));
     return card;
+}
+
+void CardDrawing::draw(QPainter& painter, const CardPage& page, const QTransform& place, LinePlace line)
+{
+    PageScene scene;
+    scene.cards << this->scene(page, place, Look::Paper, line);
+    scene.paint(painter);
 }
 
 QImage CardDrawing::picture(const CardPage& page, qreal pixelsPerPoint)
@@ -228,13 +225,9 @@ QImage CardDrawing::picture(const CardPage& page, qreal pixelsPerPoint)
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                            QPainter::SmoothPixmapTransform);
-    painter.save();
-    painter.scale(pixelsPerPoint, pixelsPerPoint);
-    if (!page.picture.isNull())
-        painter.drawPixmap(QRectF(QPointF(0, 0), cardSize()), page.picture, QRectF(page.picture.rect()));
     // A picture is the card at its full size: one card point a point.
-    for (const PlacedGlyphs& text : texts(page, LinePlace::OnCard, 1))
-        text.paint(painter);
-    painter.restore();
+    PageScene scene;
+    scene.cards << this->scene(page, QTransform::fromScale(pixelsPerPoint, pixelsPerPoint));
+    scene.paint(painter);
     return image;
 }

@@ -1,7 +1,11 @@
+#include "core/card/Dealing.h"
 #include "core/card/QuestionList.h"
 #include "gui/card/CardPicture.h"
+#include "gui/page/CardDrawing.h"
+#include "gui/page/CardPage.h"
+#include "gui/page/SheetLayout.h"
+#include "gui/page/WindowPage.h"
 #include "gui/printing/PageSetup.h"
-#include "gui/printing/WindowCapture.h"
 #include "gui/printing/pdf/CardPdfWriter.h"
 #include "gui/windows/Window1.h"
 #include "support/PdfReader.h"
@@ -22,38 +26,10 @@
 
 namespace {
 
-// Draws what widget styles draw translucent: a faint line on a white field (a field's inner
-// shadow), a half-transparent fill, a gradient with translucent stops and a picture with an alpha
-// channel, over an opaque background and an opaque panel.
-class TranslucentWidget : public QWidget
-{
-public:
-    TranslucentWidget() { resize(200, 100); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), QColor(200, 220, 240));
-        painter.fillRect(QRect(10, 10, 80, 40), Qt::white);
-        painter.setPen(QColor(0, 0, 0, 18));
-        painter.drawLine(QPointF(12, 12.5), QPointF(88, 12.5));
-        painter.setPen(QColor(0, 0, 0, 100));
-        painter.drawText(QRect(12, 20, 76, 28), Qt::AlignCenter, QStringLiteral("Faint"));
-        painter.fillRect(QRect(100, 10, 80, 40), QColor(255, 0, 0, 128));
-        QLinearGradient gradient(0, 60, 0, 90);
-        gradient.setColorAt(0, QColor(0, 0, 255, 60));
-        gradient.setColorAt(1, QColor(0, 0, 255, 200));
-        painter.fillRect(QRect(10, 60, 80, 30), gradient);
-        QImage translucent(40, 20, QImage::Format_ARGB32_Premultiplied);
-        translucent.fill(QColor(0, 128, 0, 100));
-        painter.drawPixmap(120, 60, QPixmap::fromImage(translucent));
-    }
-};
-
-// Draws the capture with its corner at `at` onto a US Letter landscape page without margins,
-// through Qt's PDF engine; false when the page cannot be painted on.
-bool drawOnLetter(const QString& path, const WindowCapture& capture, const QPointF& at)
+// Draws the window's one-card page of `card`, the content's corner at the batches' place, onto a US
+// Letter landscape page without margins, through Qt's PDF engine; false when the page cannot be
+// painted on.
+bool drawOnLetter(const QString& path, const WindowPage& window, const CardPage& card)
 {
     QFile::remove(path);
     QPdfWriter writer(path);
@@ -61,13 +37,18 @@ bool drawOnLetter(const QString& path, const WindowCapture& capture, const QPoin
     QPainter painter;
     if (!PageSetup::begin(painter, &writer))
         return false;
-    capture.draw(painter, at, PageSetup::pageRect(writer));
+    // Smoothed as a viewer shows the writer's picture, which is embedded as its JPEG file.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    CardDrawing drawing;
+    SheetLayout::around(window, WindowPage::batchCorner(), PageSetup::pageRect(writer))
+        .draw(painter, drawing, {card});
     return true;
 }
 
-// Writes `pages` pages of the capture's scene, at the batches' place on US Letter landscape, with
-// the card PDF writer and the picture's file given; false when a write fails.
-bool writeScenes(const QString& path, const WindowCapture& capture, const QString& pictureFile, int pages)
+// Writes `pages` pages of the same one-card page's scene with the card PDF writer and the picture's
+// file given; false when a write fails.
+bool writeScenes(const QString& path, const WindowPage& window, const CardPage& card,
+                 const QString& pictureFile, int pages)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -75,10 +56,22 @@ bool writeScenes(const QString& path, const WindowCapture& capture, const QStrin
     const QRectF paper = PageSetup::letterLandscape();
     CardPdfWriter writer(&file, paper.size());
     writer.setPicture(CardPicture::sharpPixmap(), pictureFile);
+    CardDrawing drawing;
+    const SheetLayout sheet = SheetLayout::around(window, WindowPage::batchCorner(), paper);
     for (int page = 0; page < pages; ++page)
-        writer.writePage(capture.scene(QPointF(15, 25), paper));
+        writer.writePage(sheet.scene(drawing, {card}, paper));
     return writer.finish();
 }
+
+// Draws in steps of 7 through the list: a card of many answers, the same every time.
+class SteppingSource final : public RandomSource
+{
+public:
+    qint64 next(qint64 low, qint64 high) override { return low + (m_step++ * 7) % (high - low + 1); }
+
+private:
+    qint64 m_step = 0;
+};
 
 // A font as pdffonts lists it.
 struct ListedFont
@@ -121,8 +114,9 @@ QStringList subsetTags(const QString& path)
 
 } // namespace
 
-// The page set-up every page output shares, and the capture of the main window onto a page.
-class TestPageCapture : public WindowFixture
+// The page set-up every page output shares, the main window's one-card page, and the card PDF
+// writer's pages.
+class TestPages : public WindowFixture
 {
     Q_OBJECT
 
@@ -134,18 +128,11 @@ private slots:
     void pagesAreDrawnInPoints_data();
     void pagesAreDrawnInPoints();
 
-    void captureDrawsTheWindowWithoutTheTriangle_data();
-    void captureDrawsTheWindowWithoutTheTriangle();
-    void captureLeavesOutWhatLiesBeyondThePage_data();
-    void captureLeavesOutWhatLiesBeyondThePage();
-    void captureClipsEachControlToItsRectangle();
-    void paperGetsNothingTranslucent_data();
-    void paperGetsNothingTranslucent();
-    void cardPictureFollowsThePixelRatio_data();
-    void cardPictureFollowsThePixelRatio();
+    void onePageLooksAsTheWindow_data();
+    void onePageLooksAsTheWindow();
+    void pageLeavesOutWhatLiesBeyondLetter_data();
+    void pageLeavesOutWhatLiesBeyondLetter();
 
-    void sceneStandsForTheCaptureOnlyWhereItCan_data();
-    void sceneStandsForTheCaptureOnlyWhereItCan();
     void writtenSceneLooksAsTheDrawnPage_data();
     void writtenSceneLooksAsTheDrawnPage();
     void writerEmbedsAPictureWithoutItsFile_data();
@@ -156,13 +143,12 @@ private slots:
     void subsetTagsFollowTheGlyphs();
 
 private:
-    QImage directRender() const;
-    QImage captured(const QPointF& at, const QSize& size) const;
+    CardPage shownCard() const { return CardPage::fromSession(m_window->session()); }
 
     QTemporaryDir m_dir;
 };
 
-void TestPageCapture::initTestCase()
+void TestPages::initTestCase()
 {
     QString why;
     if (!PdfReader::toolsAvailable(&why))
@@ -172,7 +158,7 @@ void TestPageCapture::initTestCase()
     QApplication::setCursorFlashTime(0);
 }
 
-void TestPageCapture::init()
+void TestPages::init()
 {
     makePlatform();
     makeWindow();
@@ -183,12 +169,12 @@ void TestPageCapture::init()
     m_window->randomize();
 }
 
-void TestPageCapture::cleanup()
+void TestPages::cleanup()
 {
     closeWindow();
 }
 
-void TestPageCapture::pagesAreDrawnInPoints_data()
+void TestPages::pagesAreDrawnInPoints_data()
 {
     QTest::addColumn<QString>("device");
     QTest::addColumn<int>("resolution");
@@ -199,7 +185,7 @@ void TestPageCapture::pagesAreDrawnInPoints_data()
     QTest::newRow("printer, 96 dpi") << QStringLiteral("printer") << 96;
 }
 
-void TestPageCapture::pagesAreDrawnInPoints()
+void TestPages::pagesAreDrawnInPoints()
 {
     // Whatever the device's resolution, a text placed at (100, 300) lands 100 points right of and
     // 300 points below the page's origin (the paper's corner for the PDF writer, the corner of the
@@ -267,78 +253,78 @@ void TestPageCapture::pagesAreDrawnInPoints()
     QVERIFY(qAbs(large.box.left() - origin.x() - 400) < 3);
 }
 
-QImage TestPageCapture::directRender() const
+void TestPages::onePageLooksAsTheWindow_data()
 {
-    // Qt's own rendering of the content, with the triangle hidden, as the reference.
-    QWidget* content = m_window->centralWidget();
-    auto* triangle = child(m_window.get(), "DisclosureTriangle1");
-    triangle->hide();
-    QImage image(content->size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    content->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    painter.end();
-    triangle->show();
-    return image;
-}
-
-QImage TestPageCapture::captured(const QPointF& at, const QSize& size) const
-{
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    const WindowCapture capture(m_window->centralWidget(), child(m_window.get(), "DisclosureTriangle1"));
-    capture.draw(painter, at, QRectF(QPointF(0, 0), size));
-    painter.end();
-    return image;
-}
-
-void TestPageCapture::captureDrawsTheWindowWithoutTheTriangle_data()
-{
+    QTest::addColumn<QString>("reference");
     QTest::addColumn<bool>("statusRow");
-    QTest::addColumn<bool>("shown");
-    QTest::newRow("status row hidden, window not shown") << false << false;
-    QTest::newRow("status row shown, window not shown") << true << false;
-    QTest::newRow("status row hidden, window shown") << false << true;
-    QTest::newRow("status row shown, window shown") << true << true;
+    QTest::addColumn<QSize>("paper");
+    QTest::addColumn<QPointF>("corner");
+    QTest::newRow("Letter, batch place")
+        << QStringLiteral("page-letter") << false << QSize(792, 612) << QPointF(15, 25);
+    QTest::newRow("Letter, batch place, status row")
+        << QStringLiteral("page-letter-status") << true << QSize(792, 612) << QPointF(15, 25);
+    QTest::newRow("A4, batch place, status row")
+        << QStringLiteral("page-a4-status") << true << QSize(842, 595) << QPointF(15, 25);
+    QTest::newRow("Letter, printed card, status row")
+        << QStringLiteral("page-print-status") << true << QSize(792, 612) << QPointF(0, 0);
 }
 
-void TestPageCapture::captureDrawsTheWindowWithoutTheTriangle()
+void TestPages::onePageLooksAsTheWindow()
 {
-    // The capture passes every drawing call on to the page painter; drawn onto an image it must
-    // give exactly what Qt's own rendering of the window gives.
+    // A one-card page at 72 pixels an inch against the window as the program drew it onto pages
+    // when it still rendered the window's widgets: the card, the background and the number of
+    // pixels of it are the same; the status row is drawn from its description, so its frames and
+    // texts may differ a little, inside the row and nowhere else.
+    QFETCH(QString, reference);
     QFETCH(bool, statusRow);
-    QFETCH(bool, shown);
-    if (shown) {
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    }
-    auto* triangle = child<QAbstractButton>(m_window.get(), "DisclosureTriangle1");
+    QFETCH(QSize, paper);
+    QFETCH(QPointF, corner);
+    const QImage expected(QFINDTESTDATA(QStringLiteral("data/%1.png").arg(reference)));
+    QVERIFY(!expected.isNull());
+    QCOMPARE(expected.size(), paper);
+
+    m_window->setRandomSourceFactory([] { return std::make_unique<SteppingSource>(); });
+    m_window->randomize();
+    m_window->session().setCurrentDocument(QStringLiteral("/home/ada/Documents/Quiz Night.txt"));
+    m_window->session().setRunningCount(30);
     if (statusRow)
-        triangle->click();
-    const QSize size = m_window->centralWidget()->size();
-    QCOMPARE(size, QSize(1135, statusRow ? 558 : 528));
+        child<QAbstractButton>(m_window.get(), "DisclosureTriangle1")->click();
+    QCOMPARE(m_window->statusRowShown(), statusRow);
 
-    const QImage expected = directRender();
-    const QImage image = captured(QPointF(0, 0), size);
-    QCOMPARE(image, expected);
-    QVERIFY(!triangle->isHidden());
-
-    // The triangle was left out: rendered with it, its corner of the card looks different.
-    QImage withTriangle(size, QImage::Format_ARGB32_Premultiplied);
-    withTriangle.fill(Qt::white);
-    QPainter painter(&withTriangle);
-    m_window->centralWidget()->render(&painter, QPoint(), QRegion(),
-                                      QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    QImage image(paper, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    CardDrawing drawing;
+    const QRectF shown = QRectF(QPointF(0, 0), QSizeF(paper)) & PageSetup::letterLandscape();
+    SheetLayout::around(m_window->windowPage(), corner, shown).draw(painter, drawing, {shownCard()});
     painter.end();
-    QVERIFY(withTriangle.copy(4, 507, 18, 18) != image.copy(4, 507, 18, 18));
 
-    // Offset on a page, the capture is the same picture moved.
-    const QImage onPage = captured(QPointF(15, 25), size + QSize(15, 25));
-    QCOMPARE(onPage.copy(15, 25, size.width(), size.height()), expected);
+    const QRect row = QRectF(corner + QPointF(0, Window1::ContentHeight), QSizeF(Window1::ContentWidth, 30))
+                          .toAlignedRect();
+    qint64 differing = 0;
+    QRect outside;
+    for (int y = 0; y < paper.height(); ++y) {
+        for (int x = 0; x < paper.width(); ++x) {
+            if (image.pixel(x, y) == expected.pixel(x, y))
+                continue;
+            ++differing;
+            if (!statusRow || !row.contains(x, y))
+                outside |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY2(outside.isEmpty(),
+             qPrintable(QStringLiteral("pixels differ outside the status row, within %1,%2 %3 by %4")
+                            .arg(outside.x())
+                            .arg(outside.y())
+                            .arg(outside.width())
+                            .arg(outside.height())));
+    const qint64 total = qint64(paper.width()) * paper.height();
+    QVERIFY2(differing * 100 <= total,
+             qPrintable(QStringLiteral("%1 of %2 pixels differ").arg(differing).arg(total)));
+    qInfo("%lld of %lld pixels differ", differing, total);
 }
 
-void TestPageCapture::captureLeavesOutWhatLiesBeyondThePage_data()
+void TestPages::pageLeavesOutWhatLiesBeyondLetter_data()
 {
     QTest::addColumn<QPageSize::PageSizeId>("paper");
     QTest::addColumn<qreal>("margin");
@@ -352,11 +338,10 @@ void TestPageCapture::captureLeavesOutWhatLiesBeyondThePage_data()
     QTest::newRow("Legal, corner") << QPageSize::Legal << 0.0 << QPointF(0, 0);
 }
 
-void TestPageCapture::captureLeavesOutWhatLiesBeyondThePage()
+void TestPages::pageLeavesOutWhatLiesBeyondLetter()
 {
     // A card page shows what US Letter landscape shows, whatever the paper: the window ends at
-    // page x 792, left of the list, whose rows do not reach the page at all, not even outside the
-    // visible area.
+    // page x 792, left of the list, whose rows do not reach the page at all.
     QFETCH(QPageSize::PageSizeId, paper);
     QFETCH(qreal, margin);
     QFETCH(QPointF, at);
@@ -364,6 +349,7 @@ void TestPageCapture::captureLeavesOutWhatLiesBeyondThePage()
     QFile::remove(path);
     // With the status row, whose "Document Loaded" box begins at x 830.
     child<QAbstractButton>(m_window.get(), "DisclosureTriangle1")->click();
+    m_window->session().setCurrentDocument(QStringLiteral("/home/ada/Quiz.txt"));
     {
         QPdfWriter writer(path);
         writer.setPageLayout(
@@ -373,8 +359,8 @@ void TestPageCapture::captureLeavesOutWhatLiesBeyondThePage()
         // From the printable area's corner, the Letter paper ends 792 - margin to the right.
         const QRectF page = PageSetup::cardPageRect(writer);
         QCOMPARE(page, QRectF(-margin, -margin, 792, 612) & PageSetup::pageRect(writer));
-        const WindowCapture capture(m_window->centralWidget(), child(m_window.get(), "DisclosureTriangle1"));
-        capture.draw(painter, at, page);
+        CardDrawing drawing;
+        SheetLayout::around(m_window->windowPage(), at, page).draw(painter, drawing, {shownCard()});
     }
     const PdfReader pdf(path);
     QVERIFY2(pdf.ok(), qPrintable(pdf.error()));
@@ -384,6 +370,7 @@ void TestPageCapture::captureLeavesOutWhatLiesBeyondThePage()
     QVERIFY(!words.contains(QStringLiteral("Questions")));
     QVERIFY(!words.contains(QStringLiteral("Print")));
     QVERIFY(words.contains(QStringLiteral("Current")));
+    QVERIFY(words.contains(QStringLiteral("/home/ada/Quiz.txt")));
     QVERIFY(!words.contains(QStringLiteral("Loaded")));
     for (const PdfReader::Word& word : pdf.words(0))
         QVERIFY2(word.box.right() <= 792, qPrintable(word.text));
@@ -396,118 +383,7 @@ void TestPageCapture::captureLeavesOutWhatLiesBeyondThePage()
     QVERIFY2(ink.right() >= 780, qPrintable(QString::number(ink.right())));
 }
 
-void TestPageCapture::captureClipsEachControlToItsRectangle()
-{
-    // A title wider than its label is cut at the label's edges, as on screen.
-    auto* title = child<QLabel>(m_window.get(), "StaticText26");
-    title->setText(QString(27, u'W'));
-    const QImage image = captured(QPointF(0, 0), m_window->centralWidget()->size());
-    QCOMPARE(image, directRender());
-}
-
-void TestPageCapture::paperGetsNothingTranslucent_data()
-{
-    QTest::addColumn<QPoint>("point");
-    QTest::newRow("background") << QPoint(5, 5);
-    QTest::newRow("white panel") << QPoint(50, 40);
-    QTest::newRow("faint line on the panel") << QPoint(50, 12);
-    QTest::newRow("half red on the background") << QPoint(140, 30);
-    QTest::newRow("gradient, top") << QPoint(50, 62);
-    QTest::newRow("gradient, bottom") << QPoint(50, 87);
-    QTest::newRow("translucent picture") << QPoint(140, 70);
-}
-
-void TestPageCapture::paperGetsNothingTranslucent()
-{
-    // Print filters turn a page with any transparency into one picture of the whole page. On
-    // paper the capture draws every translucent thing as the opaque colour it gives over what
-    // lies beneath, so the page holds no transparency and looks as the screen does.
-    QFETCH(QPoint, point);
-    TranslucentWidget widget;
-    QWidget hidden(&widget);
-    hidden.hide();
-    const QString path = m_dir.filePath(QStringLiteral("translucent.pdf"));
-    QVERIFY(drawOnLetter(path, WindowCapture(&widget, &hidden), QPointF(0, 0)));
-    PdfReader pdf(path);
-    QCOMPARE(pdf.softMasks(), 0);
-    QCOMPARE(pdf.translucentStates(), 0);
-    QVERIFY(pdf.allWords().contains(QStringLiteral("Faint")));
-
-    const QImage page = pdf.pageImage(0, 72);
-    QVERIFY2(!page.isNull(), qPrintable(pdf.error()));
-    const QImage screen = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QColor onPaper = page.pixelColor(point);
-    const QColor onScreen = screen.pixelColor(point);
-    const int difference =
-        std::max({qAbs(onPaper.red() - onScreen.red()), qAbs(onPaper.green() - onScreen.green()),
-                  qAbs(onPaper.blue() - onScreen.blue())});
-    QVERIFY2(difference <= 3,
-             qPrintable(QStringLiteral("%1 on paper, %2 on screen").arg(onPaper.name(), onScreen.name())));
-}
-
-void TestPageCapture::cardPictureFollowsThePixelRatio_data()
-{
-    QTest::addColumn<int>("ratio");
-    QTest::newRow("1x screen") << 1;
-    QTest::newRow("2x screen") << 2;
-}
-
-void TestPageCapture::cardPictureFollowsThePixelRatio()
-{
-    // The canvas shows the picture at one device pixel a pixel: the one-point-a-pixel file on a
-    // 1x screen, the twice-as-large file on a 2x screen, each covering the card's 710 by 511.
-    QFETCH(int, ratio);
-    const QPixmap& expected = ratio == 1 ? CardPicture::pixmap() : CardPicture::sharpPixmap();
-    QCOMPARE(expected.size(), QSize(710, 511) * ratio);
-    auto* canvas = child(m_window.get(), "Canvas1");
-    for (QLabel* label : canvas->findChildren<QLabel*>())
-        label->hide(); // the picture alone
-    QImage image(canvas->size() * ratio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::red);
-    canvas->render(&image);
-    image.setDevicePixelRatio(1);
-    QImage picture = expected.toImage().convertToFormat(QImage::Format_RGB32);
-    picture.setDevicePixelRatio(1);
-    QCOMPARE(image, picture);
-}
-
-void TestPageCapture::sceneStandsForTheCaptureOnlyWhereItCan_data()
-{
-    QTest::addColumn<QString>("change");
-    QTest::addColumn<bool>("hasScene");
-    QTest::newRow("the card alone") << QString() << true;
-    QTest::newRow("status row shown") << QStringLiteral("status row") << false;
-    QTest::newRow("underlined answers") << QStringLiteral("underline") << false;
-    QTest::newRow("translucent answers") << QStringLiteral("translucent") << false;
-    QTest::newRow("title too wide, cut") << QStringLiteral("wide title") << true;
-}
-
-void TestPageCapture::sceneStandsForTheCaptureOnlyWhereItCan()
-{
-    // Only a page of the card over the window's plain background, with texts that are plain
-    // glyphs, can be written from the scene; anything else must be drawn.
-    QFETCH(QString, change);
-    QFETCH(bool, hasScene);
-    auto* cell = child<QLabel>(m_window.get(), "StaticText1");
-    if (change == QStringLiteral("status row")) {
-        child<QAbstractButton>(m_window.get(), "DisclosureTriangle1")->click();
-    } else if (change == QStringLiteral("underline")) {
-        QFont font = cell->font();
-        font.setUnderline(true);
-        cell->setFont(font);
-    } else if (change == QStringLiteral("translucent")) {
-        QPalette palette = cell->palette();
-        palette.setColor(cell->foregroundRole(), QColor(0, 0, 0, 100));
-        cell->setPalette(palette);
-    } else if (change == QStringLiteral("wide title")) {
-        child<QLabel>(m_window.get(), "StaticText26")->setText(QString(60, u'W'));
-    }
-    const WindowCapture capture(m_window->centralWidget(), child(m_window.get(), "DisclosureTriangle1"));
-    QCOMPARE(capture.hasScene(QPointF(15, 25), PageSetup::letterLandscape()), hasScene);
-}
-
-void TestPageCapture::writtenSceneLooksAsTheDrawnPage_data()
+void TestPages::writtenSceneLooksAsTheDrawnPage_data()
 {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("answer");
@@ -535,7 +411,7 @@ void TestPageCapture::writtenSceneLooksAsTheDrawnPage_data()
         << QStringLiteral("Bingo") << QStringLiteral("Outlined") << QStringLiteral("Nimbus Sans") << true;
 }
 
-void TestPageCapture::writtenSceneLooksAsTheDrawnPage()
+void TestPages::writtenSceneLooksAsTheDrawnPage()
 {
     // The same card through Qt's PDF engine and through the card writer: the same words at the
     // same places (but for glyphs drawn as outlines), the same picture of the page, fonts embedded
@@ -544,26 +420,30 @@ void TestPageCapture::writtenSceneLooksAsTheDrawnPage()
     QFETCH(QString, answer);
     QFETCH(QString, answerFont);
     QFETCH(bool, outlined);
-    child<QLabel>(m_window.get(), "StaticText26")->setText(title);
-    auto* cell = child<QLabel>(m_window.get(), "StaticText7");
+    CardPage card = shownCard();
+    card.title = title;
     if (!answer.isEmpty())
-        cell->setText(answer);
+        card.cells[6] = answer;
+    // The card's texts are in the labels' font of the application.
+    const QFont labelFont = QApplication::font("QLabel");
+    const auto restoreFont = qScopeGuard([&labelFont] { QApplication::setFont(labelFont, "QLabel"); });
     if (!answerFont.isEmpty()) {
-        QFont font = cell->font();
+        QFont font = labelFont;
         font.setFamily(answerFont);
-        cell->setFont(font);
+        QApplication::setFont(font, "QLabel");
         QVERIFY2(QFontInfo(font).family().startsWith(answerFont), qPrintable(QFontInfo(font).family()));
     }
-    const WindowCapture capture(m_window->centralWidget(), child(m_window.get(), "DisclosureTriangle1"));
-    const QPointF at(15, 25);
+    const WindowPage window = m_window->windowPage();
     const QRectF paper = PageSetup::letterLandscape();
-    QVERIFY(capture.hasScene(at, paper));
-    QCOMPARE(CardPdfWriter::keepsText(capture.scene(at, paper)), !outlined);
+    CardDrawing drawing;
+    QCOMPARE(CardPdfWriter::keepsText(
+                 SheetLayout::around(window, WindowPage::batchCorner(), paper).scene(drawing, {card}, paper)),
+             !outlined);
 
     const QString drawnPath = m_dir.filePath(QStringLiteral("drawn.pdf"));
     const QString writtenPath = m_dir.filePath(QStringLiteral("written.pdf"));
-    QVERIFY(drawOnLetter(drawnPath, capture, at));
-    QVERIFY(writeScenes(writtenPath, capture, CardPicture::sharpPath(), 2));
+    QVERIFY(drawOnLetter(drawnPath, window, card));
+    QVERIFY(writeScenes(writtenPath, window, card, CardPicture::sharpPath(), 2));
 
     QProcess check;
     check.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), writtenPath});
@@ -577,6 +457,7 @@ void TestPageCapture::writtenSceneLooksAsTheDrawnPage()
                  qPrintable(font.name));
     }
 
+    QFile::remove(QStringLiteral("/tmp/refs/d.pdf")); QFile::copy(drawnPath, QStringLiteral("/tmp/refs/d.pdf")); QFile::remove(QStringLiteral("/tmp/refs/w.pdf")); QFile::copy(writtenPath, QStringLiteral("/tmp/refs/w.pdf"));
     PdfReader drawn(drawnPath);
     PdfReader written(writtenPath);
     QVERIFY2(written.ok(), qPrintable(written.error()));
@@ -587,10 +468,11 @@ void TestPageCapture::writtenSceneLooksAsTheDrawnPage()
     QCOMPARE(written.softMasks(), 0);
     QList<PdfReader::Word> expected = drawn.words(0);
     if (outlined) {
+        // Every text of the card is in that font: the writer keeps none of them as text.
         QCOMPARE(std::count_if(expected.cbegin(), expected.cend(),
                                [&](const auto& word) { return word.text == answer; }),
                  1);
-        expected.removeIf([&](const PdfReader::Word& word) { return word.text == answer; });
+        expected.clear();
     }
     QList<PdfReader::Word> words = written.words(0);
     // In the order of lines and then from the left, whatever order the text tool reads them in.
@@ -648,7 +530,7 @@ void TestPageCapture::writtenSceneLooksAsTheDrawnPage()
     QVERIFY2(differing < 1000, qPrintable(QStringLiteral("%1 pixels differ").arg(differing)));
 }
 
-void TestPageCapture::writerEmbedsAPictureWithoutItsFile_data()
+void TestPages::writerEmbedsAPictureWithoutItsFile_data()
 {
     QTest::addColumn<QString>("file");
     QTest::newRow("no file") << QString();
@@ -656,7 +538,7 @@ void TestPageCapture::writerEmbedsAPictureWithoutItsFile_data()
     QTest::newRow("the JPEG of another size") << QStringLiteral("small");
 }
 
-void TestPageCapture::writerEmbedsAPictureWithoutItsFile()
+void TestPages::writerEmbedsAPictureWithoutItsFile()
 {
     // A picture whose JPEG file cannot be embedded as it is gets compressed by the writer: one
     // picture object all the same, at its pixels, shown over the card's place.
@@ -669,9 +551,8 @@ void TestPageCapture::writerEmbedsAPictureWithoutItsFile()
     } else if (file == QStringLiteral("small")) {
         file = CardPicture::path(); // 710 x 511, not the 1420 x 1022 drawn
     }
-    const WindowCapture capture(m_window->centralWidget(), child(m_window.get(), "DisclosureTriangle1"));
     const QString path = m_dir.filePath(QStringLiteral("fallback.pdf"));
-    QVERIFY(writeScenes(path, capture, file, 1));
+    QVERIFY(writeScenes(path, m_window->windowPage(), shownCard(), file, 1));
     PdfReader pdf(path);
     QVERIFY2(pdf.ok(), qPrintable(pdf.error()));
     QCOMPARE(pdf.imageObjects(), 1);
@@ -683,7 +564,7 @@ void TestPageCapture::writerEmbedsAPictureWithoutItsFile()
     QVERIFY2(border != QColor(Qt::white), qPrintable(border.name()));
 }
 
-void TestPageCapture::writerEmbedsOnlyJpegsAPdfShows_data()
+void TestPages::writerEmbedsOnlyJpegsAPdfShows_data()
 {
     // The card picture's file with its frame marker (SOF0) made another, or with a segment before
     // the frame whose bytes look like a marker.
@@ -706,7 +587,7 @@ void TestPageCapture::writerEmbedsOnlyJpegsAPdfShows_data()
     QTest::newRow("SOF15") << 0xCF << false << false;
 }
 
-void TestPageCapture::writerEmbedsOnlyJpegsAPdfShows()
+void TestPages::writerEmbedsOnlyJpegsAPdfShows()
 {
     // A PDF shows baseline and progressive JPEGs with Huffman codes; any other kind is compressed
     // again from the picture.
@@ -727,9 +608,8 @@ void TestPageCapture::writerEmbedsOnlyJpegsAPdfShows()
     QCOMPARE(patched.write(jpeg), jpeg.size());
     patched.close();
 
-    const WindowCapture capture(m_window->centralWidget(), child(m_window.get(), "DisclosureTriangle1"));
     const QString path = m_dir.filePath(QStringLiteral("patched.pdf"));
-    QVERIFY(writeScenes(path, capture, file, 1));
+    QVERIFY(writeScenes(path, m_window->windowPage(), shownCard(), file, 1));
     QFile written(path);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll().contains(jpeg), embeddedAsItIs);
@@ -739,7 +619,7 @@ void TestPageCapture::writerEmbedsOnlyJpegsAPdfShows()
     QCOMPARE(pdf.shownSize(CardPicture::sharpPixmap().size()), QSizeF(710, 511));
 }
 
-void TestPageCapture::subsetTagsFollowTheGlyphs_data()
+void TestPages::subsetTagsFollowTheGlyphs_data()
 {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("sameTags");
@@ -747,25 +627,19 @@ void TestPageCapture::subsetTagsFollowTheGlyphs_data()
     QTest::newRow("another answer") << QStringLiteral("Quixotic jam") << false;
 }
 
-void TestPageCapture::subsetTagsFollowTheGlyphs()
+void TestPages::subsetTagsFollowTheGlyphs()
 {
     // Each subset's tag comes from its font and its glyphs: two files of other texts name their
     // subsets differently (a tool that merges them keeps both fonts apart), the same texts alike.
     QFETCH(QString, answer);
     QFETCH(bool, sameTags);
-    auto* cell = child<QLabel>(m_window.get(), "StaticText7");
-    cell->setText(QStringLiteral("Zebra crossing"));
+    CardPage card = shownCard();
+    card.cells[6] = QStringLiteral("Zebra crossing");
     const QString first = m_dir.filePath(QStringLiteral("first.pdf"));
     const QString second = m_dir.filePath(QStringLiteral("second.pdf"));
-    {
-        const WindowCapture capture(m_window->centralWidget(), child(m_window.get(), "DisclosureTriangle1"));
-        QVERIFY(writeScenes(first, capture, CardPicture::sharpPath(), 1));
-    }
-    cell->setText(answer);
-    {
-        const WindowCapture capture(m_window->centralWidget(), child(m_window.get(), "DisclosureTriangle1"));
-        QVERIFY(writeScenes(second, capture, CardPicture::sharpPath(), 1));
-    }
+    QVERIFY(writeScenes(first, m_window->windowPage(), card, CardPicture::sharpPath(), 1));
+    card.cells[6] = answer;
+    QVERIFY(writeScenes(second, m_window->windowPage(), card, CardPicture::sharpPath(), 1));
     const QStringList firstTags = subsetTags(first);
     const QStringList secondTags = subsetTags(second);
     QVERIFY(!firstTags.isEmpty());
@@ -773,5 +647,5 @@ void TestPageCapture::subsetTagsFollowTheGlyphs()
     QCOMPARE(firstTags == secondTags, sameTags);
 }
 
-QTEST_MAIN(TestPageCapture)
-#include "test_page_capture.moc"
+QTEST_MAIN(TestPages)
+#include "test_pages.moc"

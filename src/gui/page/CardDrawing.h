@@ -4,7 +4,7 @@
 #include "gui/card/FittedText.h"
 #include "gui/card/PaperText.h"
 #include "gui/card/PlacedGlyphs.h"
-#include "gui/printing/pdf/PageScene.h"
+#include "gui/page/PageScene.h"
 
 #include <QImage>
 #include <QList>
@@ -30,12 +30,13 @@ struct CardPage;
 // set for paper: each answer as large as its cell allows, on up to three lines broken at spaces;
 // the cells share one size where they can, and an answer that cannot reach SharedFloor takes the
 // largest size that fits it in its own cell only; the title likewise on one line. A card drawn as
-// the window shows it (a one-a-sheet page) keeps the labels' one line.
+// the window shows it (a one-card page) keeps the labels' one line.
 class CardDrawing
 {
 public:
+    // Set for paper, or as the window's labels show the texts.
     enum class Look { Paper, Window };
-    explicit CardDrawing(Look look = Look::Paper);
+    CardDrawing();
 
     // The card's size, in card points: the card picture's.
     static QSizeF cardSize();
@@ -79,17 +80,17 @@ public:
 
     // The card's texts as glyphs, in card points; `scale` is how large the card is printed, in
     // points (or pixels) a card point.
-    QList<PlacedGlyphs> texts(const CardPage& page, LinePlace line = LinePlace::OnCard, qreal scale = 1);
-    // Draws the card; `place` maps card points to the painter's coordinates.
+    QList<PlacedGlyphs> texts(const CardPage& page, Look look, LinePlace line, qreal scale);
+    // The card as a page shows it; `place` maps card points to the page's.
+    PageScene::Card scene(const CardPage& page, const QTransform& place, Look look = Look::Paper,
+                          LinePlace line = LinePlace::OnCard);
+    // Draws the card set for paper; `place` maps card points to the painter's coordinates.
     void draw(QPainter& painter, const CardPage& page, const QTransform& place,
               LinePlace line = LinePlace::OnCard);
-    // The card as CardPdfWriter writes it.
-    PageScene::Card scene(const CardPage& page, const QTransform& place, LinePlace line = LinePlace::OnCard);
     // The card alone as a picture at `pixelsPerPoint` (1420 by 1022 at 2), its number line on it.
     QImage picture(const CardPage& page, qreal pixelsPerPoint = 2);
 
 private:
-    Look m_look;
     FittedText m_title;
     FittedText m_cell;
     PaperText m_paperTitle;
