@@ -1237,7 +1237,7 @@ void benchCaller()
         }
         QCoreApplication::processEvents();
         const CalledBoard* board = caller->findChild<CalledBoard*>();
-        QPushButton* next = caller->findChild<QPushButton*>(QStringLiteral("PushButton1"));
+        QPushButton* next = caller->findChild<QPushButton*>(QStringLiteral("nextButton"));
 
         // Each call until its board is drawn again.
         const auto timeCalls = [&](int calls, const std::function<bool(int)>& drawn) {

@@ -926,8 +926,8 @@ void TestCaller::everyControlByKeyboard_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QString>("last");
-    QTest::newRow("wider than tall: the board") << QSize(960, 600) << "Board1";
-    QTest::newRow("taller than wide: the called list") << QSize(500, 700) << "ListBox1";
+    QTest::newRow("wider than tall: the board") << QSize(960, 600) << "board";
+    QTest::newRow("taller than wide: the called list") << QSize(500, 700) << "calledList";
 }
 
 void TestCaller::everyControlByKeyboard()
@@ -948,8 +948,8 @@ void TestCaller::everyControlByKeyboard()
     back->setFocus();
     QTRY_VERIFY(back->hasFocus());
     const QList<QWidget*> chain = tabChain();
-    QCOMPARE(namesOf(chain),
-             (QStringList{"PushButton2", "PushButton1", "PushButton3", "PushButton4", "PushButton5", last}));
+    QCOMPARE(namesOf(chain), (QStringList{"backButton", "nextButton", "showAnswerButton", "newGameButton",
+                                          "fullScreenButton", last}));
 
     // Space and Return press the button that has the focus.
     QPushButton* showAnswer = button(window, "Show Answer");
@@ -1123,7 +1123,7 @@ void TestCaller::boardOrListByTheWindowsShape()
     QTRY_COMPARE(window->size(), size);
     QCOMPARE(boardOf(window)->isVisible(), board);
     QCOMPARE(calledList(window)->isVisible(), !board);
-    QCOMPARE(child<QLabel>(window, "StaticText5")->isVisible(), !board);
+    QCOMPARE(child<QLabel>(window, "calledCaption")->isVisible(), !board);
     // Whichever shows, the other keeps up with the calls.
     QCOMPARE(itemsOf(calledList(window)), QStringList{kOrder.at(0)});
     QCOMPARE(tilesOf(boardOf(window)), tilesFor(kAnswers, {kOrder.at(0)}));
@@ -1766,7 +1766,7 @@ void TestCaller::readAloudWithAVoice()
     m_platform->voice = true;
     CallWindow* window = openCaller();
     QVERIFY(window);
-    auto* readAloud = child<QPushButton>(window, "ReadAloudButton");
+    auto* readAloud = child<QPushButton>(window, "readAloudButton");
     QCOMPARE(readAloud->text(), QStringLiteral("Read Aloud"));
     QVERIFY(readAloud->isCheckable());
     QVERIFY(readAloud->isEnabled());
@@ -1848,7 +1848,7 @@ void TestCaller::readAloudWithoutAVoice()
     if (machine && speaker->hasVoice())
         QSKIP("This machine has a voice to read with: the path without one is checked by the first row.");
     QVERIFY(!speaker->whyNoVoice().isEmpty());
-    auto* readAloud = child<QPushButton>(window, "ReadAloudButton");
+    auto* readAloud = child<QPushButton>(window, "readAloudButton");
     QVERIFY(!readAloud->isEnabled());
     QVERIFY(!readAloud->isChecked());
     QCOMPARE(readAloud->toolTip(), QStringLiteral("Read Aloud is off: ") + speaker->whyNoVoice());

@@ -134,7 +134,7 @@ private:
 
     QLabel* cell(int k) const
     {
-        return child<QLabel>(m_checker, qPrintable(QStringLiteral("StaticText%1").arg(k)));
+        return child<QLabel>(m_checker, qPrintable(QStringLiteral("cell%1").arg(k)));
     }
     QLabel* described(const QString& description) const;
     QString result() const { return described(QStringLiteral("Result"))->text(); }
@@ -170,13 +170,13 @@ CheckWindow* TestChecker::openChecker()
 
 void TestChecker::check(const QString& code, const QString& number)
 {
-    auto* deck = child<QLineEdit>(m_checker, "EditField1");
-    auto* card = child<QLineEdit>(m_checker, "EditField2");
+    auto* deck = child<QLineEdit>(m_checker, "deckField");
+    auto* card = child<QLineEdit>(m_checker, "cardField");
     deck->clear();
     QTest::keyClicks(deck, code);
     card->clear();
     QTest::keyClicks(card, number);
-    QTest::mouseClick(child(m_checker, "PushButton1"), Qt::LeftButton);
+    QTest::mouseClick(child(m_checker, "checkButton"), Qt::LeftButton);
 }
 
 void TestChecker::call(const QStringList& answers)
@@ -238,11 +238,11 @@ void TestChecker::windowAndControls()
     QCOMPARE(bar->actions().size(), 4);
 
     // Each field is named by its caption.
-    QCOMPARE(child<QLabel>(m_checker, "StaticText26")->text(), QStringLiteral("Deck:"));
-    QCOMPARE(child<QLabel>(m_checker, "StaticText26")->buddy(), child(m_checker, "EditField1"));
-    QCOMPARE(child<QLabel>(m_checker, "StaticText27")->text(), QStringLiteral("Card:"));
-    QCOMPARE(child<QLabel>(m_checker, "StaticText27")->buddy(), child(m_checker, "EditField2"));
-    auto* button = child<QPushButton>(m_checker, "PushButton1");
+    QCOMPARE(child<QLabel>(m_checker, "deckCaption")->text(), QStringLiteral("Deck:"));
+    QCOMPARE(child<QLabel>(m_checker, "deckCaption")->buddy(), child(m_checker, "deckField"));
+    QCOMPARE(child<QLabel>(m_checker, "cardCaption")->text(), QStringLiteral("Card:"));
+    QCOMPARE(child<QLabel>(m_checker, "cardCaption")->buddy(), child(m_checker, "cardField"));
+    auto* button = child<QPushButton>(m_checker, "checkButton");
     QCOMPARE(button->text(), QStringLiteral("Check"));
     QVERIFY(button->isDefault());
 
@@ -474,7 +474,7 @@ void TestChecker::cardIsDrawnAsPrinted()
     openChecker();
     check(code.text(), QStringLiteral("4"));
     QCOMPARE(message(), QString());
-    auto* view = child<CheckedCardView>(m_checker, "Canvas1");
+    auto* view = child<CheckedCardView>(m_checker, "cardView");
     QVERIFY(view->hasCard());
     QCOMPARE(view->page().title, printed.title);
     for (int k = 1; k <= 25; ++k)
@@ -543,7 +543,7 @@ void TestChecker::callsAreDabbedAndWinsOutlined()
     openChecker();
     check(code.text(), QStringLiteral("2"));
     QCOMPARE(result(), verdict);
-    auto* view = child<CheckedCardView>(m_checker, "Canvas1");
+    auto* view = child<CheckedCardView>(m_checker, "cardView");
     const QImage shown = rendered(view);
     for (int k = 1; k <= 25; ++k) {
         // Inside the dab, above the line of text: tinted where called, the cell's white elsewhere.
@@ -566,7 +566,7 @@ void TestChecker::cardGrowsWithTheWindow()
     openChecker();
     const DeckCode code(kSeed, DeckCode::listCheckOf(list()), false);
     check(code.text(), QStringLiteral("1"));
-    auto* view = child<CheckedCardView>(m_checker, "Canvas1");
+    auto* view = child<CheckedCardView>(m_checker, "cardView");
     const QRectF before = view->cellRect(13);
     QCOMPARE(cell(13)->geometry(), before.toAlignedRect());
     m_checker->resize(1200, 900);
@@ -807,8 +807,8 @@ void TestChecker::returnInAFieldChecks()
     const DeckCode code(kSeed, DeckCode::listCheckOf(list()), false);
     openChecker();
     QVERIFY(QTest::qWaitForWindowActive(m_checker));
-    auto* deck = child<QLineEdit>(m_checker, "EditField1");
-    auto* card = child<QLineEdit>(m_checker, "EditField2");
+    auto* deck = child<QLineEdit>(m_checker, "deckField");
+    auto* card = child<QLineEdit>(m_checker, "cardField");
     const std::pair<QLineEdit*, QString> cases[] = {{deck, QStringLiteral("8")}, {card, QStringLiteral("9")}};
     for (const auto& [field, number] : cases) {
         deck->setText(code.text());
@@ -834,7 +834,7 @@ void TestChecker::closesByMenuAndEscape()
     QVERIFY(m_checker->isVisible());
     if (escape) {
         QVERIFY(QTest::qWaitForWindowActive(m_checker));
-        auto* card = child<QLineEdit>(m_checker, "EditField2");
+        auto* card = child<QLineEdit>(m_checker, "cardField");
         card->setFocus();
         QTest::keyClick(card, Qt::Key_Escape);
     } else {
@@ -847,14 +847,14 @@ void TestChecker::tabVisitsEveryControl()
 {
     openChecker();
     QVERIFY(QTest::qWaitForWindowActive(m_checker));
-    auto* deck = child<QLineEdit>(m_checker, "EditField1");
+    auto* deck = child<QLineEdit>(m_checker, "deckField");
     deck->setFocus();
     QTRY_VERIFY(deck->hasFocus());
-    QCOMPARE(namesOf(tabChain()), (QStringList{"EditField1", "EditField2", "PushButton1"}));
+    QCOMPARE(namesOf(tabChain()), (QStringList{"deckField", "cardField", "checkButton"}));
     // Space presses the focused button, as anywhere.
-    auto* checkButton = child<QPushButton>(m_checker, "PushButton1");
+    auto* checkButton = child<QPushButton>(m_checker, "checkButton");
     deck->setText(DeckCode(kSeed, DeckCode::listCheckOf(list()), false).text());
-    child<QLineEdit>(m_checker, "EditField2")->setText(QStringLiteral("3"));
+    child<QLineEdit>(m_checker, "cardField")->setText(QStringLiteral("3"));
     checkButton->setFocus();
     QTest::keyClick(checkButton, Qt::Key_Space);
     QVERIFY(described(QStringLiteral("Card shown"))->text().startsWith(QStringLiteral("Card 3 of deck")));
@@ -959,11 +959,11 @@ void TestChecker::aListChangedWhileDealingStopsTheCheck()
     check(code.text(), QStringLiteral("3"));
     const QStringList before = shown();
     // The progress lets the main window work: an entry is added while the card is dealt.
-    child<QLineEdit>(m_checker, "EditField2")->setText(QStringLiteral("20000"));
+    child<QLineEdit>(m_checker, "cardField")->setText(QStringLiteral("20000"));
     QTimer::singleShot(0, this, [this] {
         list().append({QStringLiteral("Question"), QStringLiteral("Late")});
     });
-    child<QPushButton>(m_checker, "PushButton1")->click();
+    child<QPushButton>(m_checker, "checkButton")->click();
     QCOMPARE(m_platform->progress().size(), 1);
     QVERIFY(m_platform->progress().at(0)->done < 20000);
     QCOMPARE(message(),
@@ -1022,7 +1022,7 @@ void TestChecker::verdictInLargeTypeBesideTheCard()
     QVERIFY(m_checker->centralWidget()->rect().contains(shown->geometry()));
 
     // Beside the card (or under it), touching neither the card nor its number line.
-    auto* view = child<CheckedCardView>(m_checker, "Canvas1");
+    auto* view = child<CheckedCardView>(m_checker, "cardView");
     const QRect card = view->place()
                            .mapRect(QRectF(QPointF(0, 0), CardDrawing::cardSize()))
                            .toAlignedRect()
@@ -1041,7 +1041,7 @@ void TestChecker::verdictInLargeTypeBesideTheCard()
 void TestChecker::emptyWindowSaysWhatToType()
 {
     openChecker();
-    auto* hint = child<QLabel>(m_checker, "TypingHint");
+    auto* hint = child<QLabel>(m_checker, "typingHint");
     QVERIFY(hint->isVisible());
     QCOMPARE(hint->text(),
              QStringLiteral("Type the deck code and the card number printed on the card, then press Check."));
@@ -1049,7 +1049,7 @@ void TestChecker::emptyWindowSaysWhatToType()
     const QFontMetrics type(hint->font());
     QVERIFY(type.horizontalAdvance(hint->text()) <= hint->contentsRect().width());
     QVERIFY(hint->height() < 2 * type.lineSpacing());
-    QVERIFY(child(m_checker, "Canvas1")->geometry().contains(hint->geometry()));
+    QVERIFY(child(m_checker, "cardView")->geometry().contains(hint->geometry()));
     QCOMPARE(result(), QString());
 
     // Input that names no card leaves the hint; a card shown takes its place.

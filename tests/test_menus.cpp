@@ -167,7 +167,7 @@ void TestMenus::itemsMatchTheTables_data()
     row("EditMenu", 3, "EditCopy", "&Copy", "Ctrl+C");
     row("EditMenu", 4, "EditPaste", "&Paste", "Ctrl+V");
     row("EditMenu", 5, "EditClear", "&Delete", "");
-    row("EditMenu", 6, "UntitledMenu2", "", "");
+    row("EditMenu", 6, "editSeparatorClipboard", "", "");
     row("EditMenu", 7, "EditCopyCard", "Copy Card", "Ctrl+Shift+C");
     row("EditMenu", 8, "UntitledMenu0", "", "");
     row("EditMenu", 9, "EditSelectAll", "Select &All", "Ctrl+A");
@@ -184,12 +184,12 @@ void TestMenus::itemsMatchTheTables_data()
     row("LayoutMenu", 1, "LayoutTwo", "Two Cards a Sheet", "");
     row("LayoutMenu", 2, "LayoutFour", "Four Cards a Sheet", "");
     row("LayoutMenu", 3, "LayoutLarge", "One Large Card a Sheet", "");
-    row("LayoutMenu", 4, "UntitledMenu3", "", "");
+    row("LayoutMenu", 4, "layoutSeparatorSheets", "", "");
     row("LayoutMenu", 5, "LayoutCutMarks", "Cut Marks", "");
-    row("LayoutMenu", 6, "UntitledMenu4", "", "");
+    row("LayoutMenu", 6, "layoutSeparatorCutMarks", "", "");
     row("LayoutMenu", 7, "LayoutLetter", "PDF on Letter Paper", "");
     row("LayoutMenu", 8, "LayoutA4", "PDF on A4 Paper", "");
-    row("LayoutMenu", 9, "UntitledMenu5", "", "");
+    row("LayoutMenu", 9, "layoutSeparatorPaper", "", "");
     row("LayoutMenu", 10, "LayoutFreeSpace", "Free Space Text...", "");
 }
 
@@ -203,7 +203,7 @@ void TestMenus::itemsMatchTheTables()
     QAction* action = MenuBar1::instance().item(name);
     QVERIFY(action);
     QCOMPARE(action->objectName(), name);
-    QCOMPARE(action->isSeparator(), name.startsWith(QLatin1String("UntitledMenu")));
+    QCOMPARE(action->isSeparator(), caption.isEmpty());
     if (!action->isSeparator())
         QCOMPARE(action->text(), caption);
     QCOMPARE(action->shortcut(), shortcut);
@@ -254,32 +254,39 @@ void TestMenus::everyWindowShowsTheMenus()
 void TestMenus::enabledItemsFollowTheFrontWindow_data()
 {
     QTest::addColumn<QString>("front");
+    QTest::addColumn<bool>("mainWindowGone");
     QTest::addColumn<QStringList>("enabled");
     // The Game and Layout items are the main window's, on whatever window is in front.
     const QStringList mainWindows =
         QStringList{"GameNumberCards", "GameCall", "GameCheck"} + kLayoutItems + kPatternItems;
-    QTest::newRow("main window") << "Window1"
+    QTest::newRow("main window") << "Window1" << false
                                  << QStringList{"FileOpen",   "FileSave2",    "FileSave",
                                                 "FileImport", "FileExport",   "FileSavePictures",
                                                 "FileQuit",   "EditCopyCard", "EditSelectAll",
                                                 "EditAbout"} +
                                         mainWindows;
-    QTest::newRow("entry window") << "editwindow"
+    QTest::newRow("entry window") << "editwindow" << false
                                   << QStringList{"FileClose", "FileSave2", "FileSave", "FileQuit",
                                                  "EditAbout"} +
                                          mainWindows;
-    QTest::newRow("About window") << "Author" << QStringList{"FileClose", "FileQuit"} + mainWindows;
+    QTest::newRow("About window") << "Author" << false << QStringList{"FileClose", "FileQuit"} + mainWindows;
+    // Once the main window is gone, nothing answers its items.
+    QTest::newRow("About window, the main window gone")
+        << "Author" << true << QStringList{"FileClose", "FileQuit"};
 }
 
 void TestMenus::enabledItemsFollowTheFrontWindow()
 {
     QFETCH(QString, front);
+    QFETCH(bool, mainWindowGone);
     QFETCH(QStringList, enabled);
     QWidget* window = m_window.get();
     if (front == QLatin1String("editwindow"))
         window = m_window->showEntryWindow();
     else if (front == QLatin1String("Author"))
         window = Author::showAbout();
+    if (mainWindowGone)
+        m_window.reset();
     activate(window);
     QCOMPARE(enabledWindowItems(), enabled);
 }

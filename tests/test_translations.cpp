@@ -462,17 +462,18 @@ void TestTranslations::deckPrintedInOneLanguageChecksInAnother()
     chooseMenuItem("GameCheck");
     CheckWindow* checker = m_window->checkWindow();
     QVERIFY(checker);
-    QTest::keyClicks(child<QLineEdit>(checker, "EditField1"), code);
-    QTest::keyClicks(child<QLineEdit>(checker, "EditField2"), QStringLiteral("2"));
-    QTest::mouseClick(child(checker, "PushButton1"), Qt::LeftButton);
-    QCOMPARE(child<QLabel>(checker, "StaticText28")->text(), QString());
+    QTest::keyClicks(child<QLineEdit>(checker, "deckField"), code);
+    QTest::keyClicks(child<QLineEdit>(checker, "cardField"), QStringLiteral("2"));
+    QTest::mouseClick(child(checker, "checkButton"), Qt::LeftButton);
+    QCOMPARE(child<QLabel>(checker, "messageLabel")->text(), QString());
     for (int k = 1; k <= 25; ++k)
-        QCOMPARE(child<QLabel>(checker, qPrintable(QStringLiteral("StaticText%1").arg(k)))->text(),
+        QCOMPARE(child<QLabel>(checker, qPrintable(QStringLiteral("cell%1").arg(k)))->text(),
                  printed.at(k - 1));
     // The checker speaks German about the same card.
-    QVERIFY2(child<QLabel>(checker, "StaticText29")->text().contains(code),
-             qPrintable(child<QLabel>(checker, "StaticText29")->text()));
-    QVERIFY(child<QLabel>(checker, "StaticText29")->text() != QStringLiteral("Card 2 of deck %1").arg(code));
+    QVERIFY2(child<QLabel>(checker, "cardShownLabel")->text().contains(code),
+             qPrintable(child<QLabel>(checker, "cardShownLabel")->text()));
+    QVERIFY(child<QLabel>(checker, "cardShownLabel")->text() !=
+            QStringLiteral("Card 2 of deck %1").arg(code));
 }
 
 QTEST_MAIN(TestTranslations)

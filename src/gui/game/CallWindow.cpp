@@ -177,7 +177,7 @@ CallWindow::CallWindow(GameNight& game, const QuestionList& list, QWidget* paren
     // Whoever followed the list first (another game window may have), the notice shows here.
     connect(&m_game, &GameNight::callsDropped, this, &CallWindow::showDroppedCalls);
     const auto showPattern = [this] {
-        setLabelText(StaticText6, tr("Winning pattern: %1").arg(WinningPatterns::title(m_game.pattern())));
+        setLabelText(m_patternLabel, tr("Winning pattern: %1").arg(WinningPatterns::title(m_game.pattern())));
     };
     connect(&m_game, &GameNight::patternChanged, this, showPattern);
     showPattern();
@@ -189,8 +189,9 @@ CallWindow::CallWindow(GameNight& game, const QuestionList& list, QWidget* paren
     arrangeFor(size());
     followList();
     if (!m_game.holdsGame()) {
-        setLabelText(StaticText4, tr("Another copy of Tessaline is running this game: this window only shows "
-                                     "it as it was when this copy started."));
+        setLabelText(m_noticeLabel,
+                     tr("Another copy of Tessaline is running this game: this window only shows "
+                        "it as it was when this copy started."));
         setNoticeShown(true);
     }
 }
@@ -206,93 +207,94 @@ void CallWindow::buildControls()
     content->setFocus();
     setMinimumSize(480, 320);
 
-    StaticText4 = makeTextLabel(content, "StaticText4", tr("Notice"));
-    StaticText4->hide();
+    m_noticeLabel = makeTextLabel(content, "noticeLabel", tr("Notice"));
+    m_noticeLabel->hide();
 
-    StaticText2 = makeTextLabel(content, "StaticText2", tr("Position"));
-    StaticText6 = makeTextLabel(content, "StaticText6", tr("Winning pattern"));
+    m_positionLabel = makeTextLabel(content, "positionLabel", tr("Position"));
+    m_patternLabel = makeTextLabel(content, "patternLabel", tr("Winning pattern"));
 
-    StaticText1 = new FittingLabel(content, 2);
-    StaticText1->setObjectName(QStringLiteral("StaticText1"));
-    StaticText1->setAccessibleDescription(tr("Question"));
+    m_questionLabel = new FittingLabel(content, 2);
+    m_questionLabel->setObjectName(QStringLiteral("questionLabel"));
+    m_questionLabel->setAccessibleDescription(tr("Question"));
 
-    StaticText3 = new FittingLabel(content, 2);
-    StaticText3->setObjectName(QStringLiteral("StaticText3"));
-    StaticText3->setAccessibleDescription(tr("Answer"));
-    QFont answerType = StaticText3->font();
+    m_answerLabel = new FittingLabel(content, 2);
+    m_answerLabel->setObjectName(QStringLiteral("answerLabel"));
+    m_answerLabel->setAccessibleDescription(tr("Answer"));
+    QFont answerType = m_answerLabel->font();
     answerType.setBold(true);
-    StaticText3->setFont(answerType);
+    m_answerLabel->setFont(answerType);
     // The question keeps its place and size whether the answer shows or not.
-    QSizePolicy answerPolicy = StaticText3->sizePolicy();
+    QSizePolicy answerPolicy = m_answerLabel->sizePolicy();
     answerPolicy.setRetainSizeWhenHidden(true);
-    StaticText3->setSizePolicy(answerPolicy);
-    StaticText3->hide();
+    m_answerLabel->setSizePolicy(answerPolicy);
+    m_answerLabel->hide();
 
-    PushButton2 =
-        makeGameButton(content, "PushButton2", tr("Back"), tr("Shows the question before (Left arrow)"));
-    PushButton1 = makeGameButton(content, "PushButton1", tr("Next"),
-                                 tr("Calls the next question (Space or Right arrow)"));
-    PushButton3 = makeGameButton(content, "PushButton3", tr("Show Answer"), tr("Shows the answer (A)"));
-    PushButton4 = makeGameButton(content, "PushButton4", tr("New Game"),
-                                 tr("Starts again in a new order, with nothing called"));
-    PushButton5 = makeGameButton(content, "PushButton5", tr("Full Screen"),
-                                 tr("Shows the window on the whole screen, and back (F11)"));
-    PushButton5->setCheckable(true);
-    m_readAloudButton = makeGameButton(content, "ReadAloudButton", tr("Read Aloud"), QString());
+    m_backButton =
+        makeGameButton(content, "backButton", tr("Back"), tr("Shows the question before (Left arrow)"));
+    m_nextButton = makeGameButton(content, "nextButton", tr("Next"),
+                                  tr("Calls the next question (Space or Right arrow)"));
+    m_showAnswerButton =
+        makeGameButton(content, "showAnswerButton", tr("Show Answer"), tr("Shows the answer (A)"));
+    m_newGameButton = makeGameButton(content, "newGameButton", tr("New Game"),
+                                     tr("Starts again in a new order, with nothing called"));
+    m_fullScreenButton = makeGameButton(content, "fullScreenButton", tr("Full Screen"),
+                                        tr("Shows the window on the whole screen, and back (F11)"));
+    m_fullScreenButton->setCheckable(true);
+    m_readAloudButton = makeGameButton(content, "readAloudButton", tr("Read Aloud"), QString());
     m_readAloudButton->setCheckable(true);
     connect(m_readAloudButton, &QPushButton::toggled, this, &CallWindow::readAloudToggled);
-    connect(PushButton1, &QPushButton::clicked, this, &CallWindow::PushButton1_Action);
-    connect(PushButton2, &QPushButton::clicked, this, &CallWindow::PushButton2_Action);
-    connect(PushButton3, &QPushButton::clicked, this, &CallWindow::PushButton3_Action);
-    connect(PushButton4, &QPushButton::clicked, this, &CallWindow::PushButton4_Action);
-    connect(PushButton5, &QPushButton::clicked, this, &CallWindow::PushButton5_Action);
+    connect(m_nextButton, &QPushButton::clicked, this, &CallWindow::callNext);
+    connect(m_backButton, &QPushButton::clicked, this, &CallWindow::goBack);
+    connect(m_showAnswerButton, &QPushButton::clicked, this, &CallWindow::showAnswer);
+    connect(m_newGameButton, &QPushButton::clicked, this, &CallWindow::startNewGame);
+    connect(m_fullScreenButton, &QPushButton::clicked, this, &CallWindow::toggleFullScreen);
 
-    StaticText5 = makeTextLabel(content, "StaticText5", QString());
-    StaticText5->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    setLabelText(StaticText5, tr("Called"));
-    m_calledList = new CalledList(m_game.caller(), this);
-    ListBox1 = new QListView(content);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setAccessibleName(tr("Called"));
-    ListBox1->setUniformItemSizes(true);
-    ListBox1->setSelectionMode(QAbstractItemView::NoSelection);
-    ListBox1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListBox1->setModel(m_calledList);
-    StaticText5->setBuddy(ListBox1);
-    Board1 = new CalledBoard(content);
-    Board1->setObjectName(QStringLiteral("Board1"));
-    Board1->setAccessibleName(tr("Board"));
+    m_calledCaption = makeTextLabel(content, "calledCaption", QString());
+    m_calledCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setLabelText(m_calledCaption, tr("Called"));
+    m_calledModel = new CalledList(m_game.caller(), this);
+    m_calledList = new QListView(content);
+    m_calledList->setObjectName(QStringLiteral("calledList"));
+    m_calledList->setAccessibleName(tr("Called"));
+    m_calledList->setUniformItemSizes(true);
+    m_calledList->setSelectionMode(QAbstractItemView::NoSelection);
+    m_calledList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_calledList->setModel(m_calledModel);
+    m_calledCaption->setBuddy(m_calledList);
+    m_board = new CalledBoard(content);
+    m_board->setObjectName(QStringLiteral("board"));
+    m_board->setAccessibleName(tr("Board"));
 
     // The calling buttons, and under them those of the game and the window.
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(PushButton2);
-    buttons->addWidget(PushButton1);
-    buttons->addWidget(PushButton3);
+    buttons->addWidget(m_backButton);
+    buttons->addWidget(m_nextButton);
+    buttons->addWidget(m_showAnswerButton);
     buttons->addStretch();
     auto* gameButtons = new QHBoxLayout;
     gameButtons->addWidget(m_readAloudButton);
     gameButtons->addStretch();
-    gameButtons->addWidget(PushButton4);
-    gameButtons->addWidget(PushButton5);
+    gameButtons->addWidget(m_newGameButton);
+    gameButtons->addWidget(m_fullScreenButton);
 
     auto* shown = new QVBoxLayout;
-    shown->addWidget(StaticText4);
-    shown->addWidget(StaticText2);
-    shown->addWidget(StaticText6);
-    shown->addWidget(StaticText1, 3);
-    shown->addWidget(StaticText3, 1);
+    shown->addWidget(m_noticeLabel);
+    shown->addWidget(m_positionLabel);
+    shown->addWidget(m_patternLabel);
+    shown->addWidget(m_questionLabel, 3);
+    shown->addWidget(m_answerLabel, 1);
     shown->addLayout(buttons);
     shown->addLayout(gameButtons);
 
     auto* called = new QVBoxLayout;
-    called->addWidget(StaticText5);
-    called->addWidget(ListBox1, 1);
-    called->addWidget(Board1, 1);
+    called->addWidget(m_calledCaption);
+    called->addWidget(m_calledList, 1);
+    called->addWidget(m_board, 1);
 
     // On the whole screen, one line of the keys under everything, faded after a few seconds; its
     // room stays, so that nothing moves when it fades.
     m_keyHint = new QLabel(content);
-    m_keyHint->setObjectName(QStringLiteral("KeyHint"));
+    m_keyHint->setObjectName(QStringLiteral("keyHint"));
     m_keyHint->setTextFormat(Qt::PlainText);
     m_keyHint->setAlignment(Qt::AlignCenter);
     m_keyHint->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
@@ -316,18 +318,18 @@ void CallWindow::buildControls()
     auto* rows = new QVBoxLayout(content);
     rows->addLayout(m_columns, 1);
     rows->addWidget(m_keyHint);
-    Board1->installEventFilter(this);
-    StaticText3->installEventFilter(this);
+    m_board->installEventFilter(this);
+    m_answerLabel->installEventFilter(this);
 
     // Tab goes through the buttons as they stand, then to the called list or the board, whichever
     // shows.
-    QWidget::setTabOrder(PushButton2, PushButton1);
-    QWidget::setTabOrder(PushButton1, PushButton3);
-    QWidget::setTabOrder(PushButton3, m_readAloudButton);
-    QWidget::setTabOrder(m_readAloudButton, PushButton4);
-    QWidget::setTabOrder(PushButton4, PushButton5);
-    QWidget::setTabOrder(PushButton5, ListBox1);
-    QWidget::setTabOrder(ListBox1, Board1);
+    QWidget::setTabOrder(m_backButton, m_nextButton);
+    QWidget::setTabOrder(m_nextButton, m_showAnswerButton);
+    QWidget::setTabOrder(m_showAnswerButton, m_readAloudButton);
+    QWidget::setTabOrder(m_readAloudButton, m_newGameButton);
+    QWidget::setTabOrder(m_newGameButton, m_fullScreenButton);
+    QWidget::setTabOrder(m_fullScreenButton, m_calledList);
+    QWidget::setTabOrder(m_calledList, m_board);
 }
 
 void CallWindow::buildShortcuts()
@@ -338,11 +340,11 @@ void CallWindow::buildShortcuts()
         connect(shortcut, &QShortcut::activated, this, action);
     };
     addKey(Qt::Key_Space, &CallWindow::pressSpace);
-    addKey(Qt::Key_Right, &CallWindow::PushButton1_Action);
-    addKey(Qt::Key_Left, &CallWindow::PushButton2_Action);
-    addKey(Qt::Key_A, &CallWindow::PushButton3_Action);
+    addKey(Qt::Key_Right, &CallWindow::callNext);
+    addKey(Qt::Key_Left, &CallWindow::goBack);
+    addKey(Qt::Key_A, &CallWindow::showAnswer);
     addKey(Qt::Key_Escape, &CallWindow::pressEscape);
-    addKey(Qt::Key_F11, &CallWindow::PushButton5_Action);
+    addKey(Qt::Key_F11, &CallWindow::toggleFullScreen);
     addKey(Qt::Key_R, &CallWindow::pressR);
 }
 
@@ -353,13 +355,13 @@ void CallWindow::pressSpace()
         focused->click();
         return;
     }
-    PushButton1_Action();
+    callNext();
 }
 
 void CallWindow::pressEscape()
 {
     if (isFullScreen())
-        PushButton5_Action();
+        toggleFullScreen();
     else
         FileClose();
 }
@@ -372,12 +374,12 @@ void CallWindow::FileClose()
 void CallWindow::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && PushButton5) {
+    if (event->type() == QEvent::WindowStateChange && m_fullScreenButton) {
         // On the whole screen the window shows the game alone.
         const bool whole = isFullScreen();
         if (QWidget* bar = menuWidget())
             bar->setVisible(!whole);
-        PushButton5->setChecked(whole);
+        m_fullScreenButton->setChecked(whole);
         setForTheRoom(whole);
     }
 }
@@ -388,8 +390,8 @@ void CallWindow::setForTheRoom(bool room)
         return;
     m_forTheRoom = room;
     // The keys stand for the buttons: the buttons give the room their space.
-    for (QPushButton* button :
-         {PushButton1, PushButton2, PushButton3, m_readAloudButton, PushButton4, PushButton5})
+    for (QPushButton* button : {m_nextButton, m_backButton, m_showAnswerButton, m_readAloudButton,
+                                m_newGameButton, m_fullScreenButton})
         button->setVisible(!room);
     if (room)
         centralWidget()->setFocus();
@@ -423,10 +425,10 @@ void CallWindow::setForTheRoom(bool room)
         m_keyHintTimer->stop();
         m_keyHintFade->stop();
         m_keyHint->hide();
-        fitting(StaticText1)->setLargest(0);
-        Board1->setMinimumWidth(0);
-        Board1->setMaximumWidth(QWIDGETSIZE_MAX);
-        Board1->setMinimumSize(120, 80);
+        fitting(m_questionLabel)->setLargest(0);
+        m_board->setMinimumWidth(0);
+        m_board->setMaximumWidth(QWIDGETSIZE_MAX);
+        m_board->setMinimumSize(120, 80);
     }
     fitTypes();
 }
@@ -474,9 +476,9 @@ bool CallWindow::eventFilter(QObject* watched, QEvent* event)
         if (watched == windowHandle() || (widget && widget->window() == this))
             showKeyHint();
     }
-    if (watched == Board1 && event->type() == QEvent::Resize)
+    if (watched == m_board && event->type() == QEvent::Resize)
         fitTypes();
-    if (watched == StaticText3 && event->type() == QEvent::Resize)
+    if (watched == m_answerLabel && event->type() == QEvent::Resize)
         limitQuestion();
     return QMainWindow::eventFilter(watched, event);
 }
@@ -487,21 +489,21 @@ void CallWindow::fitTypes()
     // The position and the notice grow with the window, more slowly than the question; the
     // pattern as the position.
     int pixels = std::clamp(height / 28, 14, 40);
-    if (m_forTheRoom && Board1->isVisible()) {
+    if (m_forTheRoom && m_board->isVisible()) {
         // The board's type stops where it reads from the back of the hall, so that the answer
         // stays the largest text; the board keeps the width that type needs, the question the rest.
-        Board1->setForTheRoom(true, std::max(CalledBoard::SmallestPixels, height / 24));
+        m_board->setForTheRoom(true, std::max(CalledBoard::SmallestPixels, height / 24));
         const int widest = centralWidget()->width() * 2 / 3;
-        const int needed = Board1->narrowestWidth(Board1->height(), widest);
-        if (Board1->minimumWidth() != needed || Board1->maximumWidth() != needed)
-            Board1->setFixedWidth(needed);
+        const int needed = m_board->narrowestWidth(m_board->height(), widest);
+        if (m_board->minimumWidth() != needed || m_board->maximumWidth() != needed)
+            m_board->setFixedWidth(needed);
         // The position and the pattern at half the board's type at least.
-        const int board = Board1->fitFor(Board1->size()).font.pixelSize();
+        const int board = m_board->fitFor(m_board->size()).font.pixelSize();
         pixels = std::max(pixels, (board + 1) / 2);
     } else {
-        Board1->setForTheRoom(m_forTheRoom);
+        m_board->setForTheRoom(m_forTheRoom);
     }
-    for (QLabel* label : {StaticText2, StaticText6, StaticText4}) {
+    for (QLabel* label : {m_positionLabel, m_patternLabel, m_noticeLabel}) {
         QFont type = label->font();
         if (type.pixelSize() != pixels) {
             type.setPixelSize(pixels);
@@ -519,9 +521,9 @@ void CallWindow::arrangeFor(const QSize& size)
     // The board needs the room: at 1280 by 720 every answer of a game of 75 reads from afar.
     m_columns->setStretch(0, wide ? 1 : 3);
     m_columns->setStretch(1, wide ? 2 : 1);
-    StaticText5->setVisible(!wide);
-    ListBox1->setVisible(!wide);
-    Board1->setVisible(wide);
+    m_calledCaption->setVisible(!wide);
+    m_calledList->setVisible(!wide);
+    m_board->setVisible(wide);
 }
 
 void CallWindow::resizeEvent(QResizeEvent* event)
@@ -538,13 +540,13 @@ void CallWindow::limitQuestion()
     const CallerGame& caller = m_game.caller();
     const bool asked = m_list.count() > 0 && caller.total() > 0 && caller.position() > 0;
     if (!m_forTheRoom || !asked) {
-        fitting(StaticText1)->setLargest(0);
+        fitting(m_questionLabel)->setLargest(0);
         return;
     }
-    const int answer = FittingLabel::fittedPixels(StaticText3->font(), StaticText3->contentsRect(),
-                                                  int(StaticText3->alignment()), caller.current().answer,
-                                                  fitting(StaticText3)->lines());
-    fitting(StaticText1)->setLargest(std::max(SmallestPixels, answer - 1));
+    const int answer = FittingLabel::fittedPixels(m_answerLabel->font(), m_answerLabel->contentsRect(),
+                                                  int(m_answerLabel->alignment()), caller.current().answer,
+                                                  fitting(m_answerLabel)->lines());
+    fitting(m_questionLabel)->setLargest(std::max(SmallestPixels, answer - 1));
 }
 
 void CallWindow::followList()
@@ -556,7 +558,7 @@ void CallWindow::followList()
 
 void CallWindow::setNoticeShown(bool shown)
 {
-    StaticText4->setVisible(shown);
+    m_noticeLabel->setVisible(shown);
 }
 
 void CallWindow::showDroppedCalls(const QStringList& answers)
@@ -579,7 +581,7 @@ void CallWindow::showDroppedCalls(const QStringList& answers)
                   .arg(names);
     const QString rest = m_game.caller().calledCount() > 0 ? tr("The other calls stand.")
                                                            : tr("Nothing counts as called now.");
-    setLabelText(StaticText4, gone + QLatin1Char(' ') + rest);
+    setLabelText(m_noticeLabel, gone + QLatin1Char(' ') + rest);
     setNoticeShown(true);
 }
 
@@ -596,26 +598,26 @@ void CallWindow::showGame()
     }
 
     if (!playable) {
-        fitting(StaticText1)->setFittedText(tr("There are no questions to call."));
-        setLabelText(StaticText2, QString());
+        fitting(m_questionLabel)->setFittedText(tr("There are no questions to call."));
+        setLabelText(m_positionLabel, QString());
     } else if (position == 0) {
-        fitting(StaticText1)->setFittedText(tr("Press Next to call the first question."));
-        setLabelText(StaticText2, caller.total() == 1 ? tr("1 question to call")
-                                                      : tr("%1 questions to call").arg(caller.total()));
+        fitting(m_questionLabel)->setFittedText(tr("Press Next to call the first question."));
+        setLabelText(m_positionLabel, caller.total() == 1 ? tr("1 question to call")
+                                                          : tr("%1 questions to call").arg(caller.total()));
     } else {
-        fitting(StaticText1)->setFittedText(caller.current().question);
-        setLabelText(StaticText2, tr("Question %1 of %2").arg(position).arg(caller.total()));
+        fitting(m_questionLabel)->setFittedText(caller.current().question);
+        setLabelText(m_positionLabel, tr("Question %1 of %2").arg(position).arg(caller.total()));
     }
     const bool answerShown = position > 0 && m_answerShown;
-    fitting(StaticText3)->setFittedText(answerShown ? caller.current().answer : QString());
-    StaticText3->setVisible(answerShown);
+    fitting(m_answerLabel)->setFittedText(answerShown ? caller.current().answer : QString());
+    m_answerLabel->setVisible(answerShown);
 
     // A copy of the program that does not hold the game only shows it.
     const bool calling = m_game.holdsGame();
-    PushButton1->setEnabled(calling && playable && position < caller.total());
-    PushButton2->setEnabled(calling && position > 1);
-    PushButton3->setEnabled(position > 0 && !m_answerShown);
-    PushButton4->setEnabled(calling && playable);
+    m_nextButton->setEnabled(calling && playable && position < caller.total());
+    m_backButton->setEnabled(calling && position > 1);
+    m_showAnswerButton->setEnabled(position > 0 && !m_answerShown);
+    m_newGameButton->setEnabled(calling && playable);
     showCalled(playable);
     limitQuestion();
     // Each new question is read as it shows; the voice reads on while the game goes on.
@@ -643,10 +645,10 @@ void CallWindow::showCalled(bool playable)
     }
 
     if (!playable) {
-        Board1->setAnswers({});
+        m_board->setAnswers({});
         m_boardRevision.reset();
         m_calledRows.clearCalls();
-        m_calledList->reset(0);
+        m_calledModel->reset(0);
         m_orderChanged = true;
     } else {
         // The board's tiles are the list's entries in its order; the same entry twice is two
@@ -657,7 +659,7 @@ void CallWindow::showCalled(bool playable)
             answers.reserve(qsizetype(entries.size()));
             for (const QuestionEntry& entry : entries)
                 answers << entry.answer;
-            Board1->setAnswers(answers);
+            m_board->setAnswers(answers);
             m_calledRows.setList(entries);
             m_boardRevision = m_list.revision();
             m_orderChanged = true;
@@ -667,8 +669,8 @@ void CallWindow::showCalled(bool playable)
             m_calledRows.clearCalls();
             for (qint64 call = 0; call < shown; ++call)
                 m_calledRows.push(order[size_t(call)]);
-            Board1->setCalls(m_calledRows.rows());
-            m_calledList->reset(shown);
+            m_board->setCalls(m_calledRows.rows());
+            m_calledModel->reset(shown);
             m_orderChanged = false;
         } else {
             // The usual step: a call more or less.
@@ -676,11 +678,11 @@ void CallWindow::showCalled(bool playable)
                 const bool onBoard = m_calledRows.rows().back() >= 0;
                 m_calledRows.pop();
                 if (onBoard)
-                    Board1->takeBackCall();
+                    m_board->takeBackCall();
             }
             while (m_calledRows.count() < shown)
-                Board1->addCall(m_calledRows.push(order[size_t(m_calledRows.count())]));
-            m_calledList->show(shown);
+                m_board->addCall(m_calledRows.push(order[size_t(m_calledRows.count())]));
+            m_calledModel->show(shown);
         }
     }
     describeCalls(shown);
@@ -695,11 +697,11 @@ void CallWindow::describeCalls(qint64 shown)
     for (qint64 call = shown - 1; call >= std::max<qint64>(0, shown - Described); --call)
         latest << order[size_t(call)].answer;
     const QString calls = latest.join(QStringLiteral(", "));
-    Board1->setAccessibleDescription(shown == 0 ? tr("Nothing called yet")
-                                     : shown <= Described
-                                         ? tr("Called, the latest first: %1").arg(calls)
-                                         : tr("Called, the latest first: %1, and %2 more")
-                                               .arg(calls, QLocale().toString(shown - Described)));
+    m_board->setAccessibleDescription(shown == 0 ? tr("Nothing called yet")
+                                      : shown <= Described
+                                          ? tr("Called, the latest first: %1").arg(calls)
+                                          : tr("Called, the latest first: %1, and %2 more")
+                                                .arg(calls, QLocale().toString(shown - Described)));
 }
 
 void CallWindow::showVoice()
@@ -732,25 +734,25 @@ void CallWindow::pressR()
     showKeyHint();
 }
 
-void CallWindow::PushButton1_Action()
+void CallWindow::callNext()
 {
-    if (!PushButton1->isEnabled())
+    if (!m_nextButton->isEnabled())
         return;
     setNoticeShown(false);
     m_game.caller().next();
 }
 
-void CallWindow::PushButton2_Action()
+void CallWindow::goBack()
 {
-    if (!PushButton2->isEnabled())
+    if (!m_backButton->isEnabled())
         return;
     setNoticeShown(false);
     m_game.caller().back();
 }
 
-void CallWindow::PushButton3_Action()
+void CallWindow::showAnswer()
 {
-    if (!PushButton3->isEnabled())
+    if (!m_showAnswerButton->isEnabled())
         return;
     m_answerShown = true;
     const CallerGame& caller = m_game.caller();
@@ -759,19 +761,19 @@ void CallWindow::PushButton3_Action()
     showGame();
 }
 
-void CallWindow::PushButton5_Action()
+void CallWindow::toggleFullScreen()
 {
     if (isFullScreen())
         setWindowState(windowState() & ~Qt::WindowFullScreen);
     else
         setWindowState(windowState() | Qt::WindowFullScreen);
     // A click checked the button already: it says what the window did, not what was asked.
-    PushButton5->setChecked(isFullScreen());
+    m_fullScreenButton->setChecked(isFullScreen());
 }
 
-void CallWindow::PushButton4_Action()
+void CallWindow::startNewGame()
 {
-    if (!PushButton4->isEnabled())
+    if (!m_newGameButton->isEnabled())
         return;
     if (m_game.caller().calledCount() > 0 &&
         !Platform::instance().confirm(

@@ -59,13 +59,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
-    // Control events.
-    void PushButton1_Action();
-    void PushButton2_Action();
-    void PushButton3_Action();
-    void PushButton4_Action();
+    // "Next", Space and Right arrow: shows the next question, calling it the first time.
+    void callNext();
+    // "Back" and Left arrow: shows the question before again.
+    void goBack();
+    // "Show Answer" and A: shows the answer of the question on screen.
+    void showAnswer();
+    // "New Game": a new order with nothing called, once the user agrees to forget the calls.
+    void startNewGame();
     // "Full Screen" and F11: the whole screen and back.
-    void PushButton5_Action();
+    void toggleFullScreen();
     // Escape: back from the whole screen, else closes.
     void pressEscape();
     // Escape and File ▸ Close: the game stays as it is.
@@ -117,8 +120,8 @@ private:
     bool m_orderChanged = true;
     // The question's column and the board's, side by side.
     QBoxLayout* m_columns = nullptr;
-    // The calls as ListBox1 shows them.
-    CalledList* m_calledList = nullptr;
+    // The calls' rows, as m_calledList shows them.
+    CalledList* m_calledModel = nullptr;
     // The latest call once its answer was shown: from then on the board and the list show it.
     std::optional<QuestionEntry> m_revealed;
     // The position shown, and whether its answer is shown: a move to another hides the answer.
@@ -132,19 +135,19 @@ private:
     QGraphicsOpacityEffect* m_keyHintOpacity = nullptr;
     QPropertyAnimation* m_keyHintFade = nullptr;
 
-    QLabel* StaticText1 = nullptr;            // the question shown, in type that fits the window
-    QLabel* StaticText2 = nullptr;            // "Question 7 of 30"
-    QLabel* StaticText6 = nullptr;            // "Winning pattern: Four Corners"
-    QLabel* StaticText3 = nullptr;            // the question's answer, hidden until "Show Answer"
-    QLabel* StaticText4 = nullptr;            // the notice that calls went with questions the list lost
-    QLabel* StaticText5 = nullptr;            // "Called": the caption of ListBox1
-    QPushButton* PushButton1 = nullptr;       // "Next": shows the next question, calling it the first time
-    QPushButton* PushButton2 = nullptr;       // "Back": shows the question before again
-    QPushButton* PushButton3 = nullptr;       // "Show Answer": shows StaticText3
-    QPushButton* PushButton4 = nullptr;       // "New Game": a new order, nothing called
-    QPushButton* PushButton5 = nullptr;       // "Full Screen": checked while the window fills the screen
-    QPushButton* m_readAloudButton = nullptr; // "Read Aloud": checked while new questions are read
-    QLabel* m_keyHint = nullptr;              // on the whole screen, the keys that stand for the buttons
-    QListView* ListBox1 = nullptr;            // the answers called so far, the latest first
-    CalledBoard* Board1 = nullptr;            // the answers, the called ones marked
+    QLabel* m_questionLabel = nullptr;         // the question shown, in type that fits the window
+    QLabel* m_positionLabel = nullptr;         // "Question 7 of 30"
+    QLabel* m_patternLabel = nullptr;          // "Winning pattern: Four Corners"
+    QLabel* m_answerLabel = nullptr;           // the question's answer, hidden until "Show Answer"
+    QLabel* m_noticeLabel = nullptr;           // the notice that calls went with questions the list lost
+    QLabel* m_calledCaption = nullptr;         // "Called": the caption of m_calledList
+    QPushButton* m_nextButton = nullptr;       // "Next": shows the next question, calling it the first time
+    QPushButton* m_backButton = nullptr;       // "Back": shows the question before again
+    QPushButton* m_showAnswerButton = nullptr; // "Show Answer": shows m_answerLabel
+    QPushButton* m_newGameButton = nullptr;    // "New Game": a new order, nothing called
+    QPushButton* m_fullScreenButton = nullptr; // "Full Screen": checked while the window fills the screen
+    QPushButton* m_readAloudButton = nullptr;  // "Read Aloud": checked while new questions are read
+    QLabel* m_keyHint = nullptr;               // on the whole screen, the keys that stand for the buttons
+    QListView* m_calledList = nullptr;         // the answers called so far, the latest first
+    CalledBoard* m_board = nullptr;            // the answers, the called ones marked
 };

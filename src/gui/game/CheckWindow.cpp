@@ -156,33 +156,33 @@ CheckWindow::CheckWindow(GameNight& game, const QuestionList& list, QWidget* par
     QWidget* content = setUpFixedWindow(this, QStringLiteral("CheckWindow"), tr("Check Card"),
                                         QSize(ContentWidth, ContentHeight));
 
-    StaticText26 = makeLabel(content, "StaticText26", tr("Deck:"), {12, 14, 44, 20});
-    EditField1 = makeField(content, "EditField1", {58, 13, 130, 22});
-    StaticText26->setBuddy(EditField1);
-    StaticText27 = makeLabel(content, "StaticText27", tr("Card:"), {206, 14, 40, 20});
-    EditField2 = makeField(content, "EditField2", {248, 13, 90, 22});
-    StaticText27->setBuddy(EditField2);
-    PushButton1 = makeButton(content, "PushButton1", tr("Check"), {356, 13, 80, 22});
-    PushButton1->setDefault(true);
+    m_deckCaption = makeLabel(content, "deckCaption", tr("Deck:"), {12, 14, 44, 20});
+    m_deckField = makeField(content, "deckField", {58, 13, 130, 22});
+    m_deckCaption->setBuddy(m_deckField);
+    m_cardCaption = makeLabel(content, "cardCaption", tr("Card:"), {206, 14, 40, 20});
+    m_cardField = makeField(content, "cardField", {248, 13, 90, 22});
+    m_cardCaption->setBuddy(m_cardField);
+    m_checkButton = makeButton(content, "checkButton", tr("Check"), {356, 13, 80, 22});
+    m_checkButton->setDefault(true);
 
-    StaticText28 = makeLabel(content, "StaticText28", QString(), {12, 44, 536, 36});
-    StaticText28->setWordWrap(true);
+    m_messageLabel = makeLabel(content, "messageLabel", QString(), {12, 44, 536, 36});
+    m_messageLabel->setWordWrap(true);
     // What the user typed is shown as typed, never as markup; so are the answers.
-    StaticText28->setTextFormat(Qt::PlainText);
-    StaticText28->setAccessibleDescription(tr("Message"));
-    QPalette warning = StaticText28->palette();
+    m_messageLabel->setTextFormat(Qt::PlainText);
+    m_messageLabel->setAccessibleDescription(tr("Message"));
+    QPalette warning = m_messageLabel->palette();
     warning.setColor(QPalette::WindowText, QColor(170, 0, 0));
-    StaticText28->setPalette(warning);
+    m_messageLabel->setPalette(warning);
 
-    StaticText29 = makeLabel(content, "StaticText29", QString(), {12, 84, 536, 20});
-    StaticText29->setTextFormat(Qt::PlainText);
-    StaticText29->setAccessibleDescription(tr("Card shown"));
+    m_cardShownLabel = makeLabel(content, "cardShownLabel", QString(), {12, 84, 536, 20});
+    m_cardShownLabel->setTextFormat(Qt::PlainText);
+    m_cardShownLabel->setAccessibleDescription(tr("Card shown"));
 
-    Canvas1 = new CheckedCardView(content);
-    Canvas1->setObjectName(QStringLiteral("Canvas1"));
+    m_cardView = new CheckedCardView(content);
+    m_cardView->setObjectName(QStringLiteral("cardView"));
     for (int k = 1; k <= CardGrid::CellCount; ++k) {
-        auto* cell = new CellLabel(Canvas1);
-        cell->setObjectName(QStringLiteral("StaticText%1").arg(k));
+        auto* cell = new CellLabel(m_cardView);
+        cell->setObjectName(QStringLiteral("cell%1").arg(k));
         cell->setTextFormat(Qt::PlainText);
         cell->setTextInteractionFlags(Qt::NoTextInteraction);
         showCellState(cell, k, false);
@@ -191,26 +191,26 @@ CheckWindow::CheckWindow(GameNight& game, const QuestionList& list, QWidget* par
 
     // The verdict, in large type beside the card, or under it while the window is too narrow
     // for that.
-    StaticText30 = makeLabel(content, "StaticText30", QString(), {12, ContentHeight - 36, 536, 24});
-    StaticText30->setAccessibleDescription(tr("Result"));
-    StaticText30->setTextFormat(Qt::PlainText);
-    StaticText30->setWordWrap(true);
-    QFont bold = StaticText30->font();
+    m_verdictLabel = makeLabel(content, "verdictLabel", QString(), {12, ContentHeight - 36, 536, 24});
+    m_verdictLabel->setAccessibleDescription(tr("Result"));
+    m_verdictLabel->setTextFormat(Qt::PlainText);
+    m_verdictLabel->setWordWrap(true);
+    QFont bold = m_verdictLabel->font();
     bold.setBold(true);
-    StaticText30->setFont(bold);
+    m_verdictLabel->setFont(bold);
 
     // In the empty window, where the card will show: what to type.
     m_typingHint =
-        makeLabel(content, "TypingHint",
+        makeLabel(content, "typingHint",
                   tr("Type the deck code and the card number printed on the card, then press Check."),
                   {12, 108, 536, 24});
     m_typingHint->setAlignment(Qt::AlignCenter);
     m_typingHint->setAccessibleDescription(tr("Hint"));
 
-    QWidget::setTabOrder(EditField1, EditField2);
-    QWidget::setTabOrder(EditField2, PushButton1);
+    QWidget::setTabOrder(m_deckField, m_cardField);
+    QWidget::setTabOrder(m_cardField, m_checkButton);
 
-    connect(PushButton1, &QPushButton::clicked, this, &CheckWindow::PushButton1_Action);
+    connect(m_checkButton, &QPushButton::clicked, this, &CheckWindow::checkCard);
     // The marks follow the calls while the window is open: a card on the table is watched.
     connect(&m_game.caller(), &CallerGame::changed, this, &CheckWindow::showCalls);
     // A card on the table is judged again at once when the winning pattern changes.
@@ -241,8 +241,8 @@ void CheckWindow::layOut()
 {
     const QSize size = m_content->size();
     const int width = size.width() - 2 * kCardOrigin.x();
-    StaticText28->resize(width, StaticText28->height());
-    StaticText29->resize(width, StaticText29->height());
+    m_messageLabel->resize(width, m_messageLabel->height());
+    m_cardShownLabel->resize(width, m_cardShownLabel->height());
 
     // The card and the verdict share the room under the fields: the verdict beside the card where
     // that leaves the card larger than the verdict under it would, else under it.
@@ -260,29 +260,29 @@ void CheckWindow::layOut()
     QRect verdict;
     if (besideScale > underScale) {
         const QRect card(room.topLeft(), QSize(room.width() - besideWidth - kGap, room.height()));
-        Canvas1->setGeometry(card);
-        const QRectF drawn = Canvas1->place().mapRect(QRectF(QPointF(0, 0), CardDrawing::cardSize()));
+        m_cardView->setGeometry(card);
+        const QRectF drawn = m_cardView->place().mapRect(QRectF(QPointF(0, 0), CardDrawing::cardSize()));
         verdict =
             QRect(card.left() + int(std::ceil(drawn.right())) + kGap, card.top() + int(drawn.top()),
                   room.right() - card.left() - int(std::ceil(drawn.right())) - kGap, int(drawn.height()));
-        StaticText30->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        m_verdictLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     } else {
         const QRect card(room.topLeft(), QSize(room.width(), room.height() - underHeight));
-        Canvas1->setGeometry(card);
-        const QRectF drawn = Canvas1->place().mapRect(QRectF(QPointF(0, 0), CardDrawing::cardSize()));
+        m_cardView->setGeometry(card);
+        const QRectF drawn = m_cardView->place().mapRect(QRectF(QPointF(0, 0), CardDrawing::cardSize()));
         verdict =
             QRect(card.left() + int(drawn.left()), card.top() + int(std::ceil(drawn.bottom())) + kGap,
                   int(drawn.width()), room.bottom() - card.top() - int(std::ceil(drawn.bottom())) - kGap);
-        StaticText30->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        m_verdictLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     }
-    StaticText30->setGeometry(verdict);
+    m_verdictLabel->setGeometry(verdict);
     fitVerdict();
     for (int k = 1; k <= CardGrid::CellCount; ++k)
-        m_cells[size_t(k - 1)]->setGeometry(Canvas1->cellRect(k).toAlignedRect());
+        m_cells[size_t(k - 1)]->setGeometry(m_cardView->cellRect(k).toAlignedRect());
 
     // The hint on one line across the card's place, as large as the line allows up to twice the
     // window's type.
-    const QRect card = Canvas1->geometry();
+    const QRect card = m_cardView->geometry();
     QFont hintType = m_typingHint->font();
     const int largest = 2 * QFontInfo(font()).pixelSize();
     hintType.setPixelSize(fittingPixels(hintType, QSize(card.width() - 8, largest * 2), m_typingHint->text(),
@@ -294,12 +294,12 @@ void CheckWindow::layOut()
 
 void CheckWindow::fitVerdict()
 {
-    QFont type = StaticText30->font();
-    type.setPixelSize(fittingPixels(type, StaticText30->contentsRect().size(), StaticText30->text(),
+    QFont type = m_verdictLabel->font();
+    type.setPixelSize(fittingPixels(type, m_verdictLabel->contentsRect().size(), m_verdictLabel->text(),
                                     verdictPixels(m_content->size()),
-                                    int(StaticText30->alignment()) | Qt::TextWordWrap));
-    if (type != StaticText30->font())
-        StaticText30->setFont(type);
+                                    int(m_verdictLabel->alignment()) | Qt::TextWordWrap));
+    if (type != m_verdictLabel->font())
+        m_verdictLabel->setFont(type);
 }
 
 CheckWindow::~CheckWindow() = default;
@@ -308,7 +308,7 @@ void CheckWindow::keyPressEvent(QKeyEvent* event)
 {
     // Return and Enter press the default button, and Escape closes the window, as in a dialog.
     if (pressesDefaultButton(event)) {
-        PushButton1->click();
+        m_checkButton->click();
         return;
     }
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
@@ -318,14 +318,14 @@ void CheckWindow::keyPressEvent(QKeyEvent* event)
     QMainWindow::keyPressEvent(event);
 }
 
-void CheckWindow::PushButton1_Action()
+void CheckWindow::checkCard()
 {
     QString problem;
     const std::optional<TypedCard> card =
-        readTypedCard(m_list, EditField1->text(), EditField2->text(), problem);
+        readTypedCard(m_list, m_deckField->text(), m_cardField->text(), problem);
     if (!card) {
         // The card shown stays as it was: the message says why nothing else changed.
-        StaticText28->setText(problem);
+        m_messageLabel->setText(problem);
         return;
     }
     if (!m_replay || !m_replay->isFor(card->code, m_list.count(), card->centreOption))
@@ -333,11 +333,11 @@ void CheckWindow::PushButton1_Action()
     if (!dealTo(card->number))
         return;
     // An eight-character code's check misses about one changed list in 2,000.
-    StaticText28->setText(card->code.isShort()
-                              ? tr("This deck has an older, eight-character code, which checks the list "
-                                   "less well: if the list has changed since the deck was printed, this "
-                                   "may not be the printed card.")
-                              : QString());
+    m_messageLabel->setText(card->code.isShort()
+                                ? tr("This deck has an older, eight-character code, which checks the list "
+                                     "less well: if the list has changed since the deck was printed, this "
+                                     "may not be the printed card.")
+                                : QString());
 
     // The calls count as the list now stands: calls of entries gone from it are thrown away.
     m_game.followList();
@@ -350,7 +350,7 @@ void CheckWindow::PushButton1_Action()
         m_texts[CardGrid::CentreCell - 1] = m_centreText;
     for (int k = 0; k < CardGrid::CellCount; ++k)
         m_cells[size_t(k)]->setText(m_texts[size_t(k)]);
-    StaticText29->setText(tr("Card %1 of deck %2").arg(card->number).arg(card->code.text()));
+    m_cardShownLabel->setText(tr("Card %1 of deck %2").arg(card->number).arg(card->code.text()));
     m_cardNumber = card->number;
     m_cardCode = card->code.text();
     m_typingHint->hide();
@@ -385,7 +385,7 @@ void CheckWindow::showPage()
     page.picture = CardPicture::sharpPixmap();
     // The count of the deck is not in its code: the line names the card and the deck.
     page.numberLine = tr("Card %1 \u00b7 Deck %2").arg(m_cardNumber).arg(m_cardCode);
-    Canvas1->showCard(page);
+    m_cardView->showCard(page);
 }
 
 bool CheckWindow::dealTo(qint64 card)
@@ -415,11 +415,11 @@ bool CheckWindow::dealTo(qint64 card)
     m_dealing = false;
     if (m_listChanged) {
         m_replay.reset();
-        StaticText28->setText(tr("The question list changed while the card was being dealt. Check again."));
+        m_messageLabel->setText(tr("The question list changed while the card was being dealt. Check again."));
         return false;
     }
     if (m_replay->dealt() < card) {
-        StaticText28->setText(tr("Checking stopped: card %1 was not dealt.").arg(card));
+        m_messageLabel->setText(tr("Checking stopped: card %1 was not dealt.").arg(card));
         return false;
     }
     return true;
@@ -448,11 +448,11 @@ void CheckWindow::showCalls()
     }
     const CardVerdict verdict = CardVerdict::of(marked, m_game.pattern());
     // The cells that win are outlined; those still to come of a pattern not yet won are not.
-    Canvas1->showMarks(marked, verdict.bingo() ? verdict.cells : std::array<bool, CardGrid::CellCount>{});
+    m_cardView->showMarks(marked, verdict.bingo() ? verdict.cells : std::array<bool, CardGrid::CellCount>{});
     if (caller.calledCount() == 0)
-        StaticText30->setText(tr("Nothing has been called yet."));
+        m_verdictLabel->setText(tr("Nothing has been called yet."));
     else
-        StaticText30->setText(verdict.text());
+        m_verdictLabel->setText(verdict.text());
     fitVerdict();
 }
 

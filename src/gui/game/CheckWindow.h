@@ -43,7 +43,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
-    void PushButton1_Action();
+    // "Check", Return and Enter: deals the card the fields name again and shows it with its calls.
+    void checkCard();
     void FileClose();
     // Drops the cards kept from the last check, or stops the dealing under way.
     void listChanged();
@@ -79,16 +80,15 @@ private:
     bool m_dealing = false;
     bool m_listChanged = false;
 
-    CheckedCardView* Canvas1 = nullptr; // the card as printed, with the calls marked
-    std::array<QLabel*, CardGrid::CellCount>
-        m_cells{};                      // StaticText1 .. StaticText25: the cells, for screen readers
-    QLabel* StaticText26 = nullptr;     // "Deck:" caption
-    QLineEdit* EditField1 = nullptr;    // the deck code, as printed on the card
-    QLabel* StaticText27 = nullptr;     // "Card:" caption
-    QLineEdit* EditField2 = nullptr;    // the card's number in its deck
-    QPushButton* PushButton1 = nullptr; // "Check": deals the card again and checks it
-    QLabel* StaticText28 = nullptr;     // why the fields could not be checked
-    QLabel* StaticText29 = nullptr;     // which card the cells show
-    QLabel* StaticText30 = nullptr;     // the verdict: bingo or how close, in large type beside the card
+    CheckedCardView* m_cardView = nullptr;              // the card as printed, with the calls marked
+    std::array<QLabel*, CardGrid::CellCount> m_cells{}; // cell1 .. cell25: the cells, for screen readers
+    QLabel* m_deckCaption = nullptr;                    // "Deck:" caption
+    QLineEdit* m_deckField = nullptr;                   // the deck code, as printed on the card
+    QLabel* m_cardCaption = nullptr;                    // "Card:" caption
+    QLineEdit* m_cardField = nullptr;                   // the card's number in its deck
+    QPushButton* m_checkButton = nullptr;               // "Check": deals the card again and checks it
+    QLabel* m_messageLabel = nullptr;   // why a check failed, or that a short code checks less well
+    QLabel* m_cardShownLabel = nullptr; // which card the cells show
+    QLabel* m_verdictLabel = nullptr;   // the verdict: bingo or how close, in large type beside the card
     QLabel* m_typingHint = nullptr;     // in the empty window, what to type from the card
 };

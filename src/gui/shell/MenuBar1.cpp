@@ -127,6 +127,8 @@ bool canCut(const QLineEdit& field)
     return editable(field) && field.hasSelectedText();
 }
 
+// The Edit menu's separators UntitledMenu1 and UntitledMenu0 keep those names; every other
+// separator is named for its menu and the group of items it closes.
 const MenuRow kMenuRows[] = {
     windowItem(Menu::File, "FileOpen", QT_TRANSLATE_NOOP("MenuBar1", "Open..."), "Ctrl+O",
                MenuCommand::FileOpen),
@@ -155,7 +157,7 @@ const MenuRow kMenuRows[] = {
               editable, [](QLineEdit& field) { field.paste(); }),
     fieldItem("EditClear", QT_TRANSLATE_NOOP("MenuBar1", "&Delete"), nullptr, MenuCommand::EditClear, canCut,
               [](QLineEdit& field) { field.del(); }),
-    separator("UntitledMenu2"),
+    separator("editSeparatorClipboard"),
     windowItem(Menu::Edit, "EditCopyCard", QT_TRANSLATE_NOOP("MenuBar1", "Copy Card"), "Ctrl+Shift+C",
                MenuCommand::EditCopyCard),
     separator("UntitledMenu0"),
@@ -177,15 +179,15 @@ const MenuRow kMenuRows[] = {
                true, Choice::CardsPerSheet),
     layoutItem("LayoutLarge", QT_TRANSLATE_NOOP("MenuBar1", "One Large Card a Sheet"),
                MenuCommand::LayoutLarge, true, Choice::CardsPerSheet),
-    separator("UntitledMenu3", Menu::Layout),
+    separator("layoutSeparatorSheets", Menu::Layout),
     layoutItem("LayoutCutMarks", QT_TRANSLATE_NOOP("MenuBar1", "Cut Marks"), MenuCommand::LayoutCutMarks,
                true),
-    separator("UntitledMenu4", Menu::Layout),
+    separator("layoutSeparatorCutMarks", Menu::Layout),
     layoutItem("LayoutLetter", QT_TRANSLATE_NOOP("MenuBar1", "PDF on Letter Paper"),
                MenuCommand::LayoutLetter, true, Choice::PdfPaper),
     layoutItem("LayoutA4", QT_TRANSLATE_NOOP("MenuBar1", "PDF on A4 Paper"), MenuCommand::LayoutA4, true,
                Choice::PdfPaper),
-    separator("UntitledMenu5", Menu::Layout),
+    separator("layoutSeparatorPaper", Menu::Layout),
     layoutItem("LayoutFreeSpace", QT_TRANSLATE_NOOP("MenuBar1", "Free Space Text..."),
                MenuCommand::LayoutFreeSpace),
     patternItem("PatternLine", QT_TRANSLATE_NOOP("MenuBar1", "Any Line"), MenuCommand::PatternLine),
@@ -221,14 +223,10 @@ MenuHandler* frontHandler()
     return front ? dynamic_cast<MenuHandler*>(front) : nullptr;
 }
 
-// The main window's handler, whatever window is in front.
-MenuHandler* mainHandler()
+// The handler of the main window (as registered), if there is one.
+MenuHandler* handlerOf(QWidget* mainWindow)
 {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == QLatin1String("Window1"))
-            return dynamic_cast<MenuHandler*>(window);
-    }
-    return nullptr;
+    return mainWindow ? dynamic_cast<MenuHandler*>(mainWindow) : nullptr;
 }
 
 QLineEdit* focusedField()
@@ -236,8 +234,8 @@ QLineEdit* focusedField()
     return qobject_cast<QLineEdit*>(QApplication::focusWidget());
 }
 
-// Whether the item is on: the one rule for every item.
-bool isOn(const MenuRow& row)
+// Whether the item is on: the one rule for every item. mainHandler: the main window's, if any.
+bool isOn(const MenuRow& row, const MenuHandler* mainHandler)
 {
     switch (row.answerer) {
     case Answerer::Application:
@@ -253,10 +251,8 @@ bool isOn(const MenuRow& row)
         const MenuHandler* handler = frontHandler();
         return handler && handler->answers(*row.command);
     }
-    case Answerer::MainWindow: {
-        const MenuHandler* handler = mainHandler();
-        return handler && handler->answers(*row.command);
-    }
+    case Answerer::MainWindow:
+        return mainHandler && mainHandler->answers(*row.command);
     }
     return false;
 }
@@ -382,11 +378,18 @@ QAction* MenuBar1::item(MenuCommand command) const
     return m_commands.at(command);
 }
 
+void MenuBar1::setMainWindow(QMainWindow* window)
+{
+    m_mainWindow = window;
+    refresh();
+}
+
 void MenuBar1::refresh()
 {
+    const MenuHandler* mainHandler = handlerOf(m_mainWindow);
     for (const MenuRow& row : kMenuRows) {
         if (row.command)
-            m_commands.at(*row.command)->setEnabled(isOn(row));
+            m_commands.at(*row.command)->setEnabled(isOn(row, mainHandler));
     }
 }
 
@@ -408,7 +411,7 @@ void MenuBar1::choose(MenuCommand command)
             handler->answer(command);
         break;
     case Answerer::MainWindow:
-        if (const MenuHandler* handler = mainHandler())
+        if (const MenuHandler* handler = handlerOf(m_mainWindow))
             handler->answer(command);
         break;
     }
@@ -418,11 +421,9 @@ void MenuBar1::quit()
 {
     // Quitting closes the main window the normal way, so that it can offer to save; it takes the
     // other windows with it.
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == QLatin1String("Window1") && window->isVisible()) {
-            window->close();
-            return;
-        }
+    if (m_mainWindow && m_mainWindow->isVisible()) {
+        m_mainWindow->close();
+        return;
     }
     QCoreApplication::quit();
 }

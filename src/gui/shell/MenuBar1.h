@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <map>
@@ -19,7 +20,8 @@ class QWidget;
 // shortcut) goes to the window in front, which answers it if it has a handler for it. Items a
 // window has no handler for are off while it is in front. Undo, Cut, Copy, Paste and Delete act
 // on the focused text field through its own editing; Quit is the application's. The Game and
-// Layout items are the main window's, from whatever window is in front.
+// Layout items are the main window's, from whatever window is in front: the main window registers
+// itself (setMainWindow), and Quit closes it.
 class MenuBar1 : public QObject
 {
     Q_OBJECT
@@ -29,6 +31,9 @@ public:
 
     // Gives the window a menu bar showing the application's menus.
     QMenuBar* attachTo(QMainWindow* window);
+    // The window that answers the Game and Layout items from whatever window is in front, and that
+    // Quit closes; the main window registers itself when it is made. None once it is gone.
+    void setMainWindow(QMainWindow* window);
     // The item of that name (separators included), or nullptr.
     QAction* item(const QString& name) const;
     // The item of the command.
@@ -50,4 +55,7 @@ private:
     // The items shared by every menu bar; a submenu is not one of them.
     QHash<QString, QAction*> m_items;
     std::map<MenuCommand, QAction*> m_commands;
+    // The main window, as it registered itself; kept as a widget, since it is asked what it
+    // answers even while it is being destroyed.
+    QPointer<QWidget> m_mainWindow;
 };

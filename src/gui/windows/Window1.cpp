@@ -138,6 +138,8 @@ Window1::Window1(QWidget* parent)
     showPattern();
     connect(m_game, &GameNight::patternChanged, this, &Window1::showPattern);
     connect(m_game, &GameNight::saveFailed, this, &Window1::showGameNotSaved);
+    // The Game and Layout items are this window's from every window, and Quit closes it.
+    MenuBar1::instance().setMainWindow(this);
     StaticText26_Open();
     Open();
 }
