@@ -15,6 +15,8 @@ packages=(
     fonts-dejavu-core fonts-wqy-microhei
     xvfb xauth openbox
     poppler-utils qpdf python3-reportlab
+    # The house rules' check (scripts/check_rules.py).
+    python3 clang-format
     cups printer-driver-cups-pdf
 )
 

@@ -100,8 +100,6 @@ private slots:
     void windowAndControls();
     void verdicts_data();
     void verdicts();
-    void verdictFollowsThePattern_data();
-    void verdictFollowsThePattern();
     void sameCodeAndNumberGiveTheSameCard();
     void centreShowsTheFreeSpaceText();
     void cardIsDrawnAsPrinted();
@@ -283,31 +281,64 @@ void TestChecker::verdicts_data()
     QTest::addColumn<bool>("centreOption");
     QTest::addColumn<QList<int>>("calledCells");
     QTest::addColumn<int>("offCard"); // calls of answers that are not on the card
-    QTest::addColumn<QString>("verdict");
+    // The Winning Pattern items chosen one after another: the first before the card is checked,
+    // the others with the card shown; and the verdict under each.
+    QTest::addColumn<QStringList>("patterns");
+    QTest::addColumn<QStringList>("verdicts");
 
-    QTest::newRow("a row") << false << QList<int>{6, 7, 8, 9, 10} << 2 << QStringLiteral("Bingo: row 2");
-    QTest::newRow("a column") << false << QList<int>{5, 10, 15, 20, 25} << 0
-                              << QStringLiteral("Bingo: column 5");
+    const QStringList line{"PatternLine"};
+    QTest::newRow("a row") << false << QList<int>{6, 7, 8, 9, 10} << 2 << line << QStringList{"Bingo: row 2"};
+    QTest::newRow("a column") << false << QList<int>{5, 10, 15, 20, 25} << 0 << line
+                              << QStringList{"Bingo: column 5"};
     QTest::newRow("diagonal from the top-left")
-        << false << QList<int>{1, 7, 13, 19, 25} << 1 << QStringLiteral("Bingo: diagonal");
+        << false << QList<int>{1, 7, 13, 19, 25} << 1 << line << QStringList{"Bingo: diagonal"};
     QTest::newRow("diagonal from the top-right")
-        << false << QList<int>{21, 17, 13, 9, 5} << 0 << QStringLiteral("Bingo: diagonal");
-    QTest::newRow("two lines at once")
-        << false << QList<int>{1, 2, 3, 4, 5, 6, 11, 16, 21} << 0 << QStringLiteral("Bingo: row 1, column 1");
+        << false << QList<int>{21, 17, 13, 9, 5} << 0 << line << QStringList{"Bingo: diagonal"};
+    QTest::newRow("two lines at once") << false << QList<int>{1, 2, 3, 4, 5, 6, 11, 16, 21} << 0 << line
+                                       << QStringList{"Bingo: row 1, column 1"};
     QTest::newRow("the centre completes a column with 4 calls")
-        << true << QList<int>{3, 8, 18, 23} << 0 << QStringLiteral("Bingo: column 3");
+        << true << QList<int>{3, 8, 18, 23} << 0 << line << QStringList{"Bingo: column 3"};
     QTest::newRow("the centre completes a diagonal with 4 calls")
-        << true << QList<int>{5, 9, 17, 21} << 3 << QStringLiteral("Bingo: diagonal");
+        << true << QList<int>{5, 9, 17, 21} << 3 << line << QStringList{"Bingo: diagonal"};
     QTest::newRow("without the centre 4 calls are one short")
-        << false << QList<int>{3, 8, 18, 23} << 0 << QStringLiteral("No bingo: 1 more for column 3");
+        << false << QList<int>{3, 8, 18, 23} << 0 << line << QStringList{"No bingo: 1 more for column 3"};
     QTest::newRow("the closest line")
-        << false << QList<int>{3, 8, 13, 6} << 2 << QStringLiteral("No bingo: 2 more for column 3");
+        << false << QList<int>{3, 8, 13, 6} << 2 << line << QStringList{"No bingo: 2 more for column 3"};
     QTest::newRow("calls off the card, the centre closest")
-        << true << QList<int>{} << 4 << QStringLiteral("No bingo: 4 more for row 3");
-    QTest::newRow("nothing called") << false << QList<int>{} << 0
-                                    << QStringLiteral("Nothing has been called yet.");
+        << true << QList<int>{} << 4 << line << QStringList{"No bingo: 4 more for row 3"};
+    QTest::newRow("nothing called") << false << QList<int>{} << 0 << line
+                                    << QStringList{"Nothing has been called yet."};
     QTest::newRow("nothing called, the centre free")
-        << true << QList<int>{} << 0 << QStringLiteral("Nothing has been called yet.");
+        << true << QList<int>{} << 0 << line << QStringList{"Nothing has been called yet."};
+
+    QTest::newRow("corners") << false << QList<int>{1, 5, 21, 25} << 0
+                             << QStringList{"PatternLine", "PatternCorners", "PatternFull", "PatternLine"}
+                             << QStringList{"No bingo: 3 more for row 1", "Bingo: four corners",
+                                            "No bingo: 21 more for full card", "No bingo: 3 more for row 1"};
+    QTest::newRow("the centre completes both diagonals")
+        << true << QList<int>{1, 7, 19, 25, 5, 9, 17, 21} << 0
+        << QStringList{"PatternLine", "PatternX", "PatternCorners", "PatternFull", "PatternTwoLines"}
+        << QStringList{"Bingo: diagonal, diagonal", "Bingo: both diagonals", "Bingo: four corners",
+                       "No bingo: 16 more for full card", "Bingo: two lines (both diagonals)"};
+    QTest::newRow("without the centre both diagonals are one short")
+        << false << QList<int>{1, 7, 19, 25, 5, 9, 17, 21} << 0
+        << QStringList{"PatternLine", "PatternX", "PatternFull"}
+        << QStringList{"No bingo: 1 more for diagonal", "No bingo: 1 more for both diagonals",
+                       "No bingo: 17 more for full card"};
+    QTest::newRow("the centre completes a second line")
+        << true << QList<int>{1, 2, 3, 4, 5, 8, 18, 23} << 0
+        << QStringList{"PatternLine", "PatternTwoLines", "PatternCorners"}
+        << QStringList{"Bingo: row 1, column 3", "Bingo: two lines (row 1 and column 3)",
+                       "No bingo: 2 more for four corners"};
+    QTest::newRow("one line is not two")
+        << false << QList<int>{6, 7, 8, 9, 10, 4} << 0 << QStringList{"PatternLine", "PatternTwoLines"}
+        << QStringList{"Bingo: row 2", "No bingo: 3 more for two lines (row 2 and column 4)"};
+    QTest::newRow("nothing called, then four corners")
+        << true << QList<int>{} << 0 << QStringList{"PatternLine", "PatternCorners"}
+        << QStringList{"Nothing has been called yet.", "Nothing has been called yet."};
+    QTest::newRow("four corners chosen before the check")
+        << false << QList<int>{1, 5, 21, 25} << 1 << QStringList{"PatternCorners", "PatternLine"}
+        << QStringList{"Bingo: four corners", "No bingo: 3 more for row 1"};
 }
 
 void TestChecker::verdicts()
@@ -315,7 +346,9 @@ void TestChecker::verdicts()
     QFETCH(bool, centreOption);
     QFETCH(QList<int>, calledCells);
     QFETCH(int, offCard);
-    QFETCH(QString, verdict);
+    QFETCH(QStringList, patterns);
+    QFETCH(QStringList, verdicts);
+    QCOMPARE(verdicts.size(), patterns.size());
 
     const DeckCode code(kSeed, DeckCode::listCheckOf(list()), centreOption);
     const qint64 number = 7;
@@ -334,6 +367,7 @@ void TestChecker::verdicts()
         answers.insert(answers.size() / 2, texts[size_t(k - 1)]);
     call(answers);
 
+    chooseMenuItem(qPrintable(patterns.first()));
     openChecker();
     check(code.text(), QString::number(number));
     QCOMPARE(message(), QString());
@@ -348,69 +382,15 @@ void TestChecker::verdicts()
     }
     if (centreOption)
         QCOMPARE(cell(13)->text(), QStringLiteral("Tessaline"));
-    QCOMPARE(result(), verdict);
-}
+    QCOMPARE(result(), verdicts.first());
 
-void TestChecker::verdictFollowsThePattern_data()
-{
-    QTest::addColumn<bool>("centreOption");
-    QTest::addColumn<QList<int>>("calledCells");
-    // The Winning Pattern items chosen one after another with the card shown, and the verdict
-    // before the first and after each.
-    QTest::addColumn<QStringList>("chosen");
-    QTest::addColumn<QStringList>("verdicts");
-
-    QTest::newRow("corners") << false << QList<int>{1, 5, 21, 25}
-                             << QStringList{"PatternCorners", "PatternFull", "PatternLine"}
-                             << QStringList{"No bingo: 3 more for row 1", "Bingo: four corners",
-                                            "No bingo: 21 more for full card", "No bingo: 3 more for row 1"};
-    QTest::newRow("the centre completes both diagonals")
-        << true << QList<int>{1, 7, 19, 25, 5, 9, 17, 21}
-        << QStringList{"PatternX", "PatternCorners", "PatternFull", "PatternTwoLines"}
-        << QStringList{"Bingo: diagonal, diagonal", "Bingo: both diagonals", "Bingo: four corners",
-                       "No bingo: 16 more for full card", "Bingo: two lines (both diagonals)"};
-    QTest::newRow("without the centre both diagonals are one short")
-        << false << QList<int>{1, 7, 19, 25, 5, 9, 17, 21} << QStringList{"PatternX", "PatternFull"}
-        << QStringList{"No bingo: 1 more for diagonal", "No bingo: 1 more for both diagonals",
-                       "No bingo: 17 more for full card"};
-    QTest::newRow("the centre completes a second line")
-        << true << QList<int>{1, 2, 3, 4, 5, 8, 18, 23} << QStringList{"PatternTwoLines", "PatternCorners"}
-        << QStringList{"Bingo: row 1, column 3", "Bingo: two lines (row 1 and column 3)",
-                       "No bingo: 2 more for four corners"};
-    QTest::newRow("one line is not two")
-        << false << QList<int>{6, 7, 8, 9, 10, 4} << QStringList{"PatternTwoLines"}
-        << QStringList{"Bingo: row 2", "No bingo: 3 more for two lines (row 2 and column 4)"};
-    QTest::newRow("nothing called") << true << QList<int>{} << QStringList{"PatternCorners"}
-                                    << QStringList{"Nothing has been called yet.",
-                                                   "Nothing has been called yet."};
-}
-
-void TestChecker::verdictFollowsThePattern()
-{
-    QFETCH(bool, centreOption);
-    QFETCH(QList<int>, calledCells);
-    QFETCH(QStringList, chosen);
-    QFETCH(QStringList, verdicts);
-
-    const DeckCode code(kSeed, DeckCode::listCheckOf(list()), centreOption);
-    const qint64 number = 4;
-    const CardTexts texts = dealt(code, centreOption, number);
-    QStringList answers;
-    for (int k : calledCells)
-        answers << texts[size_t(k - 1)];
-    call(answers);
-
-    openChecker();
-    check(code.text(), QString::number(number));
-    QCOMPARE(message(), QString());
-    QCOMPARE(result(), verdicts.at(0));
     // The card stays on the table; each new pattern judges it again at once, whichever window is
     // in front.
     const QStringList cells = shown();
-    for (int i = 0; i < chosen.size(); ++i) {
-        chooseMenuItem(i % 2 == 0 ? static_cast<QMainWindow*>(m_checker) : m_window.get(),
-                       qPrintable(chosen[i]));
-        QCOMPARE(result(), verdicts.at(i + 1));
+    for (int i = 1; i < patterns.size(); ++i) {
+        chooseMenuItem(i % 2 == 1 ? static_cast<QMainWindow*>(m_checker) : m_window.get(),
+                       qPrintable(patterns[i]));
+        QCOMPARE(result(), verdicts.at(i));
         // Only the verdict changed: the same card, the same cells called.
         QStringList now = shown();
         QCOMPARE(now.mid(0, 50), cells.mid(0, 50));

@@ -60,7 +60,7 @@ private slots:
     void cellThatRunsOutOfPassesKeepsItsLastRedraw_data();
     void cellThatRunsOutOfPassesKeepsItsLastRedraw();
     void centreRowIsAvoidedByLaterCells();
-    void shortListRepeatsRows();
+    void shortListHoldsEveryRowAndRepeatsOne();
     void longListGivesDistinctRows();
     void systemSourceStaysInRangeAndReachesBothEnds();
     void backToBackDealsDiffer();
@@ -183,13 +183,16 @@ void TestDealing::centreRowIsAvoidedByLaterCells()
         QVERIFY(rows[size_t(cell - 1)] != 50);
 }
 
-void TestDealing::shortListRepeatsRows()
+void TestDealing::shortListHoldsEveryRowAndRepeatsOne()
 {
+    // A row goes to one cell as far as the list allows: 24 rows fill 24 cells, and only the one
+    // cell left over repeats a row. A card that misses a row needs two cells to run out of passes
+    // while a row is still free (3 in 10 million cards).
     SystemRandomSource source;
     for (int round = 0; round < 20; ++round) {
         const auto rows = Dealing::chooseRows(24, source);
         const std::set<qint64> distinct(rows.begin(), rows.end());
-        QVERIFY(distinct.size() < 25);
+        QCOMPARE(distinct.size(), size_t(24));
         QVERIFY(*distinct.rbegin() <= 23 && *distinct.begin() >= 0);
     }
 }
