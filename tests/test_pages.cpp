@@ -457,7 +457,6 @@ void TestPages::writtenSceneLooksAsTheDrawnPage()
                  qPrintable(font.name));
     }
 
-    QFile::remove(QStringLiteral("/tmp/refs/d.pdf")); QFile::copy(drawnPath, QStringLiteral("/tmp/refs/d.pdf")); QFile::remove(QStringLiteral("/tmp/refs/w.pdf")); QFile::copy(writtenPath, QStringLiteral("/tmp/refs/w.pdf"));
     PdfReader drawn(drawnPath);
     PdfReader written(writtenPath);
     QVERIFY2(written.ok(), qPrintable(written.error()));
