@@ -34,11 +34,12 @@ bool drawOnLetter(const QString& path, const WindowPage& window, const CardPage&
     QFile::remove(path);
     QPdfWriter writer(path);
     PageSetup::prepareLetterLandscape(writer);
+    // In points, as the card writer places things: at Qt's 1200 a inch, a scale of 16.6666666 and
+    // its inverse leave the picture a hair under its size, and a viewer drops a column of it.
+    writer.setResolution(72);
     QPainter painter;
     if (!PageSetup::begin(painter, &writer))
         return false;
-    // Smoothed as a viewer shows the writer's picture, which is embedded as its JPEG file.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     CardDrawing drawing;
     SheetLayout::around(window, WindowPage::batchCorner(), PageSetup::pageRect(writer))
         .draw(painter, drawing, {card});
@@ -424,6 +425,8 @@ void TestPages::writtenSceneLooksAsTheDrawnPage()
     card.title = title;
     if (!answer.isEmpty())
         card.cells[6] = answer;
+    // The number line is in the application's font, whatever the card's.
+    card.numberLine = QStringLiteral("Card 3 of 30 \u00b7 Deck K7QM-2XAB");
     // The card's texts are in the labels' font of the application.
     const QFont labelFont = QApplication::font("QLabel");
     const auto restoreFont = qScopeGuard([&labelFont] { QApplication::setFont(labelFont, "QLabel"); });
@@ -467,11 +470,13 @@ void TestPages::writtenSceneLooksAsTheDrawnPage()
     QCOMPARE(written.softMasks(), 0);
     QList<PdfReader::Word> expected = drawn.words(0);
     if (outlined) {
-        // Every text of the card is in that font: the writer keeps none of them as text.
+        // Every text of the card is in that font: the writer keeps only the number line as text.
         QCOMPARE(std::count_if(expected.cbegin(), expected.cend(),
                                [&](const auto& word) { return word.text == answer; }),
                  1);
-        expected.clear();
+        // It lies above the window, whose corner is at y 25.
+        expected.removeIf([](const PdfReader::Word& word) { return word.box.bottom() > 25; });
+        QCOMPARE(expected.size(), card.numberLine.split(QLatin1Char(' ')).size());
     }
     QList<PdfReader::Word> words = written.words(0);
     // In the order of lines and then from the left, whatever order the text tool reads them in.
