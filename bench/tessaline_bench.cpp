@@ -29,6 +29,7 @@
 #include "support/PdfReader.h"
 #include "support/PrivateCups.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -309,6 +310,23 @@ void benchPdf(BenchPlatform& platform)
            QStringLiteral("%1 KB/page (%2 KB in all)")
                .arg(number(bytesPerPage / 1024, 2), number(ours.bytes / 1024.0, 0)),
            QStringLiteral("<= 2.5 KB/page"), bytesPerPage <= 2.5 * 1024);
+    // With the status row open, its captions, fields and texts are part of every page too.
+    window->findChild<QAbstractButton*>(QStringLiteral("DisclosureTriangle1"))->click();
+    std::vector<PdfRun> rowRuns;
+    for (int run = 0; run < 3; ++run)
+        rowRuns.push_back(savePdf(platform, *window, cards));
+    window->findChild<QAbstractButton*>(QStringLiteral("DisclosureTriangle1"))->click();
+    std::sort(rowRuns.begin(), rowRuns.end(),
+              [](const PdfRun& a, const PdfRun& b) { return a.seconds < b.seconds; });
+    const PdfRun withRow = rowRuns[1];
+    report(QStringLiteral("PDF batch"),
+           QStringLiteral("\"Save PDF\" of %L1 cards with the status row open (median of 3)").arg(cards),
+           QStringLiteral("%1 pages/s (%2 s, %3 pages, %4 KB/page)")
+               .arg(number(withRow.pages / withRow.seconds, 0), number(withRow.seconds, 2))
+               .arg(withRow.pages)
+               .arg(number(double(withRow.bytes) / std::max(1, withRow.pages) / 1024, 2)),
+           QStringLiteral(">= 2,000 pages/s"),
+           withRow.pages == cards && withRow.pages / withRow.seconds >= 2000);
     // What one more page costs, and what is written once (the picture at two pixels a point, the
     // fonts): from a 100-card export against the 1,000-card one.
     const PdfRun hundred = savePdf(platform, *window, 100);

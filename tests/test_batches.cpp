@@ -1,7 +1,11 @@
+#include "core/card/Dealing.h"
 #include "core/game/Deck.h"
 #include "core/game/GameNight.h"
 #include "gui/card/CardPicture.h"
+#include "gui/page/CardPage.h"
+#include "gui/page/WindowPage.h"
 #include "gui/platform/QtPlatform.h"
+#include "gui/printing/CardBatch.h"
 #include "gui/shell/MenuBar1.h"
 #include "gui/windows/Window1.h"
 #include "support/CardLayout.h"
@@ -262,6 +266,8 @@ private slots:
     void shortListSaysHowManyCardsShareALine_data();
     void shortListSaysHowManyCardsShareALine();
     void pdfKeepsRightToLeftAnswersInReadingOrder();
+    void batchRunsWithoutAWindow_data();
+    void batchRunsWithoutAWindow();
 
 private:
     QString exportPath() const
@@ -1180,6 +1186,80 @@ void TestBatches::pdfKeepsRightToLeftAnswersInReadingOrder()
             read == dealt.at(k - 1),
             qPrintable(QStringLiteral("cell %1 reads \"%2\", not \"%3\"").arg(k).arg(read, dealt.at(k - 1))));
     }
+}
+
+void TestBatches::batchRunsWithoutAWindow_data()
+{
+    QTest::addColumn<PrintLayout::PerSheet>("perSheet");
+    QTest::addColumn<int>("cards");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("one a sheet") << PrintLayout::PerSheet::One << 3 << 3;
+    QTest::newRow("four a sheet, the last sheet short") << PrintLayout::PerSheet::Four << 6 << 2;
+}
+
+void TestBatches::batchRunsWithoutAWindow()
+{
+    // A batch needs a session and the platform, not a window: it deals its cards as pages, each
+    // page holds the answers of the cards dealt for it, and the session takes the last card.
+    QFETCH(PrintLayout::PerSheet, perSheet);
+    QFETCH(int, cards);
+    QFETCH(int, pages);
+    m_window.reset();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QVERIFY(std::none_of(windows.cbegin(), windows.cend(),
+                         [](const QWidget* widget) { return qobject_cast<const Window1*>(widget); }));
+    Session session;
+    for (int i = 1; i <= 40; ++i)
+        session.questions().append(
+            {QStringLiteral("Question %1").arg(i), QStringLiteral("Answer %1").arg(i)});
+    PrintLayout layout;
+    layout.perSheet = perSheet;
+    session.setLayout(layout);
+    session.setBatchCountText(QString::number(cards));
+    const QStringList before = [&session] {
+        QStringList texts;
+        for (int k = 1; k <= 25; ++k)
+            texts << session.card().cell(k);
+        return texts;
+    }();
+
+    QList<QStringList> dealt;
+    CardBatch batch(
+        nullptr, WindowPage(), session, [] { return std::make_unique<SystemRandomSource>(); }, false);
+    batch.setDealObserver(
+        [&dealt](const CardPage& card) { dealt << QStringList(card.cells.cbegin(), card.cells.cend()); });
+    batch.toPdf(session.questions().count());
+    QCOMPARE(m_platform->takeMessages(), QStringList());
+    QCOMPARE(dealt.size(), cards);
+
+    const PdfReader pdf(exportPath());
+    QVERIFY2(pdf.ok(), qPrintable(pdf.error()));
+    QCOMPARE(pdf.pageCount(), pages);
+    const int perPage = layout.cardsPerSheet();
+    for (int page = 0; page < pages; ++page) {
+        // The numbers of the answers on the page, against those of its cards.
+        QStringList shown;
+        for (const PdfReader::Word& word : pdf.words(page)) {
+            bool number = false;
+            word.text.toInt(&number);
+            if (number)
+                shown << word.text;
+        }
+        QStringList expected;
+        for (const QStringList& card : dealt.mid(page * perPage, perPage)) {
+            for (const QString& answer : card)
+                expected << answer.section(QLatin1Char(' '), 1);
+        }
+        shown.sort();
+        expected.sort();
+        QCOMPARE(shown, expected);
+    }
+
+    QStringList after;
+    for (int k = 1; k <= 25; ++k)
+        after << session.card().cell(k);
+    QVERIFY(after != before);
+    QCOMPARE(after, dealt.constLast());
 }
 
 QTEST_MAIN(TestBatches)
