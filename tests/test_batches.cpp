@@ -465,10 +465,10 @@ void TestBatches::cardOnScreenFollowsOnce_data()
 
 void TestBatches::cardOnScreenFollowsOnce()
 {
-    // A batch deals card after card; each is drawn onto its page, but the card on screen is not
-    // redrawn for each one, however often the progress lets the window handle its events. It
-    // shows the last card once the batch is over. Pages draw the labels without paint events, so
-    // every paint event a label receives is one of the screen.
+    // A batch deals card after card as pages; the card on screen is not redrawn for each one,
+    // however often the progress lets the window handle its events. It shows the last card once
+    // the batch is over. Pages never paint a label, so every paint event a label receives is one
+    // of the screen.
     QFETCH(QString, button);
     fill(*m_window, 30);
     m_window->show();
@@ -492,8 +492,8 @@ void TestBatches::labelsTakeOnlyTheLastCard_data()
 
 void TestBatches::labelsTakeOnlyTheLastCard()
 {
-    // The pages are drawn from the session's cards: while a batch deals, every cell label keeps
-    // the card it showed before, and it takes the batch's last card once, at the end.
+    // The batch deals its cards as pages: while it deals, every cell label keeps the card it
+    // showed before, and it takes the batch's last card once, at the end.
     QFETCH(QString, button);
     fill(*m_window, 30);
     clickControl("PushButton2");
@@ -1058,7 +1058,7 @@ void TestBatches::numberedPagesCarryCardAndDeck()
     for (int page = 0; page < pdf.pageCount(); ++page) {
         const int card = printer ? count : page + 1;
         // One line above the card: "Card 2 of 3 · Deck XXXX-XXXX-XXXX", ending at the card's right
-        // edge (x 743), its baseline at y 18, above the capture at y 25.
+        // edge (x 743), its baseline at y 18, above the window's corner at y 25.
         const QRectF band = QRectF(0, 0, 792, 25).translated(origin);
         const QString line = pdf.textIn(page, band);
         const QString start = QStringLiteral("Card %1 of %2 \u00b7 Deck ").arg(card).arg(count);

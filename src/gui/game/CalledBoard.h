@@ -76,7 +76,6 @@ public:
     // whatever the desktop's, the latest call in a fill of its own inside a heavy frame, and the
     // type never above largestPixels. Otherwise the desktop's colours, the latest outlined.
     void setForTheRoom(bool room, int largestPixels = LargestPixels);
-    bool isForTheRoom() const { return m_forTheRoom; }
     int largestPixels() const { return m_largestPixels; }
     Colours colours() const;
     // How many answers have a word too long for their tile's line, cut across two lines.
