@@ -47,7 +47,6 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStyleOptionFrame>
 
 #include <algorithm>
 #include <utility>
@@ -660,79 +659,22 @@ void Window1::setDealObserver(DealObserver observer)
 
 namespace {
 
-// A line of a control's text, centred down `box` as the control draws it.
-WindowPage::Text lineIn(const QString& text, const QFont& font, const QColor& colour, const QRect& box,
-                        qreal left)
+// One line of a control's text, centred down `box` as labels and fields centre theirs, starting at
+// `left`; nothing outside the box shows.
+WindowPage::Text lineOf(const QWidget* control, const QString& text, QPalette::ColorRole role,
+                        const QRect& box, int left)
 {
-    const QFontMetricsF metrics(font);
-    const qreal top = box.top() + (box.height() - metrics.height()) / 2;
-    return {text, font, colour, QPointF(left, top + metrics.ascent()), QRectF(box)};
+    const QFontMetrics metrics(control->font());
+    const int top = box.top() + (box.height() - metrics.height() + 1) / 2;
+    return {text, control->font(), control->palette().color(role), QPointF(left, top + metrics.ascent()),
+            QRectF(box)};
 }
 
-// A frame as the style draws a field's or a check box's: its edge, its ground and a faint shadow
-// along the inside of the top edge.
+// A field's or a check box's frame: its edge, and its ground inside.
 void addFrame(WindowPage& page, const QRect& rect, const QPalette& palette)
 {
-    const QColor edge = palette.color(QPalette::Window).darker(140);
-    const QColor ground = palette.color(QPalette::Base);
-    page.boxes << WindowPage::Box{QRectF(rect), edge};
-    page.boxes << WindowPage::Box{QRectF(rect.adjusted(1, 1, -1, -1)), ground};
-    // The style's shadow is black at 18 of 255 over the ground.
-    const QColor shadow =
-        QColor::fromRgbF(ground.redF() * (1 - 18 / 255.0), ground.greenF() * (1 - 18 / 255.0),
-                         ground.blueF() * (1 - 18 / 255.0));
-    page.boxes << WindowPage::Box{QRectF(rect.left() + 1, rect.top() + 1, rect.width() - 2, 1), shadow};
-}
-
-void addCaption(WindowPage& page, const QLabel* label)
-{
-    const QRect box = label->contentsRect().translated(label->pos());
-    page.texts << lineIn(label->text(), label->font(), label->palette().color(QPalette::WindowText), box,
-                         box.left());
-}
-
-void addField(WindowPage& page, const QLineEdit* field)
-{
-    const QRect rect = field->geometry();
-    addFrame(page, rect, field->palette());
-    QStyleOptionFrame option;
-    option.initFrom(field);
-    option.rect = field->rect();
-    option.lineWidth = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field);
-    option.state |= QStyle::State_Sunken;
-    // The text's line, as the field lays it out: two points in from the sides of its contents.
-    constexpr int kMargin = 2;
-    const QRect contents = field->style()
-                               ->subElementRect(QStyle::SE_LineEditContents, &option, field)
-                               .marginsRemoved(field->textMargins())
-                               .translated(rect.topLeft());
-    const QRect line = contents.adjusted(kMargin, 0, -kMargin, 0);
-    // A text wider than the field shows its end, where the field leaves the insertion point.
-    const qreal width = QFontMetricsF(field->font()).horizontalAdvance(field->text());
-    const qreal left = width > line.width() ? line.right() + 1 - width : line.left();
-    WindowPage::Text text =
-        lineIn(field->text(), field->font(), field->palette().color(QPalette::Text), contents, left);
-    const QFontMetrics metrics(field->font());
-    text.origin.setY(contents.top() + (contents.height() - metrics.height() + 1) / 2 + metrics.ascent());
-    text.clip = QRectF(line);
-    page.texts << text;
-}
-
-void addCheckBox(WindowPage& page, const QCheckBox* box)
-{
-    QStyleOptionButton option;
-    option.initFrom(box);
-    option.text = box->text();
-    const QRect indicator =
-        box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).translated(box->pos());
-    addFrame(page, indicator, box->palette());
-    if (box->isChecked())
-        page.boxes << WindowPage::Box{QRectF(indicator.adjusted(3, 3, -3, -3)),
-                                      box->palette().color(QPalette::WindowText)};
-    const QRect caption =
-        box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).translated(box->pos());
-    page.texts << lineIn(box->text(), box->font(), box->palette().color(QPalette::WindowText), caption,
-                         caption.left());
+    page.boxes << WindowPage::Box{QRectF(rect), palette.color(QPalette::Window).darker(140)}
+               << WindowPage::Box{QRectF(rect.adjusted(1, 1, -1, -1)), palette.color(QPalette::Base)};
 }
 
 } // namespace
@@ -745,11 +687,30 @@ WindowPage Window1::windowPage() const
     page.cardCorner = QPointF(Canvas1->pos());
     if (!statusRowShown())
         return page;
-    addCaption(page, StaticText28);
-    addField(page, EditField2);
-    addCaption(page, StaticText29);
-    addField(page, EditField3);
-    addCheckBox(page, CheckBox2);
+    for (const QLabel* caption : {StaticText28, StaticText29})
+        page.texts << lineOf(caption, caption->text(), QPalette::WindowText, caption->geometry(),
+                             caption->x());
+    for (const QLineEdit* field : {EditField2, EditField3}) {
+        addFrame(page, field->geometry(), field->palette());
+        // The field's line lies inside its edge and a margin of two; a text wider than that shows its
+        // end, where the field leaves the insertion point.
+        constexpr int kInset = 3;
+        const QRect line = field->geometry().adjusted(kInset, 0, -kInset, 0);
+        const int width = field->fontMetrics().horizontalAdvance(field->text());
+        page.texts << lineOf(field, field->text(), QPalette::Text, line,
+                             width > line.width() ? line.right() + 1 - width : line.left());
+    }
+    QStyleOptionButton option;
+    option.initFrom(CheckBox2);
+    const QRect box = CheckBox2->geometry();
+    const QRect indicator =
+        style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, CheckBox2).translated(box.topLeft());
+    addFrame(page, indicator, CheckBox2->palette());
+    if (CheckBox2->isChecked())
+        page.boxes << WindowPage::Box{QRectF(indicator.adjusted(3, 3, -3, -3)),
+                                      CheckBox2->palette().color(QPalette::WindowText)};
+    page.texts << lineOf(CheckBox2, CheckBox2->text(), QPalette::WindowText, box,
+                         indicator.right() + 1 + style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing));
     return page;
 }
 
