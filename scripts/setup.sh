@@ -12,6 +12,9 @@ packages=(
     # Read Aloud: Qt's text-to-speech and its two engines; its CMake package needs Qt's QML
     # integration headers, which qt6-speech-dev does not bring.
     qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin qt6-speech-speechd-plugin
+    # Play on phones: the game served by Qt's HTTP server, the join link's QR code by libqrencode;
+    # its browser test drives Chromium through its driver.
+    qt6-httpserver-dev qt6-websockets-dev libqrencode-dev chromium chromium-driver python3-selenium
     fonts-dejavu-core fonts-wqy-microhei
     xvfb xauth openbox
     poppler-utils qpdf python3-reportlab

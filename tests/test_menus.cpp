@@ -29,12 +29,13 @@ QAction* item(const char* name)
     return MenuBar1::instance().item(QLatin1String(name));
 }
 
-const QStringList kWindowItems = {
-    "FileOpen",         "FileClose",    "FileSave2",    "FileSave",        "FileImport",  "FileExport",
-    "FileSavePictures", "FileQuit",     "EditCopyCard", "EditSelectAll",   "EditAbout",   "GameNumberCards",
-    "GameCall",         "GameCheck",    "LayoutOne",    "LayoutTwo",       "LayoutFour",  "LayoutLarge",
-    "LayoutCutMarks",   "LayoutLetter", "LayoutA4",     "LayoutFreeSpace", "PatternLine", "PatternTwoLines",
-    "PatternCorners",   "PatternX",     "PatternFull"};
+const QStringList kWindowItems = {"FileOpen",        "FileClose",      "FileSave2",        "FileSave",
+                                  "FileImport",      "FileExport",     "FileSavePictures", "FileQuit",
+                                  "EditCopyCard",    "EditSelectAll",  "EditAbout",        "GameNumberCards",
+                                  "GameCall",        "GameCheck",      "GamePhones",       "LayoutOne",
+                                  "LayoutTwo",       "LayoutFour",     "LayoutLarge",      "LayoutCutMarks",
+                                  "LayoutLetter",    "LayoutA4",       "LayoutFreeSpace",  "PatternLine",
+                                  "PatternTwoLines", "PatternCorners", "PatternX",         "PatternFull"};
 
 const QStringList kPatternItems = {"PatternLine", "PatternTwoLines", "PatternCorners", "PatternX",
                                    "PatternFull"};
@@ -175,6 +176,7 @@ void TestMenus::itemsMatchTheTables_data()
     row("GameMenu", 0, "GameNumberCards", "Number Batch Cards", "");
     row("GameMenu", 2, "GameCall", "Call Questions...", "Ctrl+K");
     row("GameMenu", 3, "GameCheck", "Check Card...", "Ctrl+Shift+K");
+    row("GameMenu", 4, "GamePhones", "Play on Phones...", "");
     row("GamePattern", 0, "PatternLine", "Any Line", "");
     row("GamePattern", 1, "PatternTwoLines", "Two Lines", "");
     row("GamePattern", 2, "PatternCorners", "Four Corners", "");
@@ -258,7 +260,7 @@ void TestMenus::enabledItemsFollowTheFrontWindow_data()
     QTest::addColumn<QStringList>("enabled");
     // The Game and Layout items are the main window's, on whatever window is in front.
     const QStringList mainWindows =
-        QStringList{"GameNumberCards", "GameCall", "GameCheck"} + kLayoutItems + kPatternItems;
+        QStringList{"GameNumberCards", "GameCall", "GameCheck", "GamePhones"} + kLayoutItems + kPatternItems;
     QTest::newRow("main window") << "Window1" << false
                                  << QStringList{"FileOpen",   "FileSave2",    "FileSave",
                                                 "FileImport", "FileExport",   "FileSavePictures",

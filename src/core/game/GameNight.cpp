@@ -10,6 +10,8 @@
 namespace {
 
 const QString kNumberBatchCards = QStringLiteral("Game/NumberBatchCards");
+const QString kLastDeck = QStringLiteral("Game/LastDeck");
+const QString kLastDeckCards = QStringLiteral("Game/LastDeckCards");
 const QString kWinningPattern = QStringLiteral("Game/WinningPattern");
 // Where versions before the game's own file kept it.
 const QString kSettingsGame = QStringLiteral("CallerGame");
@@ -104,6 +106,23 @@ void GameNight::newGame()
     m_caller.start(m_list, *source);
     m_following = false;
     m_inLineWith = m_list.revision();
+}
+
+std::optional<GameNight::DealtDeck> GameNight::lastDeck() const
+{
+    const QSettings settings;
+    const QString code = settings.value(kLastDeck).toString();
+    const qint64 cards = settings.value(kLastDeckCards).toLongLong();
+    if (code.isEmpty() || cards < 1)
+        return std::nullopt;
+    return DealtDeck{code, cards};
+}
+
+void GameNight::setLastDeck(const QString& code, qint64 cards)
+{
+    QSettings settings;
+    settings.setValue(kLastDeck, code);
+    settings.setValue(kLastDeckCards, cards);
 }
 
 void GameNight::setNumberBatchCards(bool on)

@@ -59,6 +59,15 @@ public:
 
     bool numberBatchCards() const { return m_numberBatchCards; }
     void setNumberBatchCards(bool on);
+    // The deck of the last numbered batch and how many of its cards were dealt, kept between runs:
+    // cards for phones follow on from it, so that they share no line with those printed.
+    struct DealtDeck
+    {
+        QString code;
+        qint64 cards = 0;
+    };
+    std::optional<DealtDeck> lastDeck() const;
+    void setLastDeck(const QString& code, qint64 cards);
 
     // What a card must have called to win; Any Line until another is chosen. It may change in the
     // middle of a game: the cards are judged by the new one from then on.

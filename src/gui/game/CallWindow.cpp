@@ -5,6 +5,7 @@
 #include "core/game/WinningPattern.h"
 #include "gui/game/CalledBoard.h"
 #include "gui/game/CalledList.h"
+#include "gui/game/QrCode.h"
 #include "gui/platform/Platform.h"
 #include "gui/platform/Speaker.h"
 #include "gui/shell/MenuBar1.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QLocale>
+#include <QPainter>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -209,6 +211,8 @@ void CallWindow::buildControls()
 
     m_noticeLabel = makeTextLabel(content, "noticeLabel", tr("Notice"));
     m_noticeLabel->hide();
+    m_claimLabel = makeTextLabel(content, "claimLabel", tr("Claim"));
+    m_claimLabel->hide();
 
     m_positionLabel = makeTextLabel(content, "positionLabel", tr("Position"));
     m_patternLabel = makeTextLabel(content, "patternLabel", tr("Winning pattern"));
@@ -279,6 +283,7 @@ void CallWindow::buildControls()
 
     auto* shown = new QVBoxLayout;
     shown->addWidget(m_noticeLabel);
+    shown->addWidget(m_claimLabel);
     shown->addWidget(m_positionLabel);
     shown->addWidget(m_patternLabel);
     shown->addWidget(m_questionLabel, 3);
@@ -346,6 +351,7 @@ void CallWindow::buildShortcuts()
     addKey(Qt::Key_Escape, &CallWindow::pressEscape);
     addKey(Qt::Key_F11, &CallWindow::toggleFullScreen);
     addKey(Qt::Key_R, &CallWindow::pressR);
+    addKey(Qt::Key_J, &CallWindow::toggleJoinCode);
 }
 
 void CallWindow::pressSpace()
@@ -439,6 +445,8 @@ QString CallWindow::keyHintText() const
     // Read Aloud's state too: on the whole screen its button does not show.
     if (m_speaker && m_speaker->hasVoice())
         keys << (m_readAloudButton->isChecked() ? tr("R: read aloud (on)") : tr("R: read aloud (off)"));
+    if (!m_joinImage.isNull())
+        keys << tr("J: join code");
     keys << tr("F11 or Esc: leave full screen");
     return keys.join(QStringLiteral("  \u00b7  "));
 }
@@ -503,7 +511,7 @@ void CallWindow::fitTypes()
     } else {
         m_board->setForTheRoom(m_forTheRoom);
     }
-    for (QLabel* label : {m_positionLabel, m_patternLabel, m_noticeLabel}) {
+    for (QLabel* label : {m_positionLabel, m_patternLabel, m_noticeLabel, m_claimLabel}) {
         QFont type = label->font();
         if (type.pixelSize() != pixels) {
             type.setPixelSize(pixels);
@@ -531,6 +539,63 @@ void CallWindow::resizeEvent(QResizeEvent* event)
     QMainWindow::resizeEvent(event);
     arrangeFor(event->size());
     fitTypes();
+    placeJoinCode();
+}
+
+void CallWindow::setJoinCode(const QImage& code, const QString& address)
+{
+    m_joinImage = code;
+    m_joinAddress = address;
+    placeJoinCode();
+}
+
+void CallWindow::showClaim(const QString& text)
+{
+    setLabelText(m_claimLabel, text);
+    m_claimLabel->setVisible(!text.isEmpty());
+}
+
+void CallWindow::toggleJoinCode()
+{
+    m_joinCodeHidden = !m_joinCodeHidden;
+    placeJoinCode();
+}
+
+void CallWindow::placeJoinCode()
+{
+    if (!m_joinCode) {
+        m_joinCode = new QLabel(centralWidget());
+        m_joinCode->setObjectName(QStringLiteral("joinCode"));
+        m_joinCode->setAccessibleName(tr("Join code"));
+    }
+    const bool shown = !m_joinImage.isNull() && !m_joinCodeHidden;
+    m_joinCode->setVisible(shown);
+    if (!shown)
+        return;
+    // A fifth of the window's smaller side: large enough to scan from the middle of a room, small
+    // enough to leave the question its room.
+    const QSize area = centralWidget()->size();
+    const int side = std::max(96, std::min(area.width(), area.height()) / 5);
+    const int factor = std::max(1, side / m_joinImage.width());
+    const QImage code =
+        m_joinImage.scaled(m_joinImage.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QFont font = m_joinCode->font();
+    font.setPixelSize(std::max(12, code.width() / 10));
+    const QFontMetrics metrics(font);
+    const int width = std::max(code.width(), metrics.horizontalAdvance(m_joinAddress) + 8);
+    QImage picture(width, code.height() + metrics.height() + 4, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.drawImage((width - code.width()) / 2, 0, code);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(0, code.height(), width, metrics.height() + 4), Qt::AlignCenter, m_joinAddress);
+    painter.end();
+    m_joinCode->setPixmap(QPixmap::fromImage(picture));
+    m_joinCode->setToolTip(m_joinAddress);
+    m_joinCode->resize(picture.size());
+    m_joinCode->move(area.width() - picture.width() - 8, area.height() - picture.height() - 8);
+    m_joinCode->raise();
 }
 
 void CallWindow::limitQuestion()
@@ -595,6 +660,7 @@ void CallWindow::showGame()
     if (moved) {
         m_shownPosition = position;
         m_answerShown = false;
+        showClaim(QString());
     }
 
     if (!playable) {
@@ -618,6 +684,10 @@ void CallWindow::showGame()
     m_backButton->setEnabled(calling && position > 1);
     m_showAnswerButton->setEnabled(position > 0 && !m_answerShown);
     m_newGameButton->setEnabled(calling && playable);
+    if (answerShown != m_answerShownSaid) {
+        m_answerShownSaid = answerShown;
+        emit answerShownChanged(answerShown);
+    }
     showCalled(playable);
     limitQuestion();
     // Each new question is read as it shows; the voice reads on while the game goes on.

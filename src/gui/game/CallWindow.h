@@ -5,6 +5,7 @@
 #include "core/card/QuestionEntry.h"
 #include "core/game/CalledRows.h"
 
+#include <QImage>
 #include <QMainWindow>
 #include <QStringList>
 
@@ -53,6 +54,18 @@ public:
     // game: the game shown and driven; list: the question list it follows while open.
     CallWindow(GameNight& game, const QuestionList& list, QWidget* parent = nullptr);
 
+    // The code and short address players join by, shown in the window's corner (J hides and shows
+    // it); a null code takes it away.
+    void setJoinCode(const QImage& code, const QString& address);
+    // A player's claim from a phone, with its verdict ("Ana, card 7: Bingo, four corners"), shown
+    // above the question until the next call; an empty text takes it away.
+    void showClaim(const QString& text);
+
+signals:
+    // Whether the answer of the question on screen is shown: true at Show Answer, false again
+    // when another question shows.
+    void answerShownChanged(bool shown);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -76,6 +89,8 @@ private slots:
     // "Read Aloud" and R: reads the question on screen and each new one aloud, or stops.
     void readAloudToggled(bool on);
     void pressR();
+    // J: hides the join code, or shows it again.
+    void toggleJoinCode();
 
 private:
     void buildControls();
@@ -109,6 +124,8 @@ private:
     // Shows the line of keys again, to fade after a few seconds.
     void showKeyHint();
     QString keyHintText() const;
+    // The join code in the window's corner, at a size the room can scan.
+    void placeJoinCode();
 
     GameNight& m_game;
     const QuestionList& m_list;
@@ -127,6 +144,12 @@ private:
     // The position shown, and whether its answer is shown: a move to another hides the answer.
     qint64 m_shownPosition = -1;
     bool m_answerShown = false;
+    // What answerShownChanged said last.
+    bool m_answerShownSaid = false;
+    // The join code and address, and whether J hid them.
+    QImage m_joinImage;
+    QString m_joinAddress;
+    bool m_joinCodeHidden = false;
     // The voice that reads the questions aloud, owned by the window.
     Speaker* m_speaker = nullptr;
     bool m_forTheRoom = false;
@@ -140,6 +163,7 @@ private:
     QLabel* m_patternLabel = nullptr;          // "Winning pattern: Four Corners"
     QLabel* m_answerLabel = nullptr;           // the question's answer, hidden until "Show Answer"
     QLabel* m_noticeLabel = nullptr;           // the notice that calls went with questions the list lost
+    QLabel* m_claimLabel = nullptr;            // the latest claim from a phone, with its verdict
     QLabel* m_calledCaption = nullptr;         // "Called": the caption of m_calledList
     QPushButton* m_nextButton = nullptr;       // "Next": shows the next question, calling it the first time
     QPushButton* m_backButton = nullptr;       // "Back": shows the question before again
@@ -150,4 +174,5 @@ private:
     QLabel* m_keyHint = nullptr;               // on the whole screen, the keys that stand for the buttons
     QListView* m_calledList = nullptr;         // the answers called so far, the latest first
     CalledBoard* m_board = nullptr;            // the answers, the called ones marked
+    QLabel* m_joinCode = nullptr;              // the players' join code and address, in the corner
 };

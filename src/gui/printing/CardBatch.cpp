@@ -192,6 +192,10 @@ void CardBatch::run(CardPageOutput& output, qint64 entryCount, const Run& how)
         const Dealer::Rows& rows = dealer.dealNext();
         const QString line = dealer.code().isEmpty() ? QString() : pageLineText(card, count, dealer.code());
         sheet << CardPage::fromRows(m_session, rows, line);
+        if (!dealer.code().isEmpty()) {
+            m_deckCode = dealer.code();
+            m_deckCards = card;
+        }
         if (m_dealt)
             m_dealt(sheet.constLast());
         if (sheet.size() == how.cardsPerSheet && !sendSheet())

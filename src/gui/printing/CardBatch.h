@@ -61,6 +61,10 @@ public:
     // The batch's cards into any output.
     void run(CardPageOutput& output, qint64 entryCount, const Run& how);
 
+    // A numbered batch's deck, and the cards of it dealt; empty before a numbered batch ran.
+    const QString& deckCode() const { return m_deckCode; }
+    qint64 deckCards() const { return m_deckCards; }
+
     // Told of each card as it is dealt.
     void setDealObserver(std::function<void(const CardPage&)> observer) { m_dealt = std::move(observer); }
 
@@ -83,5 +87,7 @@ private:
     RandomSourceFactory m_sources;
     bool m_numbered;
     std::function<void(const CardPage&)> m_dealt;
+    QString m_deckCode;
+    qint64 m_deckCards = 0;
     bool m_cancelRequested = false;
 };

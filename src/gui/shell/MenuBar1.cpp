@@ -171,6 +171,8 @@ const MenuRow kMenuRows[] = {
     gameItem("GameCall", QT_TRANSLATE_NOOP("MenuBar1", "Call Questions..."), "Ctrl+K", MenuCommand::GameCall),
     gameItem("GameCheck", QT_TRANSLATE_NOOP("MenuBar1", "Check Card..."), "Ctrl+Shift+K",
              MenuCommand::GameCheck),
+    gameItem("GamePhones", QT_TRANSLATE_NOOP("MenuBar1", "Play on Phones..."), nullptr,
+             MenuCommand::GamePhones),
     layoutItem("LayoutOne", QT_TRANSLATE_NOOP("MenuBar1", "One Card a Sheet"), MenuCommand::LayoutOne, true,
                Choice::CardsPerSheet),
     layoutItem("LayoutTwo", QT_TRANSLATE_NOOP("MenuBar1", "Two Cards a Sheet"), MenuCommand::LayoutTwo, true,

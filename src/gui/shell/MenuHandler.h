@@ -30,6 +30,7 @@ enum class MenuCommand {
     PatternFull,
     GameCall,
     GameCheck,
+    GamePhones,
     LayoutOne, // checkable, one of LayoutOne, LayoutTwo, LayoutFour and LayoutLarge
     LayoutTwo,
     LayoutFour,

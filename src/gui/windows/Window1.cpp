@@ -5,6 +5,7 @@
 #include "core/card/Dealing.h"
 #include "core/card/NumberText.h"
 #include "core/card/QuestionList.h"
+#include "core/game/DeckCode.h"
 #include "core/game/GameNight.h"
 #include "core/model/Session.h"
 #include "gui/card/CardCanvas.h"
@@ -15,6 +16,8 @@
 #include "gui/documents/SpreadsheetCommands.h"
 #include "gui/game/CallWindow.h"
 #include "gui/game/CheckWindow.h"
+#include "gui/game/PhonesWindow.h"
+#include "gui/game/QrCode.h"
 #include "gui/page/CardDrawing.h"
 #include "gui/page/CardPage.h"
 #include "gui/page/WindowPage.h"
@@ -29,6 +32,7 @@
 #include "gui/windows/DisclosureTriangle.h"
 #include "gui/windows/Tessaline.h"
 #include "gui/windows/editwindow.h"
+#include "play/PlayServer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -123,6 +127,7 @@ Window1::Window1(QWidget* parent)
     answerMenuCommand(MenuCommand::GameNumberCards, [this] { GameNumberCards(); });
     answerMenuCommand(MenuCommand::GameCall, [this] { GameCall(); });
     answerMenuCommand(MenuCommand::GameCheck, [this] { GameCheck(); });
+    answerMenuCommand(MenuCommand::GamePhones, [this] { GamePhones(); });
     answerMenuCommand(MenuCommand::LayoutOne, [this] { LayoutPerSheet(PrintLayout::PerSheet::One); });
     answerMenuCommand(MenuCommand::LayoutTwo, [this] { LayoutPerSheet(PrintLayout::PerSheet::Two); });
     answerMenuCommand(MenuCommand::LayoutFour, [this] { LayoutPerSheet(PrintLayout::PerSheet::Four); });
@@ -148,6 +153,7 @@ Window1::~Window1()
     delete m_entryWindow;
     delete m_callWindow;
     delete m_checkWindow;
+    delete m_phonesWindow;
 }
 
 void Window1::buildCardView()
@@ -645,6 +651,8 @@ void Window1::runBatch(void (CardBatch::*command)(qint64 entryCount))
     m_runningBatch = &batch;
     (batch.*command)(m_questions->count());
     m_runningBatch = nullptr;
+    if (!batch.deckCode().isEmpty())
+        m_game->setLastDeck(batch.deckCode(), batch.deckCards());
     if (m_closeAfterBatch) {
         // Closed the usual way, question included, once this handler has returned.
         m_closeAfterBatch = false;
@@ -784,6 +792,10 @@ void Window1::GameCall()
                 tr("Look Only")))
             return;
         m_callWindow = new CallWindow(*m_game, *m_questions);
+        if (m_play) {
+            connect(m_callWindow, &CallWindow::answerShownChanged, m_play, &PlayServer::setAnswerShown);
+            showJoinCode();
+        }
     }
     bringToFront(m_callWindow);
 }
@@ -806,6 +818,56 @@ void Window1::GameCheck()
         connect(m_session, &Session::shownTitleChanged, m_checkWindow, &CheckWindow::setTitle);
     }
     bringToFront(m_checkWindow);
+}
+
+void Window1::GamePhones()
+{
+    if (!m_play) {
+        m_play = new PlayServer(*m_questions, *m_game, this);
+        // Phones take the cards after those of the last numbered batch, so that none shares a line
+        // with a card printed; without one, a deck of their own.
+        if (const std::optional<GameNight::DealtDeck> last = m_game->lastDeck()) {
+            if (const std::optional<DeckCode> code = DeckCode::parse(last->code))
+                m_play->setDeck(*code, last->cards + 1);
+        }
+        showPlayCards();
+        connect(m_session, &Session::shownTitleChanged, this, &Window1::showPlayCards);
+        connect(m_session, &Session::layoutChanged, this, &Window1::showPlayCards);
+        connect(m_session, &Session::centreOptionChanged, this, &Window1::showPlayCards);
+        connect(m_play, &PlayServer::claimMade, this, [this](qint64, const QString& text) {
+            if (m_callWindow)
+                m_callWindow->showClaim(text);
+        });
+        if (m_callWindow)
+            connect(m_callWindow, &CallWindow::answerShownChanged, m_play, &PlayServer::setAnswerShown);
+    }
+    if (!m_phonesWindow) {
+        m_phonesWindow = new PhonesWindow(*m_play);
+        connect(m_phonesWindow, &PhonesWindow::servingChanged, this, &Window1::showJoinCode);
+    }
+    bringToFront(m_phonesWindow);
+}
+
+void Window1::showPlayCards()
+{
+    if (m_play)
+        m_play->setCardSettings(
+            {m_session->shownTitle(), m_session->centreText(), m_session->centreOption()});
+}
+
+void Window1::showJoinCode()
+{
+    if (!m_callWindow)
+        return;
+    if (m_play && m_play->isRunning())
+        m_callWindow->setJoinCode(QrCode::image(m_play->joinUrl().toString()), m_play->shortAddress());
+    else
+        m_callWindow->setJoinCode(QImage(), QString());
+}
+
+PhonesWindow* Window1::phonesWindow() const
+{
+    return m_phonesWindow;
 }
 
 void Window1::FileImport()

@@ -11,6 +11,8 @@
 #include <memory>
 
 class CallWindow;
+class PhonesWindow;
+class PlayServer;
 class CardBatch;
 class CardCanvas;
 class CheckWindow;
@@ -81,6 +83,9 @@ public:
     // The game windows, when open.
     CallWindow* callWindow() const;
     CheckWindow* checkWindow() const;
+    PhonesWindow* phonesWindow() const;
+    // The game served to phones; null until Game > Play on Phones... first opens.
+    PlayServer* playServer() const { return m_play; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -128,6 +133,7 @@ private slots:
     void showGameNotSaved(const QString& path, const QString& reason);
     void GameCall();
     void GameCheck();
+    void GamePhones();
 
     // Layout menu: the choices go to the session and the settings at once.
     void LayoutPerSheet(PrintLayout::PerSheet perSheet);
@@ -143,6 +149,9 @@ private:
     // After Open: the entry window closes when a document was accepted, and the title and the
     // entry count follow the session.
     void showOpenedDocument(bool opened);
+    // What the phones' cards show, from the session; the join code on the caller while served.
+    void showPlayCards();
+    void showJoinCode();
     // Checks the Winning Pattern item of the game's pattern.
     void showPattern();
     // Creates the entry window if it is not open, without showing it.
@@ -175,6 +184,8 @@ private:
     GameNight* m_game = nullptr;
     QPointer<CallWindow> m_callWindow;
     QPointer<CheckWindow> m_checkWindow;
+    QPointer<PhonesWindow> m_phonesWindow;
+    PlayServer* m_play = nullptr;
     bool m_centred = false;
     CardBatch* m_runningBatch = nullptr; // the batch running inside a handler, if any
     bool m_closeAfterBatch = false;      // a close was asked for while it ran
