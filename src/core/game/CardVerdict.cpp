@@ -160,8 +160,13 @@ CardVerdict CardVerdict::of(const Cells& marked, WinningPattern pattern)
 QString CardVerdict::text() const
 {
     if (won)
-        return QCoreApplication::translate("CardVerdict", "Bingo: %1").arg(goalText(*this, complete));
+        return QCoreApplication::translate("CardVerdict", "Bingo: %1").arg(goalText());
     return QCoreApplication::translate("CardVerdict", "No bingo: %1 more for %2")
         .arg(missing)
-        .arg(goalText(*this, closest));
+        .arg(goalText());
+}
+
+QString CardVerdict::goalText() const
+{
+    return ::goalText(*this, won ? complete : closest);
 }

@@ -33,4 +33,7 @@ struct CardVerdict
     // "Bingo: row 2, diagonal", "No bingo: 2 more for column 3", "Bingo: four corners",
     // "No bingo: 3 more for two lines (row 2 and column 4)".
     QString text() const;
+    // What the verdict names in its text: the complete lines or the pattern won, or the nearest
+    // pattern without a bingo ("row 2, diagonal", "four corners", "two lines (row 2 and column 4)").
+    QString goalText() const;
 };
