@@ -23,6 +23,8 @@ SKIP = 77
 CHROMIUM = ("/usr/bin/chromium", "/usr/bin/chromium-browser", "/usr/bin/google-chrome")
 CHROMEDRIVER = ("/usr/bin/chromedriver", "/usr/lib/chromium/chromedriver")
 CALL_WAIT = 3  # seconds a pushed change may take to show on a page
+CENTRE = 12  # the free centre's index: the harness deals cards with the centre option
+CENTRE_TEXT = "<b>Free</b>"  # markup that must show as text
 
 
 def skip(reason):
@@ -73,13 +75,13 @@ class Harness:
     """play_harness: the first line it prints is the join URL; each command is answered by one line
     starting "ok"."""
 
-    def __init__(self, path, home):
+    def __init__(self, path, home, options):
         env = dict(os.environ)
         env.update(QT_QPA_PLATFORM="offscreen", XDG_CONFIG_HOME=os.path.join(home, "config"),
                    XDG_DATA_HOME=os.path.join(home, "data"), LANG="C.UTF-8")
         for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
             env.pop(name, None)
-        self.process = subprocess.Popen([path], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True,
+        self.process = subprocess.Popen([path] + options, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True,
                                         encoding="utf-8", bufsize=1, env=env)
         self.lines = queue.Queue()
         threading.Thread(target=self._read, daemon=True).start()
@@ -111,7 +113,17 @@ class Harness:
         return answer[2:].strip()
 
     def cells(self, card):
-        return parse_list(self(f"cells {card}"))
+        return json.loads(self(f"cells {card}"))
+
+    def current(self):
+        """The call on screen: {"position", "question", "answer"}."""
+        return json.loads(self("current"))
+
+    def player(self, card):
+        players = json.loads(self("players"))
+        found = [player for player in players if player["card"] == card]
+        check(len(found) == 1, f"the host lists card {card} once: {players}")
+        return found[0]
 
     def close(self):
         if self.process.poll() is None:
@@ -121,17 +133,6 @@ class Harness:
             except Exception:
                 self.process.kill()
                 self.process.wait()
-
-
-def parse_list(text):
-    """A list the harness printed: a JSON array, or items separated by tabs."""
-    try:
-        value = json.loads(text)
-        if isinstance(value, list):
-            return value
-    except ValueError:
-        pass
-    return text.split("\t")
 
 
 class Phone:
@@ -223,6 +224,11 @@ def check(condition, message):
         raise AssertionError(message)
 
 
+def contains(text, phrase):
+    """Whether phrase is in text as a whole: "Answer 1" is not in "Answer 12"."""
+    return re.search(rf"(?<!\w){re.escape(phrase)}(?!\w)", text) is not None
+
+
 def card_number(phone):
     match = re.match(r"^\D*(\d+)", phone.text_of("numberLine") or "")
     check(match, f"the number line names no card: {phone.text_of('numberLine')!r}")
@@ -237,7 +243,6 @@ class Game:
         self.phones = []
         self.ana = None
         self.ana_card = 0
-        self.free = None  # the index of the free centre, when the card has one
 
     def phone(self, language, width=390, height=844):
         phone = Phone(language, width, height)
@@ -249,66 +254,69 @@ class Game:
         self.ana.join(self.host.url, "<i>Ana</i>")
         check(self.ana.run("return document.documentElement.lang") == "en", "an English phone gets English")
         self.ana_card = card_number(self.ana)
+        check(self.host.player(self.ana_card)["name"] == "<i>Ana</i>", "the host lists the player by name")
         check(re.fullmatch(rf"Card {self.ana_card} · Deck \S+", self.ana.text_of("numberLine")),
               f"the number line as printed: {self.ana.text_of('numberLine')!r}")
         expected = self.host.cells(self.ana_card)
         shown = self.ana.card()
         check([cell["text"] for cell in shown] == expected,
               f"card {self.ana_card} shows {[c['text'] for c in shown]}, the harness deals {expected}")
-        self.free = next((i for i, cell in enumerate(shown) if cell["disabled"]), None)
-        check(self.free in (None, 12), f"only the centre may be a free space, not cell {self.free}")
-        check(pressed(shown) == ([] if self.free is None else [12]), "a new card has nothing marked")
+        check(expected[CENTRE] == CENTRE_TEXT, f"the harness's centre: {expected[CENTRE]!r}")
+        check([i for i, cell in enumerate(shown) if cell["disabled"]] == [CENTRE], "only the free centre takes no tap")
+        check(shown[CENTRE]["label"] == f"{CENTRE_TEXT}, free space", f"the centre's name: {shown[CENTRE]['label']!r}")
+        check(pressed(shown) == [CENTRE], "a new card has nothing marked but the free centre")
         check(self.ana.run("return document.querySelectorAll('i, b, script:not([src])').length") == 0,
-              "a name or answer holding markup is shown as text, never made into elements")
+              "a name or a cell holding markup is shown as text, never made into elements")
+        check(self.ana.text_of("title") == "Bingo", f"the card's title: {self.ana.text_of('title')!r}")
         check(self.ana.text_of("position") == "Waiting for the first question.",
               f"before the first call: {self.ana.text_of('position')!r}")
 
     def step_a_call_shows_its_question_and_not_its_answer(self):
         card_texts = {cell["text"] for cell in self.ana.card()}
-        answer, position = "", 0
+        self.host("next")  # an earlier call, so that the answers so far have an order to keep
         # A call whose answer is not on this card: the card's own cells may name any answer.
-        for _ in range(10):
+        for _ in range(30):
             self.host("next")
-            position += 1
-            answer = self.host("current")
-            if answer not in card_texts:
+            call = self.host.current()
+            if call["answer"] not in card_texts:
                 break
-        check(answer and answer not in card_texts, "the harness's list has answers off this card")
-        self.ana.wait(lambda: self.ana.text_of("position").startswith(f"Question {position} of "),
+        check(call["answer"] not in card_texts, "the harness's list has answers off this card")
+        answer, position = call["answer"], call["position"]
+        self.ana.wait(lambda: self.ana.text_of("position") == f"Question {position} of 30",
                       f"call {position} reaches the page")
-        check(self.ana.text_of("question").strip() != "", "the question of the call is on the page")
-        time.sleep(0.3)  # let any further push arrive before looking for the answer
-        check(answer not in self.ana.text(), f"the answer {answer!r} shows before Show Answer")
-        check(answer not in self.ana.driver.page_source, f"the answer {answer!r} is in the page's HTML")
-        check(answer not in self.ana.state_text(), f"the server sends the answer {answer!r} before Show Answer")
-        check(answer not in self.ana.answers(), "the call on screen is not among the answers so far")
+        check(self.ana.text_of("question") == call["question"], f"the question on screen: {self.ana.text_of('question')!r}")
+        check(not contains(self.ana.text(), answer), f"the answer {answer!r} shows before Show Answer")
+        check(not contains(self.ana.driver.page_source, answer), f"the answer {answer!r} is in the page's HTML")
+        check(not contains(self.ana.state_text(), answer), f"the server sends {answer!r} before Show Answer")
 
         self.host("answer")
         self.ana.wait(lambda: self.ana.answers()[:1] == [answer], "Show Answer puts the answer first in Answers so far")
         self.host("next")
-        self.ana.wait(lambda: self.ana.text_of("position").startswith(f"Question {position + 1} of "),
+        latest = self.host.current()
+        self.ana.wait(lambda: self.ana.text_of("position") == f"Question {latest['position']} of 30",
                       "the next call reaches the page")
-        latest = self.host("current")
         shown = self.ana.answers()
-        check(shown[:1] == [answer], f"the answers so far, the latest first: {shown}")
-        check(latest not in shown, "the new call's answer waits for Show Answer")
+        check(len(shown) == latest["position"] - 1, f"every call's answer but the latest: {shown}")
+        check(shown[0] == answer, f"the answers so far, the latest first: {shown}")
+        check(latest["answer"] not in shown, "the new call's answer waits for Show Answer")
         check(self.ana.text_of("answersHeading") == "Answers so far", "the answers' heading")
 
     def step_marks_toggle_and_survive_a_reload(self):
-        choice = [i for i in (0, 6, 18, 24) if i != self.free]
-        for i in choice + [6]:  # 6 twice: marked, then unmarked again
+        for i in (0, 6, 18, 24, 6):  # 6 twice: marked, then unmarked again
             before = self.ana.card()[i]["pressed"]
             self.ana.cell(i).click()
             self.ana.wait(lambda: self.ana.card()[i]["pressed"] != before, f"a tap on cell {i + 1} toggles its mark")
-        marked = sorted(set(choice) - {6} | ({12} if self.free == 12 else set()))
+        self.ana.cell(CENTRE).click()  # the free centre stays as it is
+        marked = [0, CENTRE, 18, 24]
         shown = self.ana.card()
         check(pressed(shown) == marked, f"marked cells {pressed(shown)}, tapped {marked}")
         for i in (0, 6):
             word = "marked" if i in marked else "not marked"
             check(shown[i]["label"] == f"{shown[i]['text']}, {word}",
                   f"cell {i + 1}'s accessible name says its answer and mark: {shown[i]['label']!r}")
-        # The server has the marks, not only the page.
-        self.ana.wait(lambda: json.loads(self.ana.state_text())["marks"][24] is True, "the server holds the marks")
+        # The server holds the marks, not only the page.
+        self.ana.wait(lambda: [i for i, m in enumerate(json.loads(self.ana.state_text())["marks"]) if m] == [0, 18, 24],
+                      "the server holds the marks")
 
         self.ana.driver.refresh()
         self.ana.wait(lambda: len(self.ana.card()) == 25 and self.ana.card()[0]["text"] != "",
@@ -320,22 +328,19 @@ class Game:
 
     def step_two_players_see_their_own_cards_in_their_language(self):
         bea = self.phone("de-DE")
-        bea.join(self.host.url, "Bea")
+        bea.driver.get(self.host.url)
+        bea.wait(lambda: bea.text_of("joinButton") == "Teilnehmen", "the join form in German")
+        bea.join(self.host.url, "")
         check(bea.run("return document.documentElement.lang") == "de", "a German phone gets German")
         bea_card = card_number(bea)
         check(bea_card != self.ana_card, f"two players got the same card {bea_card}")
         check([c["text"] for c in bea.card()] == self.host.cells(bea_card), "the second player's card is theirs")
-        check(bea.text_of("numberLine").startswith(f"Card {bea_card} ")
-              or bea.text_of("numberLine").startswith(f"Karte {bea_card} "), "the second player's number line")
-        check(re.fullmatch(r"Frage \d+ von \d+", bea.text_of("position")), f"German position: {bea.text_of('position')!r}")
-        check(pressed(bea.card()) == ([] if self.free is None else [12]), "one player's marks are not another's")
-        other = next(i for i in range(25) if i not in (self.free, 0, 18, 24))
-        bea.cell(other).click()
-        bea.wait(lambda: pressed(bea.card()) == sorted([other] + ([12] if self.free == 12 else [])),
-                 "the second player marks a cell")
-        self.ana.driver.refresh()  # what the server now says to the first player
-        self.ana.wait(lambda: len(self.ana.card()) == 25 and self.ana.card()[0]["text"] != "", "reloaded")
-        check(other not in pressed(self.ana.card()), "the second player's mark is not on the first's card")
+        check(re.fullmatch(r"Frage \d+ von 30", bea.text_of("position")), f"German position: {bea.text_of('position')!r}")
+        check(pressed(bea.card()) == [CENTRE], "one player's marks are not another's")
+        bea.cell(7).click()
+        bea.wait(lambda: pressed(bea.card()) == [7, CENTRE], "the second player marks a cell")
+        time.sleep(0.3)  # any push the mark makes has come by now
+        check(7 not in pressed(self.ana.card()), "the second player's mark is not on the first's card")
 
         self.host("pattern corners")
         self.ana.wait(lambda: self.ana.text_of("pattern") == "Winning pattern: Four Corners",
@@ -350,29 +355,29 @@ class Game:
 
     def step_a_claim_reaches_the_host_and_the_verdict_the_player(self):
         self.ana.driver.find_element(By.ID, "bingoButton").click()
-        self.ana.wait(lambda: self.ana.text_of("claimState") != "", "the page says the claim was sent")
+        self.ana.wait(lambda: self.ana.text_of("claimState") == "Bingo claim sent. Wait for your card to be checked.",
+                      "the page says the claim was sent")
         check(not self.ana.driver.find_element(By.ID, "bingoButton").is_enabled(),
               "Bingo! waits while the claim is with the host")
-        players = self.host("players")
-        check(str(self.ana_card) in players and "claim" in players.lower(),
-              f"the host's player list shows the claim: {players!r}")
+        claim = self.host.player(self.ana_card)
+        check(claim["claim"] and not claim["claimAccepted"], f"the host sees the claim: {claim}")
         self.host(f"accept {self.ana_card}")
-        self.ana.wait(lambda: f"card {self.ana_card}" in self.ana.text_of("claimState"),
-                      "the accepted claim's verdict shows")
-        verdict = self.ana.text_of("claimState")
-        check(verdict.startswith("<i>Ana</i>"), f"the verdict names the player as typed: {verdict!r}")
+        self.ana.wait(lambda: self.ana.text_of("claimState") == claim["claim"], "the accepted claim's verdict shows")
+        check(claim["claim"].startswith(f"<i>Ana</i>, card {self.ana_card}: "), f"the verdict: {claim['claim']!r}")
         check(self.ana.run("return document.querySelectorAll('#claimState *').length") == 0,
               "the verdict is text only")
 
     def step_a_new_game_clears_marks_and_claims(self):
         self.host("newgame")
-        self.ana.wait(lambda: pressed(self.ana.card()) == ([] if self.free is None else [12]),
-                      "a new game clears the marks")
+        self.ana.wait(lambda: pressed(self.ana.card()) == [CENTRE], "a new game clears the marks")
         self.ana.wait(lambda: self.ana.text_of("claimState") == "", "a new game clears the claim")
         self.ana.wait(lambda: self.ana.driver.find_element(By.ID, "bingoButton").is_enabled(),
                       "Bingo! can be claimed again")
 
     def step_the_card_fits_small_screens(self):
+        for i in (1, 2, 3):  # marked cells keep their text inside too
+            self.ana.cell(i).click()
+        self.ana.wait(lambda: pressed(self.ana.card()) == [1, 2, 3, CENTRE], "three cells marked")
         for width, height in ((320, 568), (568, 320), (360, 740), (740, 360), (1280, 800)):
             self.ana.screen(width, height)
             box = self.ana.run("""
@@ -403,6 +408,7 @@ class Game:
                       "the page says the game has ended")
         cells = self.ana.card()
         check(len(cells) == 25 and self.ana.shown("card"), "the card stays once the game has ended")
+        check(pressed(cells) == [1, 2, 3, CENTRE], "the marks stay once the game has ended")
         check(all(cell["disabled"] for cell in cells), "the cells take no taps once the game has ended")
         check(not self.ana.driver.find_element(By.ID, "bingoButton").is_enabled(), "no claim once the game has ended")
 
@@ -431,11 +437,11 @@ def main():
     home = tempfile.mkdtemp(prefix="play-browser-")
     harness = game = None
     try:
-        harness = Harness(HARNESS, home)
+        harness = Harness(HARNESS, home, ["--loopback", "--centre", CENTRE_TEXT])
         game = Game(harness)
         game.run()
         return 0
-    except AssertionError as failure:
+    except Exception as failure:  # a check that failed, or the page or harness answering nonsense
         print(f"FAIL: {failure}", flush=True)
         traceback.print_exc()
         return 1

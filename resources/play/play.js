@@ -686,7 +686,14 @@
             lastPush = JSON.stringify(next);
             applyState(next);
         };
-        source.addEventListener('ended', endGame);
+        source.addEventListener('ended', (event) => {
+            try {
+                applyState(JSON.parse(event.data));
+            } catch (e) {
+                // The end needs no state: the card shown stays.
+            }
+            endGame();
+        });
         source.onerror = () => {
             if (ended || events !== source)
                 return;
