@@ -24,7 +24,9 @@ CHROMIUM = ("/usr/bin/chromium", "/usr/bin/chromium-browser", "/usr/bin/google-c
 CHROMEDRIVER = ("/usr/bin/chromedriver", "/usr/lib/chromium/chromedriver")
 CALL_WAIT = 3  # seconds a pushed change may take to show on a page
 CENTRE = 12  # the free centre's index: the harness deals cards with the centre option
-CENTRE_TEXT = "<b>Free</b>"  # markup that must show as text
+# Markup that must show as text, and one word as long as a free-space text may be: it must shrink
+# (or break) to stay inside its cell on a small screen.
+CENTRE_TEXT = "<b>FreeSpace</b>"
 
 
 def skip(reason):
@@ -251,6 +253,16 @@ class Game:
 
     def step_join_shows_the_printed_card(self):
         self.ana = self.phone("en-US")
+        self.ana.driver.get(self.host.url)
+        self.ana.wait(lambda: self.ana.shown("nameField"), "the join form shows", 10)
+        field = self.ana.driver.find_element(By.ID, "nameField")
+        field.send_keys("abcdefghijklmnopqrstuvwxy")
+        check(field.get_attribute("value") == "abcdefghijklmnopqrst", "a name takes 20 characters")
+        # Characters as the user sees them: a family emoji is one, of five code points.
+        self.ana.run(r"arguments[0].value = '\u{1F468}\u200D\u{1F469}\u200D\u{1F467}'.repeat(21) + '\u0007';"
+                     "arguments[0].dispatchEvent(new Event('input'))", field)
+        check(self.ana.run("return [...new Intl.Segmenter().segment(arguments[0].value)].length", field) == 20,
+              f"a name of emoji takes 20 of them: {field.get_attribute('value')!r}")
         self.ana.join(self.host.url, "<i>Ana</i>")
         check(self.ana.run("return document.documentElement.lang") == "en", "an English phone gets English")
         self.ana_card = card_number(self.ana)
