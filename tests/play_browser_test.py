@@ -282,6 +282,13 @@ class Game:
         check(self.ana.text_of("title") == "Bingo", f"the card's title: {self.ana.text_of('title')!r}")
         check(self.ana.text_of("position") == "Waiting for the first question.",
               f"before the first call: {self.ana.text_of('position')!r}")
+        # The page runs under the policy that refuses anything inline (see page_errors at the end).
+        policies = self.ana.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            Promise.all(['', 'play.js', 'play.css'].map(f => fetch(f).then(
+                r => [f, r.status, r.headers.get('Content-Security-Policy')]))).then(done, e => done(String(e)));""")
+        check(policies == [[f, 200, "default-src 'self'"] for f in ("", "play.js", "play.css")],
+              f"the page's files and their policy: {policies}")
 
     def step_a_call_shows_its_question_and_not_its_answer(self):
         card_texts = {cell["text"] for cell in self.ana.card()}
