@@ -290,6 +290,19 @@ class Game:
         check(policies == [[f, 200, "default-src 'self'"] for f in ("", "play.js", "play.css")],
               f"the page's files and their policy: {policies}")
 
+    def step_the_page_follows_the_phones_languages(self):
+        # The phone's languages in order; the first the page speaks wins, English stops the search.
+        for languages, lang, join in (("pt-PT,pt", "pt-BR", "Entrar"), ("en-GB,de", "en", "Join"),
+                                      ("sv-SE,sv,fr-FR", "fr", "Rejoindre"), ("ja-JP,ja", "en", "Join")):
+            phone = Phone(languages)
+            try:
+                phone.driver.get(self.host.url)
+                phone.wait(lambda: phone.shown("joinButton"), "the join form shows", 10)
+                shown = (phone.run("return document.documentElement.lang"), phone.text_of("joinButton"))
+                check(shown == (lang, join), f"a phone in {languages} shows {shown}, not {(lang, join)}")
+            finally:
+                phone.quit()
+
     def step_a_call_shows_its_question_and_not_its_answer(self):
         card_texts = {cell["text"] for cell in self.ana.card()}
         self.host("next")  # an earlier call, so that the answers so far have an order to keep
@@ -434,6 +447,7 @@ class Game:
     def run(self):
         steps = [getattr(self, name) for name in (
             "step_join_shows_the_printed_card",
+            "step_the_page_follows_the_phones_languages",
             "step_a_call_shows_its_question_and_not_its_answer",
             "step_marks_toggle_and_survive_a_reload",
             "step_two_players_see_their_own_cards_in_their_language",
