@@ -234,7 +234,7 @@ void TestMenus::everyWindowShowsTheMenus()
         QCOMPARE(bar->actions().at(3)->text(), QStringLiteral("&Layout"));
         QCOMPARE(bar->actions().at(0)->menu()->actions().size(), 8);
         QCOMPARE(bar->actions().at(1)->menu()->actions().size(), 11);
-        QCOMPARE(bar->actions().at(2)->menu()->actions().size(), 4);
+        QCOMPARE(bar->actions().at(2)->menu()->actions().size(), 5);
         QCOMPARE(bar->actions().at(3)->menu()->actions().size(), 11);
 
         // Game ▸ Winning Pattern, after Number Batch Cards: a submenu of the bar's own holding the

@@ -82,7 +82,7 @@ void TestPhones::init()
 {
     QSettings().clear();
     makePlatform();
-    makeWindow();
+    makeWindow(Shown::Active);
     for (int i = 1; i <= 30; ++i)
         m_window->session().questions().append(
             {QStringLiteral("Question %1").arg(i), QStringLiteral("Answer %1").arg(i)});
@@ -154,6 +154,8 @@ void TestPhones::playersClaimsAndTheCaller()
     QVERIFY(code);
     QVERIFY(!code->isHidden());
     QVERIFY(!code->pixmap().isNull());
+    caller->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(caller));
     QTest::keyClick(caller, Qt::Key_J);
     QVERIFY(code->isHidden());
     QTest::keyClick(caller, Qt::Key_J);
@@ -209,7 +211,12 @@ void TestPhones::answerReachesPhonesOnlyOnceShown()
     QCOMPARE(before.status, 200);
     QCOMPARE(before.body.value(QStringLiteral("question")).toString(),
              m_window->gameNight().caller().current().question);
-    QVERIFY(!QJsonDocument(before.body).toJson().contains(answer.toUtf8()));
+    // The player's own card may hold the answer; nothing else the phone gets does.
+    QJsonObject rest = before.body;
+    rest.remove(QStringLiteral("cells"));
+    QVERIFY(!QJsonDocument(rest).toJson().contains(
+        QJsonDocument(QJsonArray{answer}).toJson(QJsonDocument::Compact).mid(1).chopped(1)));
+    QVERIFY(!before.body.value(QStringLiteral("answers")).toArray().contains(answer));
 
     child<QPushButton>(caller, "showAnswerButton")->click();
     const Answer after = ask(m_network, state, "GET", QByteArray(), token);
