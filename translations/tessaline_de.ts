@@ -198,6 +198,18 @@
         <source>R: read aloud (off)</source>
         <translation>R: vorlesen (aus)</translation>
     </message>
+    <message>
+        <source>Claim</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>J: join code</source>
+        <translation>J: Beitrittscode</translation>
+    </message>
+    <message>
+        <source>Join code</source>
+        <translation>Beitrittscode</translation>
+    </message>
 </context>
 <context>
     <name>CalledBoard</name>
@@ -763,6 +775,10 @@
         <source>One Large Card a Sheet</source>
         <translation>Eine große Karte pro Blatt</translation>
     </message>
+    <message>
+        <source>Play on Phones...</source>
+        <translation>Auf Handys spielen...</translation>
+    </message>
 </context>
 <context>
     <name>PageSetup</name>
@@ -781,6 +797,97 @@
     <message>
         <source>The printer &quot;%1&quot; is not accepting jobs, so nothing was printed. Let it accept jobs again in the system&apos;s printer settings, then try again.</source>
         <translation>Der Drucker „%1“ nimmt keine Aufträge an, daher wurde nichts gedruckt. Lassen Sie ihn in den Druckereinstellungen des Systems wieder Aufträge annehmen und versuchen Sie es dann erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>PhonesWindow</name>
+    <message>
+        <source>Phones</source>
+        <translation>Handys</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Join link:</source>
+        <translation>Beitrittslink:</translation>
+    </message>
+    <message>
+        <source>QR code of the join link</source>
+        <translation>QR-Code des Beitrittslinks</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>Claim</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Accept Verdict</source>
+        <translation>Urteil bestätigen</translation>
+    </message>
+    <message>
+        <source>Remove Player</source>
+        <translation>Spieler entfernen</translation>
+    </message>
+    <message>
+        <source>The game could not be served: %1</source>
+        <translation>Das Spiel konnte nicht bereitgestellt werden: %1</translation>
+    </message>
+    <message>
+        <source>This computer is on no private network: only a browser on this computer can join.</source>
+        <translation>Dieser Computer ist in keinem privaten Netzwerk: Nur ein Browser auf diesem Computer kann beitreten.</translation>
+    </message>
+    <message>
+        <source>Players join by scanning the code, or by opening the link, on this network.</source>
+        <translation>Spieler treten bei, indem sie den Code scannen oder den Link öffnen, in diesem Netzwerk.</translation>
+    </message>
+    <message>
+        <source>Start serves the game to phones on this computer&apos;s network.</source>
+        <translation>Starten stellt das Spiel für Handys im Netzwerk dieses Computers bereit.</translation>
+    </message>
+    <message>
+        <source>1 player</source>
+        <translation>1 Spieler</translation>
+    </message>
+    <message>
+        <source>%1 players</source>
+        <translation>%1 Spieler</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(ohne Namen)</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>%1 (accepted)</source>
+        <translation>%1 (bestätigt)</translation>
     </message>
 </context>
 <context>

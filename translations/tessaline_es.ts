@@ -198,6 +198,18 @@
         <source>R: read aloud (off)</source>
         <translation>R: leer en voz alta (desactivado)</translation>
     </message>
+    <message>
+        <source>Claim</source>
+        <translation>Reclamación</translation>
+    </message>
+    <message>
+        <source>J: join code</source>
+        <translation>J: código para unirse</translation>
+    </message>
+    <message>
+        <source>Join code</source>
+        <translation>Código para unirse</translation>
+    </message>
 </context>
 <context>
     <name>CalledBoard</name>
@@ -763,6 +775,10 @@
         <source>One Large Card a Sheet</source>
         <translation>Un cartón grande por hoja</translation>
     </message>
+    <message>
+        <source>Play on Phones...</source>
+        <translation>Jugar en móviles...</translation>
+    </message>
 </context>
 <context>
     <name>PageSetup</name>
@@ -781,6 +797,97 @@
     <message>
         <source>The printer &quot;%1&quot; is not accepting jobs, so nothing was printed. Let it accept jobs again in the system&apos;s printer settings, then try again.</source>
         <translation>La impresora “%1” no acepta trabajos, así que no se imprimió nada. Permita que vuelva a aceptar trabajos en la configuración de impresoras del sistema y vuelva a intentarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>PhonesWindow</name>
+    <message>
+        <source>Phones</source>
+        <translation>Móviles</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Join link:</source>
+        <translation>Enlace para unirse:</translation>
+    </message>
+    <message>
+        <source>QR code of the join link</source>
+        <translation>Código QR del enlace para unirse</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Cartón</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>Claim</source>
+        <translation>Reclamación</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Jugadores</translation>
+    </message>
+    <message>
+        <source>Accept Verdict</source>
+        <translation>Aceptar veredicto</translation>
+    </message>
+    <message>
+        <source>Remove Player</source>
+        <translation>Quitar jugador</translation>
+    </message>
+    <message>
+        <source>The game could not be served: %1</source>
+        <translation>No se pudo ofrecer la partida: %1</translation>
+    </message>
+    <message>
+        <source>This computer is on no private network: only a browser on this computer can join.</source>
+        <translation>Este ordenador no está en ninguna red privada: solo un navegador de este ordenador puede unirse.</translation>
+    </message>
+    <message>
+        <source>Players join by scanning the code, or by opening the link, on this network.</source>
+        <translation>Los jugadores se unen escaneando el código o abriendo el enlace, en esta red.</translation>
+    </message>
+    <message>
+        <source>Start serves the game to phones on this computer&apos;s network.</source>
+        <translation>Iniciar ofrece la partida a los móviles de la red de este ordenador.</translation>
+    </message>
+    <message>
+        <source>1 player</source>
+        <translation>1 jugador</translation>
+    </message>
+    <message>
+        <source>%1 players</source>
+        <translation>%1 jugadores</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(sin nombre)</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>%1 (accepted)</source>
+        <translation>%1 (aceptado)</translation>
     </message>
 </context>
 <context>

@@ -198,6 +198,18 @@
         <source>R: read aloud (off)</source>
         <translation>R : lire à voix haute (désactivé)</translation>
     </message>
+    <message>
+        <source>Claim</source>
+        <translation>Annonce</translation>
+    </message>
+    <message>
+        <source>J: join code</source>
+        <translation>J : code pour rejoindre</translation>
+    </message>
+    <message>
+        <source>Join code</source>
+        <translation>Code pour rejoindre</translation>
+    </message>
 </context>
 <context>
     <name>CalledBoard</name>
@@ -763,6 +775,10 @@
         <source>One Large Card a Sheet</source>
         <translation>Un grand carton par feuille</translation>
     </message>
+    <message>
+        <source>Play on Phones...</source>
+        <translation>Jouer sur téléphones...</translation>
+    </message>
 </context>
 <context>
     <name>PageSetup</name>
@@ -781,6 +797,97 @@
     <message>
         <source>The printer &quot;%1&quot; is not accepting jobs, so nothing was printed. Let it accept jobs again in the system&apos;s printer settings, then try again.</source>
         <translation>L&apos;imprimante «&#xa0;%1&#xa0;» n&apos;accepte pas de travaux&#xa0;: rien n&apos;a été imprimé. Autorisez-la de nouveau à accepter des travaux dans les paramètres d&apos;impression du système, puis réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>PhonesWindow</name>
+    <message>
+        <source>Phones</source>
+        <translation>Téléphones</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Join link:</source>
+        <translation>Lien pour rejoindre :</translation>
+    </message>
+    <message>
+        <source>QR code of the join link</source>
+        <translation>Code QR du lien pour rejoindre</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <source>Claim</source>
+        <translation>Annonce</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Joueurs</translation>
+    </message>
+    <message>
+        <source>Accept Verdict</source>
+        <translation>Accepter le verdict</translation>
+    </message>
+    <message>
+        <source>Remove Player</source>
+        <translation>Retirer le joueur</translation>
+    </message>
+    <message>
+        <source>The game could not be served: %1</source>
+        <translation>La partie n&apos;a pas pu être proposée : %1</translation>
+    </message>
+    <message>
+        <source>This computer is on no private network: only a browser on this computer can join.</source>
+        <translation>Cet ordinateur n&apos;est sur aucun réseau privé : seul un navigateur de cet ordinateur peut rejoindre.</translation>
+    </message>
+    <message>
+        <source>Players join by scanning the code, or by opening the link, on this network.</source>
+        <translation>Les joueurs rejoignent en scannant le code ou en ouvrant le lien, sur ce réseau.</translation>
+    </message>
+    <message>
+        <source>Start serves the game to phones on this computer&apos;s network.</source>
+        <translation>Démarrer propose la partie aux téléphones du réseau de cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>1 player</source>
+        <translation>1 joueur</translation>
+    </message>
+    <message>
+        <source>%1 players</source>
+        <translation>%1 joueurs</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(sans nom)</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>%1 (accepted)</source>
+        <translation>%1 (accepté)</translation>
     </message>
 </context>
 <context>

@@ -198,6 +198,18 @@
         <source>R: read aloud (off)</source>
         <translation>R: leggi ad alta voce (spento)</translation>
     </message>
+    <message>
+        <source>Claim</source>
+        <translation>Richiesta</translation>
+    </message>
+    <message>
+        <source>J: join code</source>
+        <translation>J: codice per partecipare</translation>
+    </message>
+    <message>
+        <source>Join code</source>
+        <translation>Codice per partecipare</translation>
+    </message>
 </context>
 <context>
     <name>CalledBoard</name>
@@ -763,6 +775,10 @@
         <source>One Large Card a Sheet</source>
         <translation>Una cartella grande per foglio</translation>
     </message>
+    <message>
+        <source>Play on Phones...</source>
+        <translation>Gioca sui telefoni...</translation>
+    </message>
 </context>
 <context>
     <name>PageSetup</name>
@@ -781,6 +797,97 @@
     <message>
         <source>The printer &quot;%1&quot; is not accepting jobs, so nothing was printed. Let it accept jobs again in the system&apos;s printer settings, then try again.</source>
         <translation>La stampante &quot;%1&quot; non accetta lavori, quindi non è stato stampato nulla. Riattiva l&apos;accettazione dei lavori nelle impostazioni delle stampanti del sistema, poi riprova.</translation>
+    </message>
+</context>
+<context>
+    <name>PhonesWindow</name>
+    <message>
+        <source>Phones</source>
+        <translation>Telefoni</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>Join link:</source>
+        <translation>Link per partecipare:</translation>
+    </message>
+    <message>
+        <source>QR code of the join link</source>
+        <translation>Codice QR del link per partecipare</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Cartella</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Connesso</translation>
+    </message>
+    <message>
+        <source>Claim</source>
+        <translation>Richiesta</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Giocatori</translation>
+    </message>
+    <message>
+        <source>Accept Verdict</source>
+        <translation>Accetta il verdetto</translation>
+    </message>
+    <message>
+        <source>Remove Player</source>
+        <translation>Rimuovi giocatore</translation>
+    </message>
+    <message>
+        <source>The game could not be served: %1</source>
+        <translation>Non è stato possibile offrire la partita: %1</translation>
+    </message>
+    <message>
+        <source>This computer is on no private network: only a browser on this computer can join.</source>
+        <translation>Questo computer non è in nessuna rete privata: può partecipare solo un browser di questo computer.</translation>
+    </message>
+    <message>
+        <source>Players join by scanning the code, or by opening the link, on this network.</source>
+        <translation>I giocatori partecipano scansionando il codice o aprendo il link, su questa rete.</translation>
+    </message>
+    <message>
+        <source>Start serves the game to phones on this computer&apos;s network.</source>
+        <translation>Avvia offre la partita ai telefoni della rete di questo computer.</translation>
+    </message>
+    <message>
+        <source>1 player</source>
+        <translation>1 giocatore</translation>
+    </message>
+    <message>
+        <source>%1 players</source>
+        <translation>%1 giocatori</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(senza nome)</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>%1 (accepted)</source>
+        <translation>%1 (accettato)</translation>
     </message>
 </context>
 <context>

@@ -198,6 +198,18 @@
         <source>R: read aloud (off)</source>
         <translation>R: voorlezen (uit)</translation>
     </message>
+    <message>
+        <source>Claim</source>
+        <translation>Melding</translation>
+    </message>
+    <message>
+        <source>J: join code</source>
+        <translation>J: deelnamecode</translation>
+    </message>
+    <message>
+        <source>Join code</source>
+        <translation>Deelnamecode</translation>
+    </message>
 </context>
 <context>
     <name>CalledBoard</name>
@@ -763,6 +775,10 @@
         <source>One Large Card a Sheet</source>
         <translation>Eén grote kaart per vel</translation>
     </message>
+    <message>
+        <source>Play on Phones...</source>
+        <translation>Spelen op telefoons...</translation>
+    </message>
 </context>
 <context>
     <name>PageSetup</name>
@@ -781,6 +797,97 @@
     <message>
         <source>The printer &quot;%1&quot; is not accepting jobs, so nothing was printed. Let it accept jobs again in the system&apos;s printer settings, then try again.</source>
         <translation>De printer &quot;%1&quot; accepteert geen taken, dus er is niets afgedrukt. Laat de printer weer taken accepteren in de printerinstellingen van het systeem en probeer het opnieuw.</translation>
+    </message>
+</context>
+<context>
+    <name>PhonesWindow</name>
+    <message>
+        <source>Phones</source>
+        <translation>Telefoons</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Join link:</source>
+        <translation>Deelnamelink:</translation>
+    </message>
+    <message>
+        <source>QR code of the join link</source>
+        <translation>QR-code van de deelnamelink</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Kaart</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Verbonden</translation>
+    </message>
+    <message>
+        <source>Claim</source>
+        <translation>Melding</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Spelers</translation>
+    </message>
+    <message>
+        <source>Accept Verdict</source>
+        <translation>Oordeel bevestigen</translation>
+    </message>
+    <message>
+        <source>Remove Player</source>
+        <translation>Speler verwijderen</translation>
+    </message>
+    <message>
+        <source>The game could not be served: %1</source>
+        <translation>Het spel kon niet worden aangeboden: %1</translation>
+    </message>
+    <message>
+        <source>This computer is on no private network: only a browser on this computer can join.</source>
+        <translation>Deze computer zit in geen privénetwerk: alleen een browser op deze computer kan deelnemen.</translation>
+    </message>
+    <message>
+        <source>Players join by scanning the code, or by opening the link, on this network.</source>
+        <translation>Spelers doen mee door de code te scannen of de link te openen, op dit netwerk.</translation>
+    </message>
+    <message>
+        <source>Start serves the game to phones on this computer&apos;s network.</source>
+        <translation>Starten biedt het spel aan telefoons op het netwerk van deze computer.</translation>
+    </message>
+    <message>
+        <source>1 player</source>
+        <translation>1 speler</translation>
+    </message>
+    <message>
+        <source>%1 players</source>
+        <translation>%1 spelers</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(geen naam)</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>%1 (accepted)</source>
+        <translation>%1 (bevestigd)</translation>
     </message>
 </context>
 <context>

@@ -198,6 +198,18 @@
         <source>R: read aloud (off)</source>
         <translation>R: ler em voz alta (desligado)</translation>
     </message>
+    <message>
+        <source>Claim</source>
+        <translation>Pedido</translation>
+    </message>
+    <message>
+        <source>J: join code</source>
+        <translation>J: código para entrar</translation>
+    </message>
+    <message>
+        <source>Join code</source>
+        <translation>Código para entrar</translation>
+    </message>
 </context>
 <context>
     <name>CalledBoard</name>
@@ -763,6 +775,10 @@
         <source>One Large Card a Sheet</source>
         <translation>Uma cartela grande por folha</translation>
     </message>
+    <message>
+        <source>Play on Phones...</source>
+        <translation>Jogar nos celulares...</translation>
+    </message>
 </context>
 <context>
     <name>PageSetup</name>
@@ -781,6 +797,97 @@
     <message>
         <source>The printer &quot;%1&quot; is not accepting jobs, so nothing was printed. Let it accept jobs again in the system&apos;s printer settings, then try again.</source>
         <translation>A impressora &quot;%1&quot; não está aceitando trabalhos, então nada foi impresso. Permita que ela volte a aceitar trabalhos nas configurações de impressora do sistema e tente novamente.</translation>
+    </message>
+</context>
+<context>
+    <name>PhonesWindow</name>
+    <message>
+        <source>Phones</source>
+        <translation>Celulares</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>Join link:</source>
+        <translation>Link para entrar:</translation>
+    </message>
+    <message>
+        <source>QR code of the join link</source>
+        <translation>Código QR do link para entrar</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Cartela</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>Claim</source>
+        <translation>Pedido</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Jogadores</translation>
+    </message>
+    <message>
+        <source>Accept Verdict</source>
+        <translation>Aceitar veredito</translation>
+    </message>
+    <message>
+        <source>Remove Player</source>
+        <translation>Remover jogador</translation>
+    </message>
+    <message>
+        <source>The game could not be served: %1</source>
+        <translation>Não foi possível oferecer o jogo: %1</translation>
+    </message>
+    <message>
+        <source>This computer is on no private network: only a browser on this computer can join.</source>
+        <translation>Este computador não está em nenhuma rede privada: só um navegador deste computador pode entrar.</translation>
+    </message>
+    <message>
+        <source>Players join by scanning the code, or by opening the link, on this network.</source>
+        <translation>Os jogadores entram lendo o código ou abrindo o link, nesta rede.</translation>
+    </message>
+    <message>
+        <source>Start serves the game to phones on this computer&apos;s network.</source>
+        <translation>Iniciar oferece o jogo aos celulares da rede deste computador.</translation>
+    </message>
+    <message>
+        <source>1 player</source>
+        <translation>1 jogador</translation>
+    </message>
+    <message>
+        <source>%1 players</source>
+        <translation>%1 jogadores</translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(sem nome)</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>%1 (accepted)</source>
+        <translation>%1 (aceito)</translation>
     </message>
 </context>
 <context>
