@@ -213,6 +213,11 @@ void CallWindow::buildControls()
     m_noticeLabel->hide();
     m_claimLabel = makeTextLabel(content, "claimLabel", tr("Claim"));
     m_claimLabel->hide();
+    m_joinCode = new QLabel(content);
+    m_joinCode->setObjectName(QStringLiteral("joinCode"));
+    m_joinCode->setAccessibleName(tr("Join code"));
+    m_joinCode->setAlignment(Qt::AlignCenter);
+    m_joinCode->hide();
 
     m_positionLabel = makeTextLabel(content, "positionLabel", tr("Position"));
     m_patternLabel = makeTextLabel(content, "patternLabel", tr("Winning pattern"));
@@ -288,6 +293,7 @@ void CallWindow::buildControls()
     shown->addWidget(m_patternLabel);
     shown->addWidget(m_questionLabel, 3);
     shown->addWidget(m_answerLabel, 1);
+    shown->addWidget(m_joinCode, 0, Qt::AlignLeft | Qt::AlignBottom);
     shown->addLayout(buttons);
     shown->addLayout(gameButtons);
 
@@ -563,17 +569,12 @@ void CallWindow::toggleJoinCode()
 
 void CallWindow::placeJoinCode()
 {
-    if (!m_joinCode) {
-        m_joinCode = new QLabel(centralWidget());
-        m_joinCode->setObjectName(QStringLiteral("joinCode"));
-        m_joinCode->setAccessibleName(tr("Join code"));
-    }
     const bool shown = !m_joinImage.isNull() && !m_joinCodeHidden;
     m_joinCode->setVisible(shown);
     if (!shown)
         return;
-    // A fifth of the window's smaller side: large enough to scan from the middle of a room, small
-    // enough to leave the question its room.
+    // A fifth of the window's smaller side, under the question: large enough to scan from the
+    // middle of a room, small enough to leave the question its room.
     const QSize area = centralWidget()->size();
     const int side = std::max(96, std::min(area.width(), area.height()) / 5);
     const int factor = std::max(1, side / m_joinImage.width());
@@ -593,9 +594,6 @@ void CallWindow::placeJoinCode()
     painter.end();
     m_joinCode->setPixmap(QPixmap::fromImage(picture));
     m_joinCode->setToolTip(m_joinAddress);
-    m_joinCode->resize(picture.size());
-    m_joinCode->move(area.width() - picture.width() - 8, area.height() - picture.height() - 8);
-    m_joinCode->raise();
 }
 
 void CallWindow::limitQuestion()

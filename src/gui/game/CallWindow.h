@@ -54,7 +54,7 @@ public:
     // game: the game shown and driven; list: the question list it follows while open.
     CallWindow(GameNight& game, const QuestionList& list, QWidget* parent = nullptr);
 
-    // The code and short address players join by, shown in the window's corner (J hides and shows
+    // The code and short address players join by, shown under the question (J hides and shows
     // it); a null code takes it away.
     void setJoinCode(const QImage& code, const QString& address);
     // A player's claim from a phone, with its verdict ("Ana, card 7: Bingo, four corners"), shown
@@ -124,7 +124,7 @@ private:
     // Shows the line of keys again, to fade after a few seconds.
     void showKeyHint();
     QString keyHintText() const;
-    // The join code in the window's corner, at a size the room can scan.
+    // The join code under the question, at a size the room can scan.
     void placeJoinCode();
 
     GameNight& m_game;
@@ -174,5 +174,5 @@ private:
     QLabel* m_keyHint = nullptr;               // on the whole screen, the keys that stand for the buttons
     QListView* m_calledList = nullptr;         // the answers called so far, the latest first
     CalledBoard* m_board = nullptr;            // the answers, the called ones marked
-    QLabel* m_joinCode = nullptr;              // the players' join code and address, in the corner
+    QLabel* m_joinCode = nullptr;              // the players' join code and address, under the question
 };

@@ -42,6 +42,9 @@ PhonesWindow::PhonesWindow(PlayServer& server, QWidget* parent)
     m_playerList->setRootIsDecorated(false);
     m_playerList->setHeaderLabels({tr("Name"), tr("Card"), tr("Connected"), tr("Claim")});
     m_playerList->header()->setStretchLastSection(true);
+    m_playerList->setColumnWidth(0, 110);
+    m_playerList->setColumnWidth(1, 44);
+    m_playerList->setColumnWidth(2, 76);
     m_playerList->setAccessibleName(tr("Players"));
 
     m_acceptButton = makeButton(content, "acceptButton", tr("Accept Verdict"), {224, 354, 150, 24});
