@@ -67,6 +67,7 @@ private slots:
     void playersClaimsAndTheCaller();
     void answerReachesPhonesOnlyOnceShown();
     void phonesFollowTheLastNumberedBatch();
+    void newGameClearsMarksAndClosingEnds();
 
 private:
     PhonesWindow* openPhones();
@@ -242,6 +243,40 @@ void TestPhones::phonesFollowTheLastNumberedBatch()
     const Answer state =
         ask(m_network, joinUrl().resolved(QUrl(QStringLiteral("state"))), "GET", QByteArray(), token);
     QCOMPARE(state.body.value(QStringLiteral("deck")).toString(), deck->code);
+}
+
+void TestPhones::newGameClearsMarksAndClosingEnds()
+{
+    chooseMenuItem("GameCall");
+    CallWindow* caller = m_window->callWindow();
+    PhonesWindow* phones = openPhones();
+    child<QPushButton>(phones, "startButton")->click();
+    const auto [token, card] = join(QStringLiteral("Di"));
+    Q_UNUSED(card);
+    child<QPushButton>(caller, "nextButton")->click();
+    const QUrl mark = joinUrl().resolved(QUrl(QStringLiteral("mark")));
+    const Answer marked = ask(m_network, mark, "POST", R"({"cell":7,"marked":true})", token);
+    QCOMPARE(marked.status, 200);
+    QVERIFY(marked.body.value(QStringLiteral("marks")).toArray().at(6).toBool());
+
+    // The caller's New Game clears every phone's marks; the card stays.
+    m_platform->answerConfirm(true);
+    child<QPushButton>(caller, "newGameButton")->click();
+    m_platform->takeAsked();
+    const Answer after =
+        ask(m_network, joinUrl().resolved(QUrl(QStringLiteral("state"))), "GET", QByteArray(), token);
+    QCOMPARE(after.status, 200);
+    QCOMPARE(after.body.value(QStringLiteral("cells")), marked.body.value(QStringLiteral("cells")));
+    for (const QJsonValue value : after.body.value(QStringLiteral("marks")).toArray())
+        QVERIFY(!value.toBool());
+
+    // Closing the Phones window ends the game as Stop does.
+    const QUrl url = joinUrl();
+    phones->close();
+    QVERIFY(!m_window->playServer()->isRunning());
+    QTcpSocket socket;
+    socket.connectToHost(url.host(), quint16(url.port()));
+    QVERIFY(!socket.waitForConnected(1000));
 }
 
 QTEST_MAIN(TestPhones)

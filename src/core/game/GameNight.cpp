@@ -106,6 +106,7 @@ void GameNight::newGame()
     m_caller.start(m_list, *source);
     m_following = false;
     m_inLineWith = m_list.revision();
+    emit newGameStarted();
 }
 
 std::optional<GameNight::DealtDeck> GameNight::lastDeck() const

@@ -76,6 +76,8 @@ public:
 
 signals:
     void patternChanged(WinningPattern pattern);
+    // New Game: a new order with nothing called.
+    void newGameStarted();
     // The list lost entries that were called: their calls went with them (`answers`, in the order
     // they were called), and the other calls stand. Whoever brought the game in line with the
     // list, every window showing the game hears of it.

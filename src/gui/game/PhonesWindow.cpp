@@ -4,6 +4,7 @@
 #include "gui/shell/FixedWindow.h"
 #include "play/PlayServer.h"
 
+#include <QCloseEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -147,6 +148,12 @@ void PhonesWindow::removePlayer()
     if (const qint64 card = selectedCard())
         m_server.removePlayer(card);
     showPlayers();
+}
+
+void PhonesWindow::closeEvent(QCloseEvent* event)
+{
+    stopServing();
+    QMainWindow::closeEvent(event);
 }
 
 void PhonesWindow::FileClose()

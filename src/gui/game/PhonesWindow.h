@@ -14,7 +14,7 @@ class QTreeWidget;
 // own network, and sees who joined. Started, it shows the join link whole (to select and copy),
 // its QR code, the number of players and each player (name, card, connected or not, claim), with
 // Accept Verdict for a claim and Remove Player. Nothing listens until Start, and nothing after
-// Stop; closing the window leaves the game served as it is.
+// Stop or once the window is closed.
 class PhonesWindow : public QMainWindow, public MenuHandler
 {
     Q_OBJECT
@@ -28,6 +28,10 @@ public:
 signals:
     // The server started or stopped.
     void servingChanged();
+
+protected:
+    // Closing the window ends the game on every phone, as Stop does.
+    void closeEvent(QCloseEvent* event) override;
 
 private slots:
     // "Start": listens on this computer's private addresses, or says why it cannot.

@@ -834,6 +834,7 @@ void Window1::GamePhones()
         connect(m_session, &Session::shownTitleChanged, this, &Window1::showPlayCards);
         connect(m_session, &Session::layoutChanged, this, &Window1::showPlayCards);
         connect(m_session, &Session::centreOptionChanged, this, &Window1::showPlayCards);
+        connect(m_game, &GameNight::newGameStarted, m_play, &PlayServer::newGame);
         connect(m_play, &PlayServer::claimMade, this, [this](qint64, const QString& text) {
             if (m_callWindow)
                 m_callWindow->showClaim(text);
