@@ -651,10 +651,13 @@ void TestPlayServer::theAnswerOnScreenIsSentOnlyAfterShowAnswer()
         QTest::qWait(600);
     }
 
-    // A new game hides the latest answer again, even when its first call is the same entry.
-    m_night->newGame();
-    QVERIFY(caller.next());
-    m_sent.clear();
+    // A new game hides the latest answer again, even when its first call is the entry last shown.
+    const QString last = caller.current().answer;
+    callFirst({last});
+    QCOMPARE(stringsOf(stateOf(ben).value(QStringLiteral("answers"))), QStringList());
+    m_server->setAnswerShown(true);
+    QCOMPARE(stringsOf(stateOf(ben).value(QStringLiteral("answers"))), QStringList{last});
+    callFirst({last});
     const QJsonObject state = stateOf(ben);
     QCOMPARE(stringsOf(state.value(QStringLiteral("answers"))), QStringList());
     QCOMPARE(state.value(QStringLiteral("position")).toInt(), 1);
