@@ -12,6 +12,8 @@ packages=(
     # Read Aloud: Qt's text-to-speech and its two engines; its CMake package needs Qt's QML
     # integration headers, which qt6-speech-dev does not bring.
     qt6-speech-dev qt6-declarative-dev qt6-speech-flite-plugin qt6-speech-speechd-plugin
+    # The game served to phones: Qt's HTTP server, whose CMake package needs Qt's WebSockets.
+    qt6-httpserver-dev qt6-websockets-dev
     fonts-dejavu-core fonts-wqy-microhei
     xvfb xauth openbox
     poppler-utils qpdf python3-reportlab
