@@ -874,6 +874,18 @@ void TestPlayServer::aBodyTooLargeForTheParserIsRefused()
     QCOMPARE(response.status, 413);
     QCOMPARE(m_server->players().size(), 1);
     QCOMPARE(stateOf(ana), before);
+
+    // Nor may a push stream take in more than a request's bytes: a phone sends nothing there.
+    QTcpSocket stream;
+    stream.connectToHost(QHostAddress::LocalHost, port());
+    stream.write("GET " + keyPath() + "events?t=" + ana.token + " HTTP/1.1\r\nHost: phone\r\n\r\n");
+    QTRY_VERIFY(stream.bytesAvailable() > 0);
+    QTRY_VERIFY(m_server->players().value(0).connected);
+    stream.write("POST " + keyPath() + "mark HTTP/1.1\r\nHost: phone\r\nContent-Length: 100000000\r\n\r\n" +
+                 body);
+    QTRY_COMPARE(stream.state(), QAbstractSocket::UnconnectedState);
+    QTRY_VERIFY(!m_server->players().value(0).connected);
+    QCOMPARE(stateOf(ana), before);
 }
 
 void TestPlayServer::aThousandConnectionsAtOnce()
