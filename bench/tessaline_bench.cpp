@@ -2,6 +2,7 @@
 //
 //   build/bin/tessaline_bench [deal] [check] [pdf] [layouts] [xvfb] [printer] [documents]
 //                             [spreadsheets] [import-memory] [game] [caller] [startup] [memory]
+//                             [phones]
 //
 // With no argument it measures every figure. The printer figure needs a private CUPS server with
 // a stock cups-pdf queue on US Letter (as the tests start one), so it runs as root with cups
@@ -25,6 +26,7 @@
 #include "gui/page/CardPage.h"
 #include "gui/shell/MenuBar1.h"
 #include "gui/windows/Window1.h"
+#include "play/PlayServer.h"
 #include "support/AnswerSets.h"
 #include "support/PdfReader.h"
 #include "support/PrivateCups.h"
@@ -47,12 +49,17 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableView>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -1372,6 +1379,226 @@ void benchStartup()
            QStringLiteral("ratio <= 1.5"), ratio <= 1.5);
 }
 
+// Phones: the game served to 300 phones on loopback. The phones live in a child process (this
+// program with "phones-child URL COUNT"), each from a loopback address of its own, as phones in a
+// room each have theirs; each joins and holds a push stream. The child tells, on the system's
+// monotonic clock that both processes share, when 99% and when all of the streams had each call.
+
+qint64 monotonicNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+int phonesChild(const QUrl& url, int count)
+{
+    struct Phone
+    {
+        QTcpSocket socket;
+        QByteArray pending;
+        bool streaming = false;
+        int position = -1;
+    };
+    const QByteArray path = url.path().toUtf8();
+    std::vector<std::unique_ptr<Phone>> phones;
+    int ready = 0;
+    std::map<int, int> reached; // position: streams that had it
+    const int ninetyNine = (count * 99 + 99) / 100;
+    QEventLoop loop;
+    for (int i = 0; i < count; ++i) {
+        auto phone = std::make_unique<Phone>();
+        Phone* p = phone.get();
+        // 127.1.x.y: a peer address of its own, within what the server lets one peer ask.
+        p->socket.bind(QHostAddress(quint32(0x7F010000 + ((i / 250) << 8) + i % 250 + 1)));
+        QObject::connect(&p->socket, &QTcpSocket::readyRead, &loop, [&, p] {
+            p->pending += p->socket.readAll();
+            if (!p->streaming) {
+                const qsizetype head = p->pending.indexOf("\r\n\r\n");
+                const qsizetype token = p->pending.indexOf("\"token\":\"");
+                const qsizetype tokenEnd = token < 0 ? -1 : p->pending.indexOf('"', token + 9);
+                if (head < 0 || tokenEnd < 0)
+                    return;
+                const QByteArray t = p->pending.mid(token + 9, tokenEnd - token - 9);
+                p->pending.clear();
+                p->streaming = true;
+                p->socket.write("GET " + path + "events?t=" + t + " HTTP/1.1\r\nHost: phone\r\n\r\n");
+                return;
+            }
+            qsizetype end;
+            while ((end = p->pending.indexOf("\n\n")) >= 0) {
+                const QByteArray event = p->pending.left(end);
+                p->pending.remove(0, end + 2);
+                const qsizetype at = event.indexOf("\"position\":");
+                if (at < 0)
+                    continue;
+                const int position = event.mid(at + 11, 8).split(',').constFirst().toInt();
+                const bool first = p->position < 0;
+                if (position == p->position && !first)
+                    continue;
+                p->position = position;
+                if (first) {
+                    if (++ready == count) {
+                        std::printf("ready\n");
+                        std::fflush(stdout);
+                    }
+                    continue;
+                }
+                const int got = ++reached[position];
+                if (got == ninetyNine || got == count) {
+                    std::printf("%s %d %lld\n", got == count ? "all" : "p99", position, monotonicNs());
+                    std::fflush(stdout);
+                }
+            }
+        });
+        QObject::connect(&p->socket, &QTcpSocket::disconnected, &loop, [&] {
+            if (std::none_of(phones.cbegin(), phones.cend(), [](const auto& other) {
+                    return other->socket.state() == QAbstractSocket::ConnectedState;
+                }))
+                loop.quit();
+        });
+        p->socket.connectToHost(QHostAddress::LocalHost, quint16(url.port()));
+        const QByteArray body = QStringLiteral(R"({"name":"Phone %1"})").arg(i + 1).toUtf8();
+        p->socket.write("POST " + path +
+                        "join HTTP/1.1\r\nHost: phone\r\nContent-Type: application/json\r\n" +
+                        "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        phones.push_back(std::move(phone));
+    }
+    loop.exec();
+    return 0;
+}
+
+// CPU time this process has used, in seconds.
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+void benchPhones()
+{
+    std::puts("phones");
+    const int phones = 300;
+    const int calls = 10;
+    QuestionList list;
+    list.setEntries(makeEntries(75));
+    SavedGame().remove();
+    GameNight night(list);
+    night.newGame();
+    const qint64 before = statusKb("VmRSS");
+    PlayServer server(list, night);
+    server.setLoopbackOnly(true);
+    server.setCardSettings({QStringLiteral("Bingo"), QString(), true});
+    if (!server.start()) {
+        report(QStringLiteral("phones"), QStringLiteral("the server"),
+               QStringLiteral("not measured: %1").arg(server.errorString()));
+        return;
+    }
+
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QList<QByteArray> lines;
+    QEventLoop wait;
+    QObject::connect(&child, &QProcess::readyReadStandardOutput, &wait, [&] {
+        while (child.canReadLine())
+            lines.append(child.readLine().trimmed());
+        wait.quit();
+    });
+    QObject::connect(&child, &QProcess::finished, &wait, &QEventLoop::quit);
+    // The next line from the child that starts with `word`, within the time.
+    const auto lineStarting = [&](const QByteArray& word, int timeoutMs) -> QByteArray {
+        QElapsedTimer clock;
+        clock.start();
+        while (!clock.hasExpired(timeoutMs)) {
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                if (lines[i].startsWith(word))
+                    return lines.takeAt(i);
+            }
+            if (child.state() == QProcess::NotRunning)
+                return {};
+            QTimer::singleShot(timeoutMs - clock.elapsed(), &wait, &QEventLoop::quit);
+            wait.exec();
+        }
+        return {};
+    };
+    QElapsedTimer timer;
+    timer.start();
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("phones-child"), server.joinUrl().toString(), QString::number(phones)});
+    if (lineStarting("ready", 60000).isEmpty()) {
+        report(QStringLiteral("phones"), QStringLiteral("%1 phones joined").arg(phones),
+               QStringLiteral("not measured: the phones did not all join"));
+        child.kill();
+        child.waitForFinished();
+        return;
+    }
+    const double joined = double(timer.nsecsElapsed()) / 1e9;
+    const QList<PlayerInfo> players = server.players();
+    const qsizetype connected = std::count_if(players.cbegin(), players.cend(),
+                                              [](const PlayerInfo& player) { return player.connected; });
+    report(QStringLiteral("phones"),
+           QStringLiteral("%1 phones joined, each with its push stream").arg(phones),
+           QStringLiteral("%1 s, %2 streams").arg(number(joined, 2)).arg(connected));
+
+    std::vector<double> reach99;
+    std::vector<double> reachAll;
+    std::vector<double> host;
+    for (int call = 1; call <= calls; ++call) {
+        QTest::qWait(200);
+        const qint64 start = monotonicNs();
+        night.caller().next();
+        // The push follows on the same thread, at once: the host's window waits for both.
+        QCoreApplication::processEvents();
+        host.push_back(double(monotonicNs() - start) / 1e6);
+        const QByteArray p99 = lineStarting("p99 " + QByteArray::number(call) + ' ', 10000);
+        const QByteArray all = lineStarting("all " + QByteArray::number(call) + ' ', 10000);
+        reach99.push_back(p99.isEmpty() ? 1e9 : double(p99.split(' ').value(2).toLongLong() - start) / 1e6);
+        reachAll.push_back(all.isEmpty() ? 1e9 : double(all.split(' ').value(2).toLongLong() - start) / 1e6);
+    }
+    const double worst99 = *std::max_element(reach99.cbegin(), reach99.cend());
+    report(QStringLiteral("phones"),
+           QStringLiteral("a call reaching 99% of %1 streams, worst of %2").arg(phones).arg(calls),
+           QStringLiteral("%1 ms (median %2 ms; all streams %3 ms)")
+               .arg(number(worst99), number(median(reach99)), number(median(reachAll))),
+           QStringLiteral("<= 1 s"), worst99 <= 1000);
+    const double worstHost = *std::max_element(host.cbegin(), host.cend());
+    report(QStringLiteral("phones"),
+           QStringLiteral("Next on the host with its push to %1 streams, worst of %2").arg(phones).arg(calls),
+           QStringLiteral("%1 ms (median %2 ms)").arg(number(worstHost), number(median(host))),
+           QStringLiteral("<= 50 ms"), worstHost <= 50);
+
+    // Between calls: the streams open, nothing called.
+    const double idleSeconds = 5;
+    const double cpuBefore = cpuSeconds();
+    QEventLoop idle;
+    QTimer::singleShot(int(idleSeconds * 1000), &idle, &QEventLoop::quit);
+    idle.exec();
+    const double cpu = (cpuSeconds() - cpuBefore) / idleSeconds * 100;
+    report(QStringLiteral("phones"),
+           QStringLiteral("CPU between calls, %1 streams open, over %2 s").arg(phones).arg(idleSeconds),
+           QStringLiteral("%1% of one core").arg(number(cpu, 2)), QStringLiteral("<= 10%"), cpu <= 10);
+    const double growth = double(statusKb("VmRSS") - before) / 1024;
+    report(QStringLiteral("phones"),
+           QStringLiteral("host memory growth: server, %1 players, %2 calls").arg(phones).arg(calls),
+           QStringLiteral("%1 MB").arg(number(growth)), QStringLiteral("<= 30 MB"), growth <= 30);
+
+    // The phones end as the server tells them the game has ended.
+    server.stop();
+    QElapsedTimer ending;
+    ending.start();
+    while (child.state() != QProcess::NotRunning && !ending.hasExpired(10000))
+        QTest::qWait(50);
+    if (child.state() != QProcess::NotRunning) {
+        report(QStringLiteral("phones"), QStringLiteral("the phones told the game has ended"),
+               QStringLiteral("not all within 10 s"));
+        child.kill();
+        child.waitForFinished();
+    }
+    SavedGame().remove();
+}
+
 void printTable()
 {
     std::puts("\n| figure | work | measured | goal | |");
@@ -1400,6 +1627,8 @@ int main(int argc, char** argv)
         return importMemoryChild(wanted[1], wanted[2] == QLatin1String("import"));
     if (wanted.size() == 3 && wanted[0] == QLatin1String("click-child"))
         return clickChild(wanted[1].toInt(), wanted[2].toInt());
+    if (wanted.size() == 3 && wanted[0] == QLatin1String("phones-child"))
+        return phonesChild(QUrl(wanted[1]), wanted[2].toInt());
     const auto want = [&wanted](const char* name) {
         return wanted.isEmpty() || wanted.contains(QLatin1String(name));
     };
@@ -1432,6 +1661,8 @@ int main(int argc, char** argv)
         benchStartup();
     if (want("memory"))
         benchMemory();
+    if (want("phones"))
+        benchPhones();
     printTable();
     return 0;
 }

@@ -70,11 +70,16 @@ void PlayListener::bytesArrived(QTcpSocket* socket)
         connection.phase = Phase::Receiving;
         connection.since.start();
     }
-    if (connection.phase != Phase::Receiving)
+    if (connection.phase == Phase::Refused)
         return;
     // What the parser has not read yet: the bytes that came since it last looked.
     connection.bytes += socket->bytesAvailable();
-    if (connection.bytes > MaxRequestBytes) {
+    // A phone sends nothing more on its push stream; bytes there would only pile up in the parser.
+    if (connection.phase == Phase::Stream && connection.bytes > MaxRequestBytes) {
+        socket->abort();
+        return;
+    }
+    if (connection.phase == Phase::Receiving && connection.bytes > MaxRequestBytes) {
         connection.phase = Phase::Refused;
         socket->write(kTooLarge, sizeof(kTooLarge) - 1);
         // Stops reading: the parser is left with no more than it had.
@@ -87,7 +92,7 @@ bool PlayListener::requestArrived(QTcpSocket* socket)
     auto found = m_connections.find(socket);
     if (found == m_connections.end())
         return true;
-    if (found->phase == Phase::Refused)
+    if (found->phase == Phase::Refused || found->phase == Phase::Stream)
         return false;
     found->phase = Phase::Idle;
     found->bytes = 0;

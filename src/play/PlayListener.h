@@ -32,7 +32,7 @@ public:
     static PlayListener* of(QTcpSocket* socket);
 
     // A request of the connection has arrived whole: the next one starts afresh. False when the
-    // connection was refused for its size, and the request must be left unanswered.
+    // connection was refused for its size or carries a push stream: the request is left unanswered.
     bool requestArrived(QTcpSocket* socket);
     // The connection now carries a push stream: it is never idle and sends rather than receives.
     void makeStream(QTcpSocket* socket);

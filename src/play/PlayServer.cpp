@@ -150,7 +150,7 @@ PlayServer::PlayServer(const QuestionList& list, GameNight& game, QObject* paren
         m_rate.forgetIdle();
     });
     connect(&m_game.caller(), &CallerGame::orderChanged, this, [this] { m_revealedCalls = 0; });
-    connect(&m_game.caller(), &CallerGame::changed, this, &PlayServer::followGame);
+    connect(&m_game.caller(), &CallerGame::changed, this, [this] { pushSoon(); });
     connect(&m_game, &GameNight::patternChanged, this, [this] { pushSoon(); });
 }
 
@@ -591,14 +591,6 @@ PlayServer::Claim PlayServer::verdictOf(const Player& player) const
     else if (wrong > 1)
         claim.text += translate("; %1 cells marked that were not called").arg(wrong);
     return claim;
-}
-
-void PlayServer::followGame()
-{
-    // Another call than the one shown: the latest answer is hidden again until shown.
-    if (m_game.caller().calledCount() != m_revealedCalls)
-        m_revealedCalls = 0;
-    pushSoon();
 }
 
 QJsonObject PlayServer::gameState(bool ended) const

@@ -140,7 +140,6 @@ private:
     void redeal();
     Claim verdictOf(const Player& player) const;
 
-    void followGame();
     QJsonObject gameState(bool ended) const;
     QByteArray stateOf(const Player& player, const QJsonObject& game) const;
     void pushSoon(Player* player = nullptr);

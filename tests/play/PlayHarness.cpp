@@ -128,8 +128,9 @@ public:
         } else if (command == QLatin1String("cells")) {
             const qint64 card = argument.toLongLong();
             if (card < 1 || card > Deck::MaxCheckedCard)
-                return say(QStringLiteral("error no such card")), true;
-            say(QStringLiteral("ok ") + json(cellsOf(card)));
+                say(QStringLiteral("error no such card"));
+            else
+                say(QStringLiteral("ok ") + json(cellsOf(card)));
         } else if (command == QLatin1String("current")) {
             const bool shown = caller.position() > 0;
             say(QStringLiteral("ok ") +
