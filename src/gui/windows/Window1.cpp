@@ -154,6 +154,8 @@ Window1::~Window1()
     delete m_callWindow;
     delete m_checkWindow;
     delete m_phonesWindow;
+    // The server reads the game and the list as it tells the phones the game has ended.
+    delete m_play;
 }
 
 void Window1::buildCardView()
