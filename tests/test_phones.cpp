@@ -177,6 +177,7 @@ void TestPhones::playersClaimsAndTheCaller()
              200);
     auto* claim = child<QLabel>(caller, "claimLabel");
     QTRY_VERIFY(!claim->isHidden());
+    QCOMPARE(claim->textFormat(), Qt::PlainText);
     QVERIFY2(claim->text().startsWith(QStringLiteral("<b>Ana</b>, card %1: ").arg(card)),
              qPrintable(claim->text()));
     list->topLevelItem(0)->setSelected(true);
