@@ -100,6 +100,7 @@ public:
         QJsonObject state() const { return objectOf(data); }
     };
 
+    void write(const QByteArray& data) { m_socket.write(data); }
     int status() const { return m_status; }
     const QList<Event>& events() const { return m_events; }
     bool isOpen() const { return m_socket.state() == QAbstractSocket::ConnectedState; }
@@ -537,6 +538,10 @@ void TestPlayServer::theStreamFollowsTheGame()
     QTRY_VERIFY(m_server->players().value(0).connected);
     QVERIFY(!changed.isEmpty());
 
+    // A request sent on the stream is no request: the stream carries events alone.
+    stream.write("GET " + keyPath() + "state HTTP/1.1\r\nHost: phone\r\nX-Player-Token: " + ana.token +
+                 "\r\n\r\n");
+
     // A call: one event, with the question and without its answer.
     CallerGame& caller = m_night->caller();
     QVERIFY(caller.next());
@@ -546,6 +551,7 @@ void TestPlayServer::theStreamFollowsTheGame()
     QCOMPARE(state.value(QStringLiteral("total")).toInt(), kEntries);
     QCOMPARE(state.value(QStringLiteral("question")).toString(), caller.current().question);
     QCOMPARE(stringsOf(state.value(QStringLiteral("answers"))), QStringList());
+    QCOMPARE(stream.received().count("HTTP/1.1 "), 1);
 
     m_server->setAnswerShown(true);
     QTRY_COMPARE(stream.events().size(), 3);
