@@ -100,6 +100,7 @@ public:
         QJsonObject state() const { return objectOf(data); }
     };
 
+    void write(const QByteArray& data) { m_socket.write(data); }
     int status() const { return m_status; }
     const QList<Event>& events() const { return m_events; }
     bool isOpen() const { return m_socket.state() == QAbstractSocket::ConnectedState; }
@@ -239,6 +240,8 @@ private slots:
     void theStreamFollowsTheGame();
     void newGameClearsMarksAndClaimsButNotCards();
     void theAnswerOnScreenIsSentOnlyAfterShowAnswer();
+    void thePageIsServed_data();
+    void thePageIsServed();
 
     void hostileRequests_data();
     void hostileRequests();
@@ -537,6 +540,10 @@ void TestPlayServer::theStreamFollowsTheGame()
     QTRY_VERIFY(m_server->players().value(0).connected);
     QVERIFY(!changed.isEmpty());
 
+    // A request sent on the stream is no request: the stream carries events alone.
+    stream.write("GET " + keyPath() + "state HTTP/1.1\r\nHost: phone\r\nX-Player-Token: " + ana.token +
+                 "\r\n\r\n");
+
     // A call: one event, with the question and without its answer.
     CallerGame& caller = m_night->caller();
     QVERIFY(caller.next());
@@ -546,6 +553,7 @@ void TestPlayServer::theStreamFollowsTheGame()
     QCOMPARE(state.value(QStringLiteral("total")).toInt(), kEntries);
     QCOMPARE(state.value(QStringLiteral("question")).toString(), caller.current().question);
     QCOMPARE(stringsOf(state.value(QStringLiteral("answers"))), QStringList());
+    QCOMPARE(stream.received().count("HTTP/1.1 "), 1);
 
     m_server->setAnswerShown(true);
     QTRY_COMPARE(stream.events().size(), 3);
@@ -661,6 +669,41 @@ void TestPlayServer::theAnswerOnScreenIsSentOnlyAfterShowAnswer()
     const QJsonObject state = stateOf(ben);
     QCOMPARE(stringsOf(state.value(QStringLiteral("answers"))), QStringList());
     QCOMPARE(state.value(QStringLiteral("position")).toInt(), 1);
+}
+
+void TestPlayServer::thePageIsServed_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("type");
+
+    QTest::newRow("the page") << QString() << QStringLiteral("index.html")
+                              << QByteArray("text/html; charset=utf-8");
+    QTest::newRow("its script") << QStringLiteral("play.js") << QStringLiteral("play.js")
+                                << QByteArray("text/javascript; charset=utf-8");
+    QTest::newRow("its style") << QStringLiteral("play.css") << QStringLiteral("play.css")
+                               << QByteArray("text/css; charset=utf-8");
+}
+
+void TestPlayServer::thePageIsServed()
+{
+    QFETCH(QString, route);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, type);
+
+    // The page's files as built into the program; a build without one answers 404 for it.
+    QFile resource(QStringLiteral(":/play/") + file);
+    const bool built = resource.open(QIODevice::ReadOnly);
+    const Response response = send("GET", route);
+    QCOMPARE(response.status, built ? 200 : 404);
+    QCOMPARE(response.body, built ? resource.readAll() : QByteArray());
+    if (built)
+        QVERIFY(response.headers.contains({"Content-Type", type}));
+    for (const auto& header : {QNetworkReply::RawHeaderPair{"Content-Security-Policy", "default-src 'self'"},
+                               {"X-Content-Type-Options", "nosniff"},
+                               {"Cache-Control", "no-store"},
+                               {"Referrer-Policy", "no-referrer"}})
+        QVERIFY2(response.headers.contains(header), header.first.constData());
 }
 
 void TestPlayServer::hostileRequests_data()

@@ -167,8 +167,13 @@ bool PlayServer::start(quint16 port)
         m_loopbackOnly ? QList<QHostAddress>{} : PlayAddresses::privateAddresses();
     m_onLoopbackOnly = privateOnes.isEmpty();
     const QHostAddress joinAddress = PlayAddresses::joinAddress(privateOnes);
-    QList<QHostAddress> addresses = privateOnes;
-    addresses.append(QHostAddress(QHostAddress::LocalHost));
+    // The address phones are given first: with port 0 it picks the port the others share.
+    QList<QHostAddress> addresses{joinAddress};
+    for (const QHostAddress& address :
+         privateOnes + QList<QHostAddress>{QHostAddress(QHostAddress::LocalHost)}) {
+        if (!addresses.contains(address))
+            addresses.append(address);
+    }
     if (!m_loopbackOnly)
         addresses.append(QHostAddress(QHostAddress::LocalHostIPv6));
 
@@ -215,13 +220,14 @@ bool PlayServer::listenOn(const QList<QHostAddress>& addresses, quint16 port)
     for (const QHostAddress& address : addresses) {
         auto* listener = new PlayListener(m_http.get());
         if (!listener->listen(address, chosen)) {
+            // The address phones are given and IPv4 loopback must be served, and a port taken
+            // elsewhere is tried again; another address the system will not take (a link-local
+            // one still being checked, ::1 on a system without IPv6) is left out.
             const bool essential = m_listeners.isEmpty() ||
                                    address == QHostAddress(QHostAddress::LocalHost) ||
                                    listener->serverError() == QAbstractSocket::AddressInUseError;
             m_error = listener->errorString();
             delete listener;
-            // An address the system will not take (a link-local one still being checked, ::1 on
-            // a system without IPv6) is left out; the others still serve.
             if (!essential)
                 continue;
             for (PlayListener* made : std::as_const(m_listeners))
