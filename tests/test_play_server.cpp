@@ -525,6 +525,13 @@ void TestPlayServer::claimsAreJudged()
     QVERIFY(m_server->players().value(0).claimAccepted);
     const QJsonObject accepted{
         {QStringLiteral("accepted"), true}, {QStringLiteral("bingo"), bingo}, {QStringLiteral("text"), text}};
+    if (!called.isEmpty()) {
+        // The verdict counted the call on screen, whose answer is not out yet: it would tell the
+        // phone whether that answer is on its card. It waits for Show Answer.
+        QCOMPARE(stateOf(ana).value(QStringLiteral("claim")).toObject(),
+                 QJsonObject({{QStringLiteral("accepted"), false}}));
+        m_server->setAnswerShown(true);
+    }
     QCOMPARE(stateOf(ana).value(QStringLiteral("claim")).toObject(), accepted);
 }
 

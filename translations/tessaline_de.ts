@@ -891,6 +891,37 @@
     </message>
 </context>
 <context>
+    <name>PlayServer</name>
+    <message>
+        <source>Card %1</source>
+        <translation>Karte %1</translation>
+    </message>
+    <message>
+        <source>%1, card %2</source>
+        <translation>%1, Karte %2</translation>
+    </message>
+    <message>
+        <source>%1: Bingo, %2</source>
+        <translation>%1: Bingo, %2</translation>
+    </message>
+    <message>
+        <source>%1: not yet, %2 more for %3</source>
+        <translation>%1: noch nicht, noch %2 für %3</translation>
+    </message>
+    <message>
+        <source>; 1 cell marked that was not called</source>
+        <translation>; 1 markiertes Feld wurde nicht aufgerufen</translation>
+    </message>
+    <message>
+        <source>; %1 cells marked that were not called</source>
+        <translation>; %1 markierte Felder wurden nicht aufgerufen</translation>
+    </message>
+    <message>
+        <source>Card %1 · Deck %2</source>
+        <translation>Karte %1 · Deck %2</translation>
+    </message>
+</context>
+<context>
     <name>QtPlatform</name>
     <message>
         <source>Cancel</source>

@@ -891,6 +891,37 @@
     </message>
 </context>
 <context>
+    <name>PlayServer</name>
+    <message>
+        <source>Card %1</source>
+        <translation>Cartón %1</translation>
+    </message>
+    <message>
+        <source>%1, card %2</source>
+        <translation>%1, cartón %2</translation>
+    </message>
+    <message>
+        <source>%1: Bingo, %2</source>
+        <translation>%1: bingo, %2</translation>
+    </message>
+    <message>
+        <source>%1: not yet, %2 more for %3</source>
+        <translation>%1: todavía no, faltan %2 para %3</translation>
+    </message>
+    <message>
+        <source>; 1 cell marked that was not called</source>
+        <translation>; 1 casilla marcada no se ha cantado</translation>
+    </message>
+    <message>
+        <source>; %1 cells marked that were not called</source>
+        <translation>; %1 casillas marcadas no se han cantado</translation>
+    </message>
+    <message>
+        <source>Card %1 · Deck %2</source>
+        <translation>Cartón %1 · Serie %2</translation>
+    </message>
+</context>
+<context>
     <name>QtPlatform</name>
     <message>
         <source>Cancel</source>

@@ -827,7 +827,7 @@
     </message>
     <message>
         <source>Card</source>
-        <translation>Carte</translation>
+        <translation>Carton</translation>
     </message>
     <message>
         <source>Connected</source>
@@ -888,6 +888,37 @@
     <message>
         <source>%1 (accepted)</source>
         <translation>%1 (accepté)</translation>
+    </message>
+</context>
+<context>
+    <name>PlayServer</name>
+    <message>
+        <source>Card %1</source>
+        <translation>Carton %1</translation>
+    </message>
+    <message>
+        <source>%1, card %2</source>
+        <translation>%1, carton %2</translation>
+    </message>
+    <message>
+        <source>%1: Bingo, %2</source>
+        <translation>%1 : bingo, %2</translation>
+    </message>
+    <message>
+        <source>%1: not yet, %2 more for %3</source>
+        <translation>%1 : pas encore, encore %2 pour %3</translation>
+    </message>
+    <message>
+        <source>; 1 cell marked that was not called</source>
+        <translation>; 1 case marquée n&apos;a pas été appelée</translation>
+    </message>
+    <message>
+        <source>; %1 cells marked that were not called</source>
+        <translation>; %1 cases marquées n&apos;ont pas été appelées</translation>
+    </message>
+    <message>
+        <source>Card %1 · Deck %2</source>
+        <translation>Carton %1 · Série %2</translation>
     </message>
 </context>
 <context>

@@ -891,6 +891,37 @@
     </message>
 </context>
 <context>
+    <name>PlayServer</name>
+    <message>
+        <source>Card %1</source>
+        <translation>Cartella %1</translation>
+    </message>
+    <message>
+        <source>%1, card %2</source>
+        <translation>%1, cartella %2</translation>
+    </message>
+    <message>
+        <source>%1: Bingo, %2</source>
+        <translation>%1: bingo, %2</translation>
+    </message>
+    <message>
+        <source>%1: not yet, %2 more for %3</source>
+        <translation>%1: non ancora, ne mancano %2 per %3</translation>
+    </message>
+    <message>
+        <source>; 1 cell marked that was not called</source>
+        <translation>; 1 casella segnata non è stata chiamata</translation>
+    </message>
+    <message>
+        <source>; %1 cells marked that were not called</source>
+        <translation>; %1 caselle segnate non sono state chiamate</translation>
+    </message>
+    <message>
+        <source>Card %1 · Deck %2</source>
+        <translation>Cartella %1 · Mazzo %2</translation>
+    </message>
+</context>
+<context>
     <name>QtPlatform</name>
     <message>
         <source>Cancel</source>

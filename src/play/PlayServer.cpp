@@ -55,11 +55,6 @@ constexpr PageFile kPageFiles[] = {
     {"play.css", "text/css; charset=utf-8"},
 };
 
-QString translate(const char* text)
-{
-    return QCoreApplication::translate("PlayServer", text);
-}
-
 QByteArray randomText(int bytes)
 {
     QByteArray data(bytes, Qt::Uninitialized);
@@ -584,18 +579,22 @@ PlayServer::Claim PlayServer::verdictOf(const Player& player) const
     }
     const CardVerdict verdict = CardVerdict::of(counted, m_game.pattern());
     const QString card = NumberText::fromCount(player.card);
-    const QString who = player.name.isEmpty() ? translate("Card %1").arg(card)
-                                              : translate("%1, card %2").arg(player.name, card);
+    const QString who = player.name.isEmpty()
+                            ? QCoreApplication::translate("PlayServer", "Card %1").arg(card)
+                            : QCoreApplication::translate("PlayServer", "%1, card %2").arg(player.name, card);
     Claim claim;
     claim.bingo = verdict.won;
+    claim.calls = m_game.caller().calledCount();
     // Texts filled in one step, so that a name holding "%1" stays as typed.
-    claim.text = verdict.won ? translate("%1: Bingo, %2").arg(who, verdict.goalText())
-                             : translate("%1: not yet, %2 more for %3")
-                                   .arg(who, QString::number(verdict.missing), verdict.goalText());
+    claim.text = verdict.won
+                     ? QCoreApplication::translate("PlayServer", "%1: Bingo, %2").arg(who, verdict.goalText())
+                     : QCoreApplication::translate("PlayServer", "%1: not yet, %2 more for %3")
+                           .arg(who, QString::number(verdict.missing), verdict.goalText());
     if (wrong == 1)
-        claim.text += translate("; 1 cell marked that was not called");
+        claim.text += QCoreApplication::translate("PlayServer", "; 1 cell marked that was not called");
     else if (wrong > 1)
-        claim.text += translate("; %1 cells marked that were not called").arg(wrong);
+        claim.text +=
+            QCoreApplication::translate("PlayServer", "; %1 cells marked that were not called").arg(wrong);
     return claim;
 }
 
@@ -627,7 +626,8 @@ QByteArray PlayServer::stateOf(const Player& player, const QJsonObject& game) co
     state.insert(QStringLiteral("card"), player.card);
     state.insert(QStringLiteral("deck"), deck);
     state.insert(QStringLiteral("numberLine"),
-                 translate("Card %1 \u00b7 Deck %2").arg(NumberText::fromCount(player.card), deck));
+                 QCoreApplication::translate("PlayServer", "Card %1 \u00b7 Deck %2")
+                     .arg(NumberText::fromCount(player.card), deck));
     QJsonArray cells;
     QJsonArray marks;
     for (size_t i = 0; i < player.cells.size(); ++i) {
@@ -637,7 +637,9 @@ QByteArray PlayServer::stateOf(const Player& player, const QJsonObject& game) co
     state.insert(QStringLiteral("cells"), cells);
     state.insert(QStringLiteral("marks"), marks);
     QJsonValue claim = QJsonValue::Null;
-    if (player.claim && player.claim->accepted) {
+    const qint64 calls = m_game.caller().calledCount();
+    const bool latestOut = calls == 0 || m_revealedCalls == calls;
+    if (player.claim && player.claim->accepted && (latestOut || player.claim->calls < calls)) {
         claim = QJsonObject{{QStringLiteral("accepted"), true},
                             {QStringLiteral("bingo"), player.claim->bingo},
                             {QStringLiteral("text"), player.claim->text}};

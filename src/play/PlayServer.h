@@ -113,6 +113,9 @@ private:
         QString text;
         bool bingo = false;
         bool accepted = false;
+        // The calls made when it was judged: a verdict that counted a call whose answer is not out
+        // yet waits for it, or it would tell the phone whether that answer is on its card.
+        qint64 calls = 0;
     };
     struct Player
     {
