@@ -394,6 +394,12 @@ class Game:
         claim = self.host.player(self.ana_card)
         check(claim["claim"] and not claim["claimAccepted"], f"the host sees the claim: {claim}")
         self.host(f"accept {self.ana_card}")
+        # The verdict counted the call on screen: it waits for that call's answer, or it would
+        # tell the phone whether the answer is on its card.
+        time.sleep(0.3)
+        check(self.ana.text_of("claimState") == "Bingo claim sent. Wait for your card to be checked.",
+              "an accepted verdict waits for the answer on screen")
+        self.host("answer")
         self.ana.wait(lambda: self.ana.text_of("claimState") == claim["claim"], "the accepted claim's verdict shows")
         check(claim["claim"].startswith(f"<i>Ana</i>, card {self.ana_card}: "), f"the verdict: {claim['claim']!r}")
         check(self.ana.run("return document.querySelectorAll('#claimState *').length") == 0,
