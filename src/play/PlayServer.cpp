@@ -1,5 +1,6 @@
 #include "play/PlayServer.h"
 
+#include "core/card/Dealing.h"
 #include "core/card/NumberText.h"
 #include "core/card/QuestionList.h"
 #include "core/card/TypedText.h"
@@ -537,15 +538,10 @@ PlayServer::Cells PlayServer::cellsOf(qint64 card)
     while (m_replay->dealt() < card)
         m_replay->dealNext();
     const FairBatch::Rows rows = m_replay->rows(card);
-    Cells cells;
-    for (size_t i = 0; i < cells.size(); ++i)
-        cells[i] = m_list.entryAt(rows[i]).answer;
     // The centre as a printed card has it: the free-space text, or the program's name for none.
-    if (centre) {
-        const bool blank = m_settings.freeSpaceText.trimmed().isEmpty();
-        cells[12] = blank ? Session::defaultCentreText() : m_settings.freeSpaceText;
-    }
-    return cells;
+    const bool blank = m_settings.freeSpaceText.trimmed().isEmpty();
+    const QString centreText = blank ? Session::defaultCentreText() : m_settings.freeSpaceText;
+    return Dealing::cardTexts(m_list, rows, centre ? std::optional<QString>(centreText) : std::nullopt);
 }
 
 void PlayServer::redeal()

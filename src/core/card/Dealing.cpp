@@ -1,5 +1,7 @@
 #include "core/card/Dealing.h"
 
+#include "core/card/QuestionList.h"
+
 namespace {
 
 // Where every source on this thread takes its seed: an engine seeded once from the system's
@@ -34,3 +36,15 @@ std::array<qint64, CellCount> chooseRows(qint64 entryCount, RandomSource& source
 }
 
 } // namespace Dealing
+
+std::array<QString, Dealing::CellCount> Dealing::cardTexts(const QuestionList& list,
+                                                           const std::array<qint64, CellCount>& rows,
+                                                           const std::optional<QString>& centre)
+{
+    std::array<QString, CellCount> texts;
+    for (size_t k = 0; k < texts.size(); ++k)
+        texts[k] = list.entryAt(rows[k]).answer;
+    if (centre)
+        texts[CellCount / 2] = *centre;
+    return texts;
+}

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <random>
 
 // Source of the draws of a deal: an integer in the inclusive range [low, high].
+class QuestionList;
+
 class RandomSource
 {
 public:
@@ -42,6 +46,11 @@ constexpr int checkPasses(int cell)
 // takes the first row among its first draw and its first P - 1 redraws that no earlier cell
 // holds; when all of those were taken, the last redraw is placed unchecked.
 std::array<qint64, CellCount> chooseRows(qint64 entryCount, RandomSource& source);
+
+// What a card dealt from these list rows shows, cell 1 first: each row's answer, and `centre` in
+// the centre cell when the card's centre is fixed.
+std::array<QString, CellCount> cardTexts(const QuestionList& list, const std::array<qint64, CellCount>& rows,
+                                         const std::optional<QString>& centre);
 
 // The same deal from a source whose type is known here, so that its draws need no virtual call.
 template<class Source>

@@ -105,12 +105,8 @@ void Session::showRows(const std::array<qint64, CardGrid::CellCount>& rows)
 std::array<QString, CardGrid::CellCount>
 Session::cellsOf(const std::array<qint64, CardGrid::CellCount>& rows) const
 {
-    std::array<QString, CardGrid::CellCount> cells;
-    for (int k = 1; k <= CardGrid::CellCount; ++k)
-        cells[size_t(k - 1)] = m_questions.entryAt(rows[size_t(k - 1)]).answer;
-    if (m_centreOption)
-        cells[size_t(CardGrid::CentreCell - 1)] = centreText();
-    return cells;
+    return Dealing::cardTexts(m_questions, rows,
+                              m_centreOption ? std::optional<QString>(centreText()) : std::nullopt);
 }
 
 QString Session::centreText() const

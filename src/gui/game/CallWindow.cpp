@@ -451,7 +451,7 @@ QString CallWindow::keyHintText() const
     // Read Aloud's state too: on the whole screen its button does not show.
     if (m_speaker && m_speaker->hasVoice())
         keys << (m_readAloudButton->isChecked() ? tr("R: read aloud (on)") : tr("R: read aloud (off)"));
-    if (!m_joinImage.isNull())
+    if (!m_joinLink.isEmpty())
         keys << tr("J: join code");
     keys << tr("F11 or Esc: leave full screen");
     return keys.join(QStringLiteral("  \u00b7  "));
@@ -548,9 +548,9 @@ void CallWindow::resizeEvent(QResizeEvent* event)
     placeJoinCode();
 }
 
-void CallWindow::setJoinCode(const QImage& code, const QString& address)
+void CallWindow::setJoinCode(const QString& link, const QString& address)
 {
-    m_joinImage = code;
+    m_joinLink = link;
     m_joinAddress = address;
     placeJoinCode();
 }
@@ -569,17 +569,14 @@ void CallWindow::toggleJoinCode()
 
 void CallWindow::placeJoinCode()
 {
-    const bool shown = !m_joinImage.isNull() && !m_joinCodeHidden;
+    const bool shown = !m_joinLink.isEmpty() && !m_joinCodeHidden;
     m_joinCode->setVisible(shown);
     if (!shown)
         return;
     // A fifth of the window's smaller side, under the question: large enough to scan from the
     // middle of a room, small enough to leave the question its room.
     const QSize area = centralWidget()->size();
-    const int side = std::max(96, std::min(area.width(), area.height()) / 5);
-    const int factor = std::max(1, side / m_joinImage.width());
-    const QImage code =
-        m_joinImage.scaled(m_joinImage.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QImage code = QrCode::scaled(m_joinLink, std::max(96, std::min(area.width(), area.height()) / 5));
     QFont font = m_joinCode->font();
     font.setPixelSize(std::max(12, code.width() / 10));
     const QFontMetrics metrics(font);

@@ -5,7 +5,6 @@
 #include "core/card/QuestionEntry.h"
 #include "core/game/CalledRows.h"
 
-#include <QImage>
 #include <QMainWindow>
 #include <QStringList>
 
@@ -54,9 +53,9 @@ public:
     // game: the game shown and driven; list: the question list it follows while open.
     CallWindow(GameNight& game, const QuestionList& list, QWidget* parent = nullptr);
 
-    // The code and short address players join by, shown under the question (J hides and shows
-    // it); a null code takes it away.
-    void setJoinCode(const QImage& code, const QString& address);
+    // The link players join by, as a QR code, and its short address, shown under the question (J
+    // hides and shows them); an empty link takes them away.
+    void setJoinCode(const QString& link, const QString& address);
     // A player's claim from a phone, with its verdict ("Ana, card 7: Bingo, four corners"), shown
     // above the question until the next call; an empty text takes it away.
     void showClaim(const QString& text);
@@ -147,7 +146,7 @@ private:
     // What answerShownChanged said last.
     bool m_answerShownSaid = false;
     // The join code and address, and whether J hid them.
-    QImage m_joinImage;
+    QString m_joinLink;
     QString m_joinAddress;
     bool m_joinCodeHidden = false;
     // The voice that reads the questions aloud, owned by the window.

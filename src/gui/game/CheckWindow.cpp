@@ -1,5 +1,6 @@
 #include "gui/game/CheckWindow.h"
 
+#include "core/card/Dealing.h"
 #include "core/card/QuestionList.h"
 #include "core/game/CardVerdict.h"
 #include "core/game/Deck.h"
@@ -344,10 +345,8 @@ void CheckWindow::checkCard()
     m_cardShown = true;
     m_centreOption = card->centreOption;
     const FairBatch::Rows rows = m_replay->rows(card->number);
-    for (int k = 0; k < CardGrid::CellCount; ++k)
-        m_texts[size_t(k)] = m_list.entryAt(rows[size_t(k)]).answer;
-    if (m_centreOption)
-        m_texts[CardGrid::CentreCell - 1] = m_centreText;
+    m_texts = Dealing::cardTexts(m_list, rows,
+                                 m_centreOption ? std::optional<QString>(m_centreText) : std::nullopt);
     for (int k = 0; k < CardGrid::CellCount; ++k)
         m_cells[size_t(k)]->setText(m_texts[size_t(k)]);
     m_cardShownLabel->setText(tr("Card %1 of deck %2").arg(card->number).arg(card->code.text()));

@@ -18,11 +18,7 @@ CardPage CardPage::fromSession(const Session& session, const QString& numberLine
 CardPage CardPage::fromRows(const Session& session, const std::array<qint64, CardGrid::CellCount>& rows,
                             const QString& numberLine)
 {
-    CardPage page;
-    page.title = session.shownTitle();
+    CardPage page = fromSession(session, numberLine);
     page.cells = session.cellsOf(rows);
-    page.centreFixed = session.centreOption();
-    page.picture = CardPicture::sharpPixmap();
-    page.numberLine = numberLine;
     return page;
 }

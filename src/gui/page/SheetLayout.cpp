@@ -61,6 +61,14 @@ SheetLayout SheetLayout::around(const WindowPage& window, const QPointF& corner,
     return sheet;
 }
 
+SheetLayout SheetLayout::forBatch(const PrintLayout& layout, const WindowPage& window,
+                                  const QRectF& windowShown, const QRectF& cardsArea)
+{
+    if (layout.perSheet == PrintLayout::PerSheet::One)
+        return around(window, WindowPage::batchCorner(), windowShown);
+    return of(layout.perSheet, cardsArea, layout.cutMarks);
+}
+
 namespace {
 
 // A line of the window's text as glyphs on the page, laid out as the window lays it out.

@@ -53,6 +53,10 @@ struct SheetLayout
     static SheetLayout of(PrintLayout::PerSheet perSheet, const QRectF& area, bool cutMarks);
     // The one-card page of `window` with the content's corner at `corner`; nothing outside `shown`.
     static SheetLayout around(const WindowPage& window, const QPointF& corner, const QRectF& shown);
+    // A batch's sheet as `layout` says: at one card a sheet the window's page at the batch's corner,
+    // nothing outside `windowShown`; otherwise the cards alone in `cardsArea`.
+    static SheetLayout forBatch(const PrintLayout& layout, const WindowPage& window,
+                                const QRectF& windowShown, const QRectF& cardsArea);
     // Where a card lies on the page, number line included, for a place of the layout.
     static QRectF boxOf(const QTransform& place);
 

@@ -46,16 +46,10 @@ bool PdfFileOutput::open(const CardPage& sample, qint64)
     }
     const QPageLayout::Orientation orientation = SheetLayout::orientation(m_layout.perSheet);
     m_paper = PageSetup::paperRect(m_layout.pdfPaper, orientation);
-    if (m_layout.perSheet == PrintLayout::PerSheet::One) {
-        // A page never shows more of the window than US Letter landscape would.
-        m_sheet =
-            SheetLayout::around(m_window, WindowPage::batchCorner(), m_paper & PageSetup::letterLandscape());
-    } else {
-        m_sheet = SheetLayout::of(m_layout.perSheet,
-                                  m_paper.adjusted(SheetLayout::PdfMargin, SheetLayout::PdfMargin,
-                                                   -SheetLayout::PdfMargin, -SheetLayout::PdfMargin),
-                                  m_layout.cutMarks);
-    }
+    // A page never shows more of the window than US Letter landscape would.
+    m_sheet = SheetLayout::forBatch(m_layout, m_window, m_paper & PageSetup::letterLandscape(),
+                                    m_paper.adjusted(SheetLayout::PdfMargin, SheetLayout::PdfMargin,
+                                                     -SheetLayout::PdfMargin, -SheetLayout::PdfMargin));
     const QString creator = QStringLiteral("Tessaline");
     const QString title = QStringLiteral("Tessaline cards");
     // The fonts of the sample page stand for those of every page.

@@ -24,6 +24,11 @@ bool PrinterJobsOutput::open(const CardPage&, qint64 count)
         return false;
     }
     PageSetup::prepareCardPrinter(m_printer, SheetLayout::orientation(m_layout.perSheet));
+    // The large card keeps its margin to the paper's edges, whatever the printer's.
+    m_sheet = SheetLayout::forBatch(m_layout, m_window, PageSetup::cardPageRect(m_printer),
+                                    m_layout.perSheet == PrintLayout::PerSheet::Large
+                                        ? PageSetup::pageRectInside(m_printer, SheetLayout::LargeMargin)
+                                        : PageSetup::pageRect(m_printer));
     // Checked before any card is dealt, so that a refusing printer changes nothing; it says why.
     m_error.clear();
     return PageSetup::printerTakesJobs(m_printer, m_parent);
@@ -35,17 +40,7 @@ bool PrinterJobsOutput::writeSheet(const QList<CardPage>& cards)
     QPainter painter;
     bool sent = false;
     if (PageSetup::begin(painter, &m_printer)) {
-        SheetLayout sheet;
-        if (m_layout.perSheet == PrintLayout::PerSheet::One)
-            sheet =
-                SheetLayout::around(m_window, WindowPage::batchCorner(), PageSetup::cardPageRect(m_printer));
-        else if (m_layout.perSheet == PrintLayout::PerSheet::Large)
-            sheet = SheetLayout::of(m_layout.perSheet,
-                                    PageSetup::pageRectInside(m_printer, SheetLayout::LargeMargin),
-                                    m_layout.cutMarks);
-        else
-            sheet = SheetLayout::of(m_layout.perSheet, PageSetup::pageRect(m_printer), m_layout.cutMarks);
-        sheet.draw(painter, m_drawing, cards);
+        m_sheet.draw(painter, m_drawing, cards);
         sent = painter.end();
     }
     if (!sent)

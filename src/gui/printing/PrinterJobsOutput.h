@@ -2,6 +2,7 @@
 
 #include "core/model/PrintLayout.h"
 #include "gui/page/CardDrawing.h"
+#include "gui/page/SheetLayout.h"
 #include "gui/page/WindowPage.h"
 #include "gui/printing/CardPageOutput.h"
 
@@ -29,6 +30,7 @@ private:
     WindowPage m_window;
     PrintLayout m_layout;
     CardDrawing m_drawing;
+    SheetLayout m_sheet;
     QWidget* m_parent;
     QPrinter m_printer{QPrinter::HighResolution};
     qint64 m_count = 0;

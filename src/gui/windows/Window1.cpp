@@ -17,7 +17,6 @@
 #include "gui/game/CallWindow.h"
 #include "gui/game/CheckWindow.h"
 #include "gui/game/PhonesWindow.h"
-#include "gui/game/QrCode.h"
 #include "gui/page/CardDrawing.h"
 #include "gui/page/CardPage.h"
 #include "gui/page/WindowPage.h"
@@ -794,10 +793,7 @@ void Window1::GameCall()
                 tr("Look Only")))
             return;
         m_callWindow = new CallWindow(*m_game, *m_questions);
-        if (m_play) {
-            connect(m_callWindow, &CallWindow::answerShownChanged, m_play, &PlayServer::setAnswerShown);
-            showJoinCode();
-        }
+        showPhonesOnCaller();
     }
     bringToFront(m_callWindow);
 }
@@ -841,12 +837,11 @@ void Window1::GamePhones()
             if (m_callWindow)
                 m_callWindow->showClaim(text);
         });
-        if (m_callWindow)
-            connect(m_callWindow, &CallWindow::answerShownChanged, m_play, &PlayServer::setAnswerShown);
+        showPhonesOnCaller();
     }
     if (!m_phonesWindow) {
         m_phonesWindow = new PhonesWindow(*m_play);
-        connect(m_phonesWindow, &PhonesWindow::servingChanged, this, &Window1::showJoinCode);
+        connect(m_phonesWindow, &PhonesWindow::servingChanged, this, &Window1::showPhonesOnCaller);
     }
     bringToFront(m_phonesWindow);
 }
@@ -858,14 +853,16 @@ void Window1::showPlayCards()
             {m_session->shownTitle(), m_session->centreText(), m_session->centreOption()});
 }
 
-void Window1::showJoinCode()
+void Window1::showPhonesOnCaller()
 {
-    if (!m_callWindow)
+    if (!m_callWindow || !m_play)
         return;
-    if (m_play && m_play->isRunning())
-        m_callWindow->setJoinCode(QrCode::image(m_play->joinUrl().toString()), m_play->shortAddress());
+    connect(m_callWindow, &CallWindow::answerShownChanged, m_play, &PlayServer::setAnswerShown,
+            Qt::UniqueConnection);
+    if (m_play->isRunning())
+        m_callWindow->setJoinCode(m_play->joinUrl().toString(), m_play->shortAddress());
     else
-        m_callWindow->setJoinCode(QImage(), QString());
+        m_callWindow->setJoinCode(QString(), QString());
 }
 
 PhonesWindow* Window1::phonesWindow() const

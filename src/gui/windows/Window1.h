@@ -149,9 +149,10 @@ private:
     // After Open: the entry window closes when a document was accepted, and the title and the
     // entry count follow the session.
     void showOpenedDocument(bool opened);
-    // What the phones' cards show, from the session; the join code on the caller while served.
+    // What the phones' cards show, from the session. The caller and the phones, once both exist:
+    // its Show Answer reaches the phones, and it shows the join code while they are served.
     void showPlayCards();
-    void showJoinCode();
+    void showPhonesOnCaller();
     // Checks the Winning Pattern item of the game's pattern.
     void showPattern();
     // Creates the entry window if it is not open, without showing it.
