@@ -66,9 +66,10 @@ void PhonesWindow::startServing()
 {
     if (m_server.isRunning())
         return;
-    if (!m_server.start())
-        m_statusLabel->setText(tr("The game could not be served: %1").arg(m_server.errorString()));
+    const bool started = m_server.start();
     showServing();
+    if (!started)
+        m_statusLabel->setText(tr("The game could not be served: %1").arg(m_server.errorString()));
     emit servingChanged();
 }
 
@@ -95,7 +96,7 @@ void PhonesWindow::showServing()
             m_server.onLoopbackOnly()
                 ? tr("This computer is on no private network: only a browser on this computer can join.")
                 : tr("Players join by scanning the code, or by opening the link, on this network."));
-    } else if (m_statusLabel->text().isEmpty() || m_startButton->isEnabled()) {
+    } else {
         m_statusLabel->setText(tr("Start serves the game to phones on this computer's network."));
     }
     showPlayers();
